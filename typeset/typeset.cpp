@@ -1,0 +1,1 @@
+// Morvel's sources are added by the folders of this layer.
