@@ -1,0 +1,1 @@
+// The codec's sources are added by the folders of this library.

@@ -1,0 +1,1 @@
+// The store's sources are added by the folders of this layer.
