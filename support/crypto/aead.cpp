@@ -19,8 +19,8 @@ std::expected<Bytes, CryptoError> aead_seal(ByteView key, ByteView nonce, ByteVi
   Bytes out(plaintext.size() + kAeadTagSize);
   unsigned long long out_len = 0;
   if (crypto_aead_xchacha20poly1305_ietf_encrypt(out.data(), &out_len, plaintext.data(), plaintext.size(),
-                                                 associated_data.data(), associated_data.size(), nullptr,
-                                                 nonce.data(), key.data()) != 0 ||
+                                                 associated_data.data(), associated_data.size(), nullptr, nonce.data(),
+                                                 key.data()) != 0 ||
       out_len != out.size()) {
     return std::unexpected(CryptoError::backend);
   }

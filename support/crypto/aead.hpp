@@ -16,8 +16,7 @@ inline constexpr std::size_t kAeadNonceSize = 24;
 inline constexpr std::size_t kAeadTagSize = 16;
 
 // The ciphertext followed by its 16-byte tag. A key or nonce of another length is invalid_length.
-std::expected<Bytes, CryptoError> aead_seal(ByteView key, ByteView nonce, ByteView plaintext,
-                                            ByteView associated_data);
+std::expected<Bytes, CryptoError> aead_seal(ByteView key, ByteView nonce, ByteView plaintext, ByteView associated_data);
 
 // The plaintext, or open_failed for a wrong key, nonce or associated data, altered or short input.
 std::expected<SecretBuffer, CryptoError> aead_open(ByteView key, ByteView nonce, ByteView sealed,

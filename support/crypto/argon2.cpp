@@ -6,7 +6,9 @@ namespace pelora::crypto {
 namespace {
 
 // Argon2's context takes non-const pointers but, without the clearing flags, only reads them.
-std::uint8_t* in(ByteView bytes) { return bytes.empty() ? nullptr : const_cast<std::uint8_t*>(bytes.data()); }
+std::uint8_t* in(ByteView bytes) {
+  return bytes.empty() ? nullptr : const_cast<std::uint8_t*>(bytes.data());
+}
 
 }  // namespace
 

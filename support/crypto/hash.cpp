@@ -31,8 +31,8 @@ std::array<std::uint8_t, N> hmac(const EVP_MD* md, ByteView key, ByteView data, 
   unsigned int len = 0;
   static const std::uint8_t empty = 0;
   const void* k = key.empty() ? &empty : key.data();
-  if (HMAC(md, k, static_cast<int>(key.size()), data.empty() ? &empty : data.data(), data.size(), out.data(),
-           &len) == nullptr ||
+  if (HMAC(md, k, static_cast<int>(key.size()), data.empty() ? &empty : data.data(), data.size(), out.data(), &len) ==
+          nullptr ||
       len != N) {
     digest_fault(what);
   }
@@ -41,8 +41,12 @@ std::array<std::uint8_t, N> hmac(const EVP_MD* md, ByteView key, ByteView data, 
 
 }  // namespace
 
-Sha256Digest sha256(ByteView data) { return one_shot<32>(EVP_sha256(), data, "SHA-256"); }
-Sha1Digest sha1(ByteView data) { return one_shot<20>(EVP_sha1(), data, "SHA-1"); }
+Sha256Digest sha256(ByteView data) {
+  return one_shot<32>(EVP_sha256(), data, "SHA-256");
+}
+Sha1Digest sha1(ByteView data) {
+  return one_shot<20>(EVP_sha1(), data, "SHA-1");
+}
 
 struct Sha256::State {
   EVP_MD_CTX* ctx = nullptr;
@@ -72,11 +76,14 @@ Sha256Digest Sha256::finish() {
   return out;
 }
 
-Sha1Digest hmac_sha1(ByteView key, ByteView data) { return hmac<20>(EVP_sha1(), key, data, "HMAC-SHA1"); }
-Sha256Digest hmac_sha256(ByteView key, ByteView data) { return hmac<32>(EVP_sha256(), key, data, "HMAC-SHA256"); }
+Sha1Digest hmac_sha1(ByteView key, ByteView data) {
+  return hmac<20>(EVP_sha1(), key, data, "HMAC-SHA1");
+}
+Sha256Digest hmac_sha256(ByteView key, ByteView data) {
+  return hmac<32>(EVP_sha256(), key, data, "HMAC-SHA256");
+}
 
-std::expected<SecretBuffer, CryptoError> hkdf_sha256(ByteView salt, ByteView ikm, ByteView info,
-                                                     std::size_t length) {
+std::expected<SecretBuffer, CryptoError> hkdf_sha256(ByteView salt, ByteView ikm, ByteView info, std::size_t length) {
   if (length == 0 || length > 255 * 32) return std::unexpected(CryptoError::invalid_length);
   EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr);
   if (ctx == nullptr) return std::unexpected(CryptoError::backend);

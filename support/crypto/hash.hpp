@@ -17,7 +17,9 @@ using Sha256Digest = std::array<std::uint8_t, 32>;
 using Sha1Digest = std::array<std::uint8_t, 20>;
 
 Sha256Digest sha256(ByteView data);
-inline Sha256Digest sha256(std::string_view text) { return sha256(as_bytes(text)); }
+inline Sha256Digest sha256(std::string_view text) {
+  return sha256(as_bytes(text));
+}
 Sha1Digest sha1(ByteView data);
 
 // SHA-256 over data that arrives in pieces (files, streams).
@@ -45,7 +47,6 @@ Sha256Digest hmac_sha256(ByteView key, ByteView data);
 
 // HKDF with SHA-256 (extract and expand). An empty salt stands for 32 zero bytes. At most
 // 255 × 32 bytes of output.
-std::expected<SecretBuffer, CryptoError> hkdf_sha256(ByteView salt, ByteView ikm, ByteView info,
-                                                     std::size_t length);
+std::expected<SecretBuffer, CryptoError> hkdf_sha256(ByteView salt, ByteView ikm, ByteView info, std::size_t length);
 
 }  // namespace pelora::crypto

@@ -10,7 +10,9 @@
 
 namespace pelora::crypto {
 
-SecretBuffer::SecretBuffer(std::size_t n) { resize(n); }
+SecretBuffer::SecretBuffer(std::size_t n) {
+  resize(n);
+}
 
 SecretBuffer SecretBuffer::copy_of(ByteView bytes) {
   SecretBuffer b;
@@ -33,7 +35,9 @@ SecretBuffer& SecretBuffer::operator=(SecretBuffer&& other) noexcept {
   return *this;
 }
 
-SecretBuffer::~SecretBuffer() { clear(); }
+SecretBuffer::~SecretBuffer() {
+  clear();
+}
 
 void SecretBuffer::clear() {
   if (data_ != nullptr) {

@@ -12,14 +12,20 @@
 namespace pelora::crypto {
 namespace {
 
-Bytes hex(std::string_view text) { return text::from_hex(text).value_or(Bytes{}); }
-bool is(ByteView bytes, std::string_view expected_hex) { return text::to_hex(bytes) == expected_hex; }
+Bytes hex(std::string_view text) {
+  return text::from_hex(text).value_or(Bytes{});
+}
+bool is(ByteView bytes, std::string_view expected_hex) {
+  return text::to_hex(bytes) == expected_hex;
+}
 
 bool sha256_ok() {
   return is(sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
-bool sha1_ok() { return is(sha1(as_bytes("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d"); }
+bool sha1_ok() {
+  return is(sha1(as_bytes("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
+}
 
 bool hmac_sha1_ok() {
   return is(hmac_sha1(as_bytes("Jefe"), as_bytes("what do ya want for nothing?")),
@@ -58,7 +64,8 @@ bool ed25519_ok() {  // RFC 8032, test 1
   const auto sig = ed25519_sign(seed, {});
   return pub && sig && is(*pub, "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a") &&
          is(*sig,
-            "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd25bf5f0595"
+            "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd25bf5f059"
+            "5"
             "bbe24655141438e7a100b") &&
          ed25519_verify(*pub, {}, *sig);
 }
@@ -77,8 +84,8 @@ std::optional<std::string_view> self_test() {
     bool (*run)();
   };
   static constexpr Check checks[] = {
-      {"SHA-256", sha256_ok}, {"SHA-1", sha1_ok},     {"HMAC-SHA1", hmac_sha1_ok},
-      {"HKDF-SHA256", hkdf_ok}, {"X25519", x25519_ok}, {"XChaCha20-Poly1305", aead_ok},
+      {"SHA-256", sha256_ok},   {"SHA-1", sha1_ok},        {"HMAC-SHA1", hmac_sha1_ok},
+      {"HKDF-SHA256", hkdf_ok}, {"X25519", x25519_ok},     {"XChaCha20-Poly1305", aead_ok},
       {"Ed25519", ed25519_ok},  {"Argon2id", argon2id_ok},
   };
   for (const auto& check : checks) {

@@ -63,6 +63,8 @@ class UuidV7Generator {
 
 // The next id of the process-wide generator on the system clock.
 Uuid uuid_v7();
-inline std::string new_id() { return uuid_v7().to_string(); }
+inline std::string new_id() {
+  return uuid_v7().to_string();
+}
 
 }  // namespace pelora::ids

@@ -1,6 +1,7 @@
 #include "support/io/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,8 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <utility>
-
-#include <fmt/core.h>
 
 namespace pelora::io {
 namespace {
@@ -50,7 +49,9 @@ std::expected<void, IoError> write_all(int fd, ByteView bytes, const std::filesy
 
 }  // namespace
 
-std::string IoError::message() const { return fmt::format("{} {}: {}", operation, path.string(), code.message()); }
+std::string IoError::message() const {
+  return fmt::format("{} {}: {}", operation, path.string(), code.message());
+}
 
 std::filesystem::path temp_path_for(const std::filesystem::path& target) {
   std::filesystem::path temp = target;
@@ -111,8 +112,12 @@ std::expected<Bytes, IoError> read_file(const std::filesystem::path& path) {
 
 namespace testing {
 
-ScopedWriteFailure::ScopedWriteFailure(FailurePlan plan) : previous_(t_plan) { t_plan = plan; }
-ScopedWriteFailure::~ScopedWriteFailure() { t_plan = previous_; }
+ScopedWriteFailure::ScopedWriteFailure(FailurePlan plan) : previous_(t_plan) {
+  t_plan = plan;
+}
+ScopedWriteFailure::~ScopedWriteFailure() {
+  t_plan = previous_;
+}
 
 }  // namespace testing
 }  // namespace pelora::io

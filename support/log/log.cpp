@@ -85,6 +85,8 @@ void CaptureSink::clear() {
 
 ScopedSink::ScopedSink(std::shared_ptr<Sink> sink, Level min_level) : previous_(set_sink(std::move(sink), min_level)) {}
 
-ScopedSink::~ScopedSink() { set_sink(std::move(previous_.first), previous_.second); }
+ScopedSink::~ScopedSink() {
+  set_sink(std::move(previous_.first), previous_.second);
+}
 
 }  // namespace pelora::log

@@ -16,7 +16,9 @@ namespace pelora::text {
 // one-time-code secrets.
 std::string to_base32(ByteView bytes);
 
-constexpr std::size_t base32_max_decoded_size(std::size_t text_size) { return text_size * 5 / 8; }
+constexpr std::size_t base32_max_decoded_size(std::size_t text_size) {
+  return text_size * 5 / 8;
+}
 
 // Strict decoding: upper-case alphabet only, no "=" and no white space, a length that some byte
 // string encodes to (not 1, 3 or 6 modulo 8), and zero unused bits in the last character.

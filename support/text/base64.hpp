@@ -16,7 +16,9 @@ namespace pelora::text {
 std::string to_base64(ByteView bytes);
 
 // The largest number of bytes a text of this length can decode to.
-constexpr std::size_t base64_max_decoded_size(std::size_t text_size) { return text_size / 4 * 3; }
+constexpr std::size_t base64_max_decoded_size(std::size_t text_size) {
+  return text_size / 4 * 3;
+}
 
 // Strict decoding: the length is a multiple of four, padding is present where needed and only at the
 // end, no white space or other characters, and the unused bits of the last character are zero (so

@@ -9,8 +9,12 @@
 namespace pelora::crypto {
 namespace {
 
-Bytes hex(std::string_view text) { return text::from_hex(text).value(); }
-std::string repeat(char c, std::size_t n) { return std::string(n, c); }
+Bytes hex(std::string_view text) {
+  return text::from_hex(text).value();
+}
+std::string repeat(char c, std::size_t n) {
+  return std::string(n, c);
+}
 
 TEST(Hash, KnownDigests) {
   struct Case {
@@ -64,8 +68,8 @@ TEST(Hmac, TotpReferenceCodes) {
     for (int i = 0; i < 8; ++i) message[i] = static_cast<std::uint8_t>(step >> (56 - 8 * i));
     const auto mac = hmac_sha1(as_bytes(key), message);
     const int offset = mac[19] & 0x0f;
-    const std::uint32_t number = (mac[offset] & 0x7fu) << 24 | mac[offset + 1] << 16 | mac[offset + 2] << 8 |
-                                 mac[offset + 3];
+    const std::uint32_t number =
+        (mac[offset] & 0x7fu) << 24 | mac[offset + 1] << 16 | mac[offset + 2] << 8 | mac[offset + 3];
     EXPECT_EQ(number % 100000000, c.code) << c.unix_seconds;
   }
 }
@@ -81,8 +85,7 @@ TEST(Hkdf, Rfc5869Vectors) {
   const Case cases[] = {
       {"000102030405060708090a0b0c", "f0f1f2f3f4f5f6f7f8f9", 42,
        "3cb25f25faacd57a90434f64d0362f2a2d2d0a90cf1a5a4c5db02d56ecc4c5bf34007208d5b887185865"},
-      {"", "", 42,
-       "8da4e775a563c18f715f802a063c5a31b8a11f5c5ee1879ec3454e5f3c738d2d9d201395faa4b61a96c8"},
+      {"", "", 42, "8da4e775a563c18f715f802a063c5a31b8a11f5c5ee1879ec3454e5f3c738d2d9d201395faa4b61a96c8"},
   };
   for (const auto& c : cases) {
     auto okm = hkdf_sha256(hex(c.salt), hex(ikm), hex(c.info), c.length);

@@ -13,8 +13,12 @@
 namespace pelora::crypto {
 namespace {
 
-Bytes hex(std::string_view text) { return text::from_hex(text).value(); }
-std::string hex_of(ByteView bytes) { return text::to_hex(bytes); }
+Bytes hex(std::string_view text) {
+  return text::from_hex(text).value();
+}
+std::string hex_of(ByteView bytes) {
+  return text::to_hex(bytes);
+}
 
 TEST(X25519, Rfc7748Vectors) {
   // Section 5.2: one scalar multiplication.
@@ -90,7 +94,8 @@ TEST(Aead, OpensOnlyTheUntouchedMessageUnderTheSameData) {
       {"other associated data", key, nonce, sealed, to_bytes("t1 op:43")},
       {"shorter than a tag", key, nonce, Bytes(15, 0), ad},
   };
-  for (const auto& c : refused) EXPECT_EQ(aead_open(c.key, c.nonce, c.sealed, c.ad).error(), CryptoError::open_failed) << c.name;
+  for (const auto& c : refused)
+    EXPECT_EQ(aead_open(c.key, c.nonce, c.sealed, c.ad).error(), CryptoError::open_failed) << c.name;
   EXPECT_EQ(aead_open(key, nonce, sealed, ad)->text(), "payload");
   EXPECT_EQ(aead_seal(key, Bytes(12, 0), {}, {}).error(), CryptoError::invalid_length);
   EXPECT_EQ(aead_open(Bytes(16, 0), nonce, sealed, ad).error(), CryptoError::invalid_length);
@@ -103,11 +108,13 @@ TEST(Ed25519, Rfc8032Vectors) {
   const Case cases[] = {
       {"9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60",
        "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a", "",
-       "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd25bf5f0595bbe246"
+       "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd25bf5f0595bbe2"
+       "46"
        "55141438e7a100b"},
       {"4ccd089b28ff96da9db6c346ec114e0f5b8a319f35aba624da8cf6ed4fb8a6fb",
        "3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c", "72",
-       "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da085ac1e43e15996e458f3613d0f11d8c387b2eaeb4302aeeb"
+       "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da085ac1e43e15996e458f3613d0f11d8c387b2eaeb4302ae"
+       "eb"
        "00d291612bb0c00"},
   };
   for (const auto& c : cases) {
@@ -152,7 +159,9 @@ TEST(Argon2id, RefusesWhatArgonRefuses) {
   EXPECT_TRUE(argon2id({password, Bytes(8, 7), {}, {}}, {16, 1, 2}).has_value());
 }
 
-TEST(SelfTest, AllPrimitivesAgree) { EXPECT_EQ(self_test(), std::nullopt); }
+TEST(SelfTest, AllPrimitivesAgree) {
+  EXPECT_EQ(self_test(), std::nullopt);
+}
 
 }  // namespace
 }  // namespace pelora::crypto

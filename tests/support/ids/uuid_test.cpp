@@ -14,7 +14,9 @@
 namespace pelora::ids {
 namespace {
 
-bool has_rfc_variant(const Uuid& id) { return (id.bytes[8] & 0xc0) == 0x80; }
+bool has_rfc_variant(const Uuid& id) {
+  return (id.bytes[8] & 0xc0) == 0x80;
+}
 
 TEST(Uuid, TextRoundTrip) {
   const auto id = parse_uuid("0190F3A2-7B1c-7def-8123-456789abcdef");
@@ -25,8 +27,7 @@ TEST(Uuid, TextRoundTrip) {
       "0190f3a27b1c7def8123456789abcdef",       // no hyphens
       "0190f3a2-7b1c-7def-8123-456789abcde",    // short
       "0190f3a2-7b1c-7def-8123-456789abcdefa",  // long
-      "0190f3a2-7b1c-7def-8123_456789abcdef",
-      "0190f3a2-7b1c-7def-812-3456789abcdef",
+      "0190f3a2-7b1c-7def-8123_456789abcdef",  "0190f3a2-7b1c-7def-812-3456789abcdef",
       "0190f3g2-7b1c-7def-8123-456789abcdef",
   };
   for (const auto& text : bad) EXPECT_FALSE(parse_uuid(text).has_value()) << text;

@@ -28,10 +28,8 @@ TEST(Hex, WritesLowerCaseAndReadsStrictly) {
   EXPECT_EQ(from_hex("00ABFF", HexCase::any).value(), (Bytes{0x00, 0xab, 0xff}));
   const Invalid cases[] = {
       {"00ABFF", DecodeError::invalid_character},  // upper case where only lower case is read
-      {"abc", DecodeError::invalid_length},
-      {"0g", DecodeError::invalid_character},
-      {" 00", DecodeError::invalid_length},
-      {"00 ", DecodeError::invalid_length},
+      {"abc", DecodeError::invalid_length},       {"0g", DecodeError::invalid_character},
+      {" 00", DecodeError::invalid_length},       {"00 ", DecodeError::invalid_length},
       {"0x00", DecodeError::invalid_character},
   };
   for (const auto& c : cases) EXPECT_EQ(from_hex(c.text).error(), c.error) << c.text;
@@ -40,8 +38,14 @@ TEST(Hex, WritesLowerCaseAndReadsStrictly) {
 }
 
 TEST(Base64, KnownAnswers) {
-  const Known cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-                         {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}};
+  const Known cases[] = {{"", ""},
+                         {"f", "Zg=="},
+                         {"fo", "Zm8="},
+                         {"foo", "Zm9v"},
+                         {"foob", "Zm9vYg=="},
+                         {"fooba", "Zm9vYmE="},
+                         {"foobar", "Zm9vYmFy"},
+                         {"\xff\xfe", "//4="}};
   for (const auto& c : cases) {
     EXPECT_EQ(to_base64(as_bytes(c.plain)), c.encoded);
     EXPECT_EQ(from_base64(c.encoded).value(), to_bytes(c.plain)) << c.encoded;
@@ -50,15 +54,11 @@ TEST(Base64, KnownAnswers) {
 
 TEST(Base64, RefusesAnythingButTheOneCanonicalText) {
   const Invalid cases[] = {
-      {"Zg", DecodeError::invalid_length},       // padding left out
-      {"Zg=", DecodeError::invalid_length},
-      {"Zh==", DecodeError::non_canonical},      // unused bits set
-      {"Zm9=", DecodeError::non_canonical},
-      {"Z===", DecodeError::invalid_padding},
-      {"====", DecodeError::invalid_padding},
-      {"Zg==Zg==", DecodeError::invalid_padding},  // padding inside
-      {"Zm9v\n", DecodeError::invalid_length},
-      {"Zm9 ", DecodeError::invalid_character},
+      {"Zg", DecodeError::invalid_length},                                             // padding left out
+      {"Zg=", DecodeError::invalid_length},     {"Zh==", DecodeError::non_canonical},  // unused bits set
+      {"Zm9=", DecodeError::non_canonical},     {"Z===", DecodeError::invalid_padding},
+      {"====", DecodeError::invalid_padding},   {"Zg==Zg==", DecodeError::invalid_padding},  // padding inside
+      {"Zm9v\n", DecodeError::invalid_length},  {"Zm9 ", DecodeError::invalid_character},
       {"Zm-v", DecodeError::invalid_character},  // URL-safe alphabet
       {"Zm_v", DecodeError::invalid_character},
   };
@@ -66,8 +66,13 @@ TEST(Base64, RefusesAnythingButTheOneCanonicalText) {
 }
 
 TEST(Base32, KnownAnswers) {
-  const Known cases[] = {{"", ""},           {"f", "MY"},           {"fo", "MZXQ"},          {"foo", "MZXW6"},
-                         {"foob", "MZXW6YQ"}, {"fooba", "MZXW6YTB"}, {"foobar", "MZXW6YTBOI"}};
+  const Known cases[] = {{"", ""},
+                         {"f", "MY"},
+                         {"fo", "MZXQ"},
+                         {"foo", "MZXW6"},
+                         {"foob", "MZXW6YQ"},
+                         {"fooba", "MZXW6YTB"},
+                         {"foobar", "MZXW6YTBOI"}};
   for (const auto& c : cases) {
     EXPECT_EQ(to_base32(as_bytes(c.plain)), c.encoded);
     EXPECT_EQ(from_base32(c.encoded).value(), to_bytes(c.plain)) << c.encoded;
@@ -77,12 +82,9 @@ TEST(Base32, KnownAnswers) {
 TEST(Base32, RefusesOtherForms) {
   const Invalid cases[] = {
       {"my", DecodeError::invalid_character},  // lower case
-      {"MY======", DecodeError::invalid_padding},
-      {"M", DecodeError::invalid_length},
-      {"MZX", DecodeError::invalid_length},
-      {"MZXW6Y", DecodeError::invalid_length},
-      {"MZ", DecodeError::non_canonical},
-      {"M1", DecodeError::invalid_character},
+      {"MY======", DecodeError::invalid_padding}, {"M", DecodeError::invalid_length},
+      {"MZX", DecodeError::invalid_length},       {"MZXW6Y", DecodeError::invalid_length},
+      {"MZ", DecodeError::non_canonical},         {"M1", DecodeError::invalid_character},
       {"MZ XQ", DecodeError::invalid_character},
   };
   for (const auto& c : cases) EXPECT_EQ(from_base32(c.text).error(), c.error) << c.text;
