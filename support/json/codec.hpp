@@ -1,0 +1,270 @@
+#pragma once
+
+// Value codecs: how one C++ type is read from JSON text, from a parsed or
+// buffered value, and written. Scalars, texts, optional values, lists, maps
+// and `Value` are here; records and enumerations come from their tables
+// (record.hpp, words.hpp). A type of another layer (a date, an id, money)
+// becomes readable and writable by specialising `Codec`:
+//
+//   template <> struct pelora::json::Codec<Date> {
+//     static bool read(TextReader& r, Date& out);                 // from text
+//     static bool read(const Value& v, Date& out, TreeReader& t); // from a value
+//     static void write(Writer& w, const Date& d);
+//   };
+//
+// Readers return false after recording the error in the reader.
+
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "support/json/fwd.hpp"
+#include "support/json/reader.hpp"
+#include "support/json/value.hpp"
+#include "support/json/writer.hpp"
+
+namespace pelora::json {
+
+// The reading state over a parsed value or a buffered value. Errors from
+// these sources carry no position.
+class TreeReader {
+ public:
+  enum class Source : std::uint8_t { parsed, buffered };
+  explicit TreeReader(Source source = Source::parsed) : source_(source) {}
+
+  bool buffered() const { return source_ == Source::buffered; }
+  bool fail(std::string message) {
+    if (!failed_) {
+      failed_ = true;
+      error_.message = std::move(message);
+    }
+    return false;
+  }
+  bool invalid_type(const Value& found, std::string_view expected) {
+    return fail(msg::invalid_type(describe(found), expected));
+  }
+  bool invalid_value(const Value& found, std::string_view expected) {
+    return fail(msg::invalid_value(describe(found), expected));
+  }
+  bool failed() const { return failed_; }
+  Error take_error() { return std::move(error_); }
+
+ private:
+  Source source_;
+  bool failed_ = false;
+  Error error_;
+};
+
+template <class T>
+struct Codec;
+
+template <class T>
+concept Readable = requires(TextReader& r, const Value& v, TreeReader& t, T& out) {
+  { Codec<T>::read(r, out) } -> std::same_as<bool>;
+  { Codec<T>::read(v, out, t) } -> std::same_as<bool>;
+};
+
+// Shared, non-template parts of the scalar codecs.
+namespace detail {
+bool read_bool(TextReader& r, bool& out);
+bool read_bool(const Value& v, bool& out, TreeReader& t);
+bool read_string(TextReader& r, std::string& out);
+bool read_string(const Value& v, std::string& out, TreeReader& t);
+// Reads an integer in [lo, hi]; negative values come back in `neg`.
+bool read_int(TextReader& r, std::int64_t lo, std::uint64_t hi, std::string_view name, std::uint64_t& pos,
+              std::int64_t& neg, bool& negative);
+bool read_int(const Value& v, std::int64_t lo, std::uint64_t hi, std::string_view name, std::uint64_t& pos,
+              std::int64_t& neg, bool& negative, TreeReader& t);
+bool read_double(TextReader& r, double& out);
+bool read_double(const Value& v, double& out, TreeReader& t);
+// Null check for optional values: true with `is_null` set when the literal
+// null was consumed.
+bool read_null(TextReader& r, bool& is_null);
+std::size_t reserve_count(std::size_t count, std::size_t element_size);
+
+template <class T>
+consteval std::string_view int_name() {
+  if constexpr (std::is_signed_v<T>) {
+    if constexpr (sizeof(T) == 1) return "i8";
+    if constexpr (sizeof(T) == 2) return "i16";
+    if constexpr (sizeof(T) == 4) return "i32";
+    if constexpr (sizeof(T) == 8) return "i64";
+  } else {
+    if constexpr (sizeof(T) == 1) return "u8";
+    if constexpr (sizeof(T) == 2) return "u16";
+    if constexpr (sizeof(T) == 4) return "u32";
+    if constexpr (sizeof(T) == 8) return "u64";
+  }
+}
+}  // namespace detail
+
+template <>
+struct Codec<bool> {
+  static bool read(TextReader& r, bool& out) { return detail::read_bool(r, out); }
+  static bool read(const Value& v, bool& out, TreeReader& t) { return detail::read_bool(v, out, t); }
+  static void write(Writer& w, bool b) { w.boolean(b); }
+};
+
+template <class T>
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+struct Codec<T> {
+  static constexpr std::int64_t lo = static_cast<std::int64_t>(std::numeric_limits<T>::min());
+  static constexpr std::uint64_t hi = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+  static bool read(TextReader& r, T& out) {
+    std::uint64_t pos;
+    std::int64_t neg;
+    bool negative;
+    if (!detail::read_int(r, lo, hi, detail::int_name<T>(), pos, neg, negative)) return false;
+    out = negative ? static_cast<T>(neg) : static_cast<T>(pos);
+    return true;
+  }
+  static bool read(const Value& v, T& out, TreeReader& t) {
+    std::uint64_t pos;
+    std::int64_t neg;
+    bool negative;
+    if (!detail::read_int(v, lo, hi, detail::int_name<T>(), pos, neg, negative, t)) return false;
+    out = negative ? static_cast<T>(neg) : static_cast<T>(pos);
+    return true;
+  }
+  static void write(Writer& w, T v) { w.number(v); }
+};
+
+template <>
+struct Codec<double> {
+  static bool read(TextReader& r, double& out) { return detail::read_double(r, out); }
+  static bool read(const Value& v, double& out, TreeReader& t) { return detail::read_double(v, out, t); }
+  static void write(Writer& w, double d) { w.number(d); }
+};
+
+template <>
+struct Codec<std::string> {
+  static bool read(TextReader& r, std::string& out) { return detail::read_string(r, out); }
+  static bool read(const Value& v, std::string& out, TreeReader& t) { return detail::read_string(v, out, t); }
+  static void write(Writer& w, const std::string& s) { w.string(s); }
+};
+
+// Any JSON value, kept as it is.
+template <>
+struct Codec<Value> {
+  static bool read(TextReader& r, Value& out) { return read_value(r, out); }
+  static bool read(const Value& v, Value& out, TreeReader&) {
+    out = v;
+    return true;
+  }
+  static void write(Writer& w, const Value& v) { write_value(w, v); }
+};
+
+// null is none; anything else goes to the inner reader.
+template <class T>
+struct Codec<std::optional<T>> {
+  static bool read(TextReader& r, std::optional<T>& out) {
+    bool is_null;
+    if (!detail::read_null(r, is_null)) return false;
+    if (is_null) {
+      out.reset();
+      return true;
+    }
+    return Codec<T>::read(r, out.emplace());
+  }
+  static bool read(const Value& v, std::optional<T>& out, TreeReader& t) {
+    if (v.is_null()) {
+      out.reset();
+      return true;
+    }
+    return Codec<T>::read(v, out.emplace(), t);
+  }
+  static void write(Writer& w, const std::optional<T>& v) {
+    if (v)
+      Codec<T>::write(w, *v);
+    else
+      w.null();
+  }
+};
+
+inline constexpr std::string_view expected_sequence = "a sequence";
+inline constexpr std::string_view expected_map = "a map";
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static bool read(TextReader& r, std::vector<T>& out) {
+    if (r.peek() != '[') return r.invalid_type(expected_sequence);
+    if (!r.enter()) return false;
+    r.bump();
+    out.clear();
+    bool first = true;
+    for (;;) {
+      const int k = r.next_element(first);
+      if (k < 0) return false;
+      if (k == 0) break;
+      if (!Codec<T>::read(r, out.emplace_back())) return false;
+    }
+    r.leave();
+    return r.end_array();
+  }
+  static bool read(const Value& v, std::vector<T>& out, TreeReader& t) {
+    if (!v.is_array()) return t.invalid_type(v, expected_sequence);
+    const Array& a = v.as_array();
+    out.clear();
+    out.reserve(detail::reserve_count(a.size(), sizeof(T)));
+    for (const Value& e : a)
+      if (!Codec<T>::read(e, out.emplace_back(), t)) return false;
+    return true;
+  }
+  static void write(Writer& w, const std::vector<T>& v) {
+    w.begin_array();
+    for (const T& e : v) Codec<T>::write(w, e);
+    w.end_array();
+  }
+};
+
+// An object with free keys; a repeated key replaces the earlier value.
+template <class T, class Compare>
+struct Codec<std::map<std::string, T, Compare>> {
+  using Map = std::map<std::string, T, Compare>;
+  static bool read(TextReader& r, Map& out) {
+    if (r.peek() != '{') return r.invalid_type(expected_map);
+    if (!r.enter()) return false;
+    r.bump();
+    out.clear();
+    bool first = true;
+    for (;;) {
+      std::string_view key;
+      const int k = r.next_key(first, key);
+      if (k < 0) return false;
+      if (k == 0) break;
+      std::string name(key);
+      if (!r.colon()) return false;
+      T value{};
+      if (!Codec<T>::read(r, value)) return false;
+      out.insert_or_assign(std::move(name), std::move(value));
+    }
+    r.leave();
+    return r.end_object();
+  }
+  static bool read(const Value& v, Map& out, TreeReader& t) {
+    if (!v.is_object()) return t.invalid_type(v, expected_map);
+    out.clear();
+    for (const auto& [k, e] : v.as_object()) {
+      T value{};
+      if (!Codec<T>::read(e, value, t)) return false;
+      out.insert_or_assign(k, std::move(value));
+    }
+    return true;
+  }
+  static void write(Writer& w, const Map& m) {
+    w.begin_object();
+    for (const auto& [k, e] : m) {
+      w.key(k);
+      Codec<T>::write(w, e);
+    }
+    w.end_object();
+  }
+};
+
+}  // namespace pelora::json

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "support/json/error.hpp"
+#include "support/json/number.hpp"
+
+namespace pelora::json {
+
+// A pull reader over the bytes of one JSON text, in one forward pass.
+//
+// Every step returns false (or -1) on failure and keeps the first error,
+// placed as follows: a syntax error at the byte that broke the rule (at the
+// end of the text, after its last byte); a composed error (invalid type,
+// missing field, ...) where reading stands, i.e. after the last consumed byte.
+// Columns count bytes after the last line feed.
+class TextReader {
+ public:
+  static constexpr std::uint8_t default_depth = 128;
+
+  explicit TextReader(std::string_view text, std::uint8_t depth = default_depth)
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), depth_(depth) {}
+
+  // Skips whitespace (space, tab, LF, CR) and returns the next byte without
+  // consuming it, or -1 at the end of the text.
+  int peek() {
+    while (p_ != end_) {
+      const unsigned char c = static_cast<unsigned char>(*p_);
+      if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+        ++p_;
+        continue;
+      }
+      return c;
+    }
+    return -1;
+  }
+  void bump() { ++p_; }
+  std::size_t offset() const { return static_cast<std::size_t>(p_ - begin_); }
+
+  // Errors. Each returns false so that callers can `return r.fail_...`.
+  bool fail_at_peek(std::string_view message);  // at the next byte or the end
+  bool fail_here(std::string message);          // after the last consumed byte
+  bool failed() const { return failed_; }
+  const Error& error() const { return error_; }
+  Error take_error() { return std::move(error_); }
+
+  // Reads the string at the next byte (which must be '"'), escapes decoded.
+  // The view points into the text or into the scratch buffer and stays valid
+  // until the next string is read.
+  bool string(std::string_view& out);
+  // Reads the number at the next byte ('-' or a digit).
+  bool number(Number& out);
+  // Checks the rest of a literal whose first byte was consumed ("ull", "rue", "alse").
+  bool literal(std::string_view rest);
+  // Skips one whole value with full syntax checks; takes no nesting levels.
+  bool skip();
+  // Reads the value at the next byte far enough to describe it and fails
+  // with "invalid type: <found>, expected <expected>".
+  bool invalid_type(std::string_view expected);
+  // Fails with "invalid value: <number>, expected <expected>".
+  bool invalid_value(const Number& n, std::string_view expected);
+
+  // Nesting budget: called before an opening bracket is consumed.
+  bool enter() {
+    if (--depth_ == 0) return fail_at_peek(msg::recursion_limit);
+    return true;
+  }
+  void leave() { ++depth_; }
+
+  // Object members, after the '{' was consumed. Returns 1 with the key read
+  // (its colon not yet consumed), 0 at the closing brace (left in place), -1
+  // on error.
+  int next_key(bool& first, std::string_view& key);
+  bool colon();
+  bool end_object();
+  // Array elements, after the '[' was consumed. Returns 1 when an element
+  // follows, 0 at the closing bracket (left in place), -1 on error.
+  int next_element(bool& first);
+  bool end_array();
+  // After the document's value only whitespace may follow.
+  bool finish();
+
+  // A record-level error (missing field, short array, duplicate key, ...):
+  // the closing rule runs first (whitespace and the given bracket consumed),
+  // then the error is placed where reading stands.
+  bool fail_closing(std::string message, char bracket);
+
+ private:
+  template <bool Decode>
+  bool string_impl(std::string_view* out);
+  bool hex_escape(std::uint32_t& cp);
+  Error make_error(std::string message, std::size_t offset, bool at_byte) const;
+
+  const char* begin_;
+  const char* p_;
+  const char* end_;
+  std::uint8_t depth_;
+  bool failed_ = false;
+  Error error_;
+  std::string scratch_;
+  std::string skip_stack_;
+};
+
+}  // namespace pelora::json

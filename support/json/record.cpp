@@ -1,0 +1,160 @@
+#include "support/json/record.hpp"
+
+#include <cstring>
+#include <vector>
+
+namespace pelora::json {
+
+namespace {
+
+constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+bool same(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// Keys are compared by length first, then by their bytes.
+std::size_t match(const Record& rec, std::string_view key) {
+  const std::size_t n = rec.fields.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Field& f = rec.fields[i];
+    if (same(f.key, key) || (!f.alias_key.empty() && same(f.alias_key, key))) return i;
+  }
+  return npos;
+}
+
+// Which fields were given; on the stack for records of up to 128 fields.
+class Seen {
+ public:
+  explicit Seen(std::size_t n) {
+    if (n > 128) more_.assign(n, 0);
+  }
+  bool test(std::size_t i) const {
+    if (!more_.empty()) return more_[i] != 0;
+    return (bits_[i / 64] >> (i % 64)) & 1U;
+  }
+  void set(std::size_t i) {
+    if (!more_.empty())
+      more_[i] = 1;
+    else
+      bits_[i / 64] |= std::uint64_t{1} << (i % 64);
+  }
+
+ private:
+  std::uint64_t bits_[2] = {0, 0};
+  std::vector<char> more_;
+};
+
+bool must_be_given(Presence p) { return p == Presence::required || p == Presence::nullable; }
+
+bool read_object(TextReader& r, const Record& rec, void* out) {
+  if (!r.enter()) return false;
+  r.bump();
+  Seen seen(rec.fields.size());
+  bool first = true;
+  for (;;) {
+    std::string_view key;
+    const int k = r.next_key(first, key);
+    if (k < 0) return false;
+    if (k == 0) break;
+    const std::size_t i = match(rec, key);
+    if (i == npos) {
+      if (!r.colon() || !r.skip()) return false;
+      continue;
+    }
+    const Field& f = rec.fields[i];
+    if (seen.test(i)) return r.fail_closing(msg::duplicate_field(f.key), '}');
+    seen.set(i);
+    if (!r.colon() || !f.read_text(r, out)) return false;
+  }
+  r.leave();
+  for (std::size_t i = 0; i < rec.fields.size(); ++i) {
+    const Field& f = rec.fields[i];
+    if (!seen.test(i) && must_be_given(f.presence)) return r.fail_closing(msg::missing_field(f.key), '}');
+  }
+  return r.end_object();
+}
+
+bool read_array(TextReader& r, const Record& rec, void* out) {
+  if (!r.enter()) return false;
+  r.bump();
+  const std::size_t n = rec.fields.size();
+  bool first = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    const int k = r.next_element(first);
+    if (k < 0) return false;
+    if (k == 0) {
+      // The array ended: every further field needs a default.
+      for (std::size_t j = i; j < n; ++j) {
+        if (rec.fields[j].presence != Presence::defaulted)
+          return r.fail_closing(msg::invalid_length(j, msg::struct_with_elements(rec.name, n)), ']');
+      }
+      break;
+    }
+    if (!rec.fields[i].read_text(r, out)) return false;
+  }
+  r.leave();
+  return r.end_array();
+}
+
+}  // namespace
+
+bool read_record(TextReader& r, const Record& rec, void* out) {
+  const int c = r.peek();
+  if (c == '{') return read_object(r, rec, out);
+  if (c == '[') return read_array(r, rec, out);
+  return r.invalid_type(msg::struct_expected(rec.name));
+}
+
+bool read_record(const Value& v, const Record& rec, void* out, TreeReader& t) {
+  const std::size_t n = rec.fields.size();
+  if (v.is_object()) {
+    Seen seen(n);
+    for (const auto& [key, value] : v.as_object()) {
+      const std::size_t i = match(rec, key);
+      if (i == npos) continue;
+      const Field& f = rec.fields[i];
+      if (seen.test(i)) return t.fail(msg::duplicate_field(f.key));
+      seen.set(i);
+      if (!f.read_tree(value, out, t)) return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      const Field& f = rec.fields[i];
+      if (!seen.test(i) && must_be_given(f.presence)) return t.fail(msg::missing_field(f.key));
+    }
+    return true;
+  }
+  if (v.is_array()) {
+    const Array& a = v.as_array();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i >= a.size()) {
+        if (rec.fields[i].presence != Presence::defaulted)
+          return t.fail(msg::invalid_length(i, msg::struct_with_elements(rec.name, n)));
+        continue;
+      }
+      if (!rec.fields[i].read_tree(a[i], out, t)) return false;
+    }
+    if (a.size() > n) {
+      return t.fail(msg::invalid_length(a.size(), t.buffered() ? msg::elements_in_sequence(n)
+                                                                : std::string(msg::fewer_elements)));
+    }
+    return true;
+  }
+  return t.invalid_type(v, msg::struct_expected(rec.name));
+}
+
+void write_fields(Writer& w, const Record& rec, const void* in) {
+  for (const Field& f : rec.fields) {
+    if (f.rule != WriteRule::always && f.skipped(in, f.rule)) continue;
+    w.key(f.key);
+    f.write(w, in);
+  }
+}
+
+void write_record(Writer& w, const Record& rec, const void* in) {
+  w.begin_object();
+  write_fields(w, rec, in);
+  w.end_object();
+}
+
+}  // namespace pelora::json
