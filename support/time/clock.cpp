@@ -1,5 +1,6 @@
 #include "support/time/clock.hpp"
 
+#include "support/time/berlin.hpp"
 #include "support/time/iso_text.hpp"
 
 namespace pelora::time {
@@ -79,6 +80,10 @@ int ManualClock::sleepers() const {
 
 std::expected<std::string, Error> now_rfc3339(const Clock& clock) {
   return format_rfc3339(clock.now());
+}
+
+Date berlin_today(const Clock& clock) {
+  return berlin_date(clock.now());
 }
 
 }  // namespace pelora::time

@@ -79,4 +79,7 @@ class ManualClock final : public Clock {
 // outside the years 0..9999, with the formatter's message.
 std::expected<std::string, Error> now_rfc3339(const Clock& clock);
 
+// Today's date in Berlin.
+Date berlin_today(const Clock& clock);
+
 }  // namespace pelora::time

@@ -101,6 +101,12 @@ Date Date::monday_on_or_before() const {
   return add_days(-static_cast<std::int64_t>(weekday()));
 }
 
+Date::IsoWeek Date::iso_week() const {
+  // The week belongs to the year of its Thursday.
+  const Date thursday = monday_on_or_before().add_days(3);
+  return {thursday.year(), (thursday.ordinal() - 1) / 7 + 1};
+}
+
 std::chrono::sys_days Date::to_sys_days() const {
   return std::chrono::sys_days{std::chrono::days{static_cast<std::chrono::days::rep>(days())}};
 }

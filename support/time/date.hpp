@@ -80,6 +80,15 @@ class Date {
   std::int64_t days_until(Date later) const { return later.days() - days(); }
   // The Monday on or before this date.
   Date monday_on_or_before() const;
+  // The ISO 8601 week: weeks run Monday to Sunday, week 1 holds the year's
+  // first Thursday, so the last days of December can belong to week 1 of the
+  // next year and the first days of January to the last week of the previous.
+  struct IsoWeek {
+    std::int32_t year;
+    int week;  // 1 to 53
+    friend constexpr bool operator==(const IsoWeek&, const IsoWeek&) = default;
+  };
+  IsoWeek iso_week() const;
 
   std::chrono::sys_days to_sys_days() const;
   static Date from_sys_days(std::chrono::sys_days d) { return from_days(d.time_since_epoch().count()); }

@@ -45,6 +45,11 @@ Instant Instant::from_sys(std::chrono::system_clock::time_point t) {
   return Instant(s, static_cast<std::uint32_t>(ns - s * kNanosPerSecond));
 }
 
+std::chrono::system_clock::time_point Instant::to_sys() const {
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(*this - Instant::epoch()));
+}
+
 Instant Instant::operator+(std::chrono::nanoseconds d) const {
   const std::int64_t total = std::int64_t{nanos_} + d.count() % kNanosPerSecond;
   const std::int64_t carry = floor_div(total, kNanosPerSecond);

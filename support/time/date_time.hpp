@@ -98,6 +98,9 @@ class Instant {
   // The caller guarantees nanos < 1000000000.
   static constexpr Instant from_unix(std::int64_t seconds, std::uint32_t nanos = 0) { return Instant(seconds, nanos); }
   static Instant from_sys(std::chrono::system_clock::time_point t);
+  // The system clock's time point; instants beyond its range (about the
+  // years 1678 to 2262 with nanosecond ticks) saturate at its limits.
+  std::chrono::system_clock::time_point to_sys() const;
   static constexpr Instant epoch() { return {}; }
 
   constexpr std::int64_t unix_seconds() const { return seconds_; }

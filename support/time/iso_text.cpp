@@ -265,4 +265,14 @@ std::expected<std::string, Error> format_rfc3339(Instant t) {
   return format_rfc3339(OffsetDateTime::from_instant(t));
 }
 
+std::optional<TimeOfDay> parse_clock_time(std::string_view text) {
+  if (text.size() != 5) return std::nullopt;
+  Cursor c(text);
+  const auto hour = c.number(2, 0, 23, "hour");
+  if (!hour || !c.literal(':')) return std::nullopt;
+  const auto minute = c.number(2, 0, 59, "minute");
+  if (!minute) return std::nullopt;
+  return TimeOfDay(*hour, *minute);
+}
+
 }  // namespace pelora::time

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,5 +63,10 @@ std::expected<std::string, Error> format_rfc3339(const OffsetDateTime& t);
 // times are compared and bound as text.
 std::expected<std::string, Error> format_rfc3339_utc(const OffsetDateTime& t);
 std::expected<std::string, Error> format_rfc3339(Instant t);
+
+// Reads a clock time "HH:MM": exactly five characters, two digits, a colon,
+// two digits, hour 00-23 and minute 00-59 (no seconds, no blanks, no "Uhr").
+// Nothing when the text is not such a time. Written back with german_time.
+std::optional<TimeOfDay> parse_clock_time(std::string_view text);
 
 }  // namespace pelora::time

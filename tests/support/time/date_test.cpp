@@ -99,6 +99,22 @@ TEST(Date, WeekdayOrdinalAndMonday) {
   EXPECT_EQ(iso_number(Weekday::sunday), 7);
 }
 
+TEST(Date, IsoWeekBelongsToTheYearOfItsThursday) {
+  struct Case {
+    Date date;
+    Date::IsoWeek week;
+  };
+  for (const Case& c : std::vector<Case>{{{2024, 12, 30}, {2025, 1}},
+                                         {{2025, 1, 1}, {2025, 1}},
+                                         {{2021, 1, 3}, {2020, 53}},
+                                         {{2021, 1, 4}, {2021, 1}},
+                                         {{2026, 3, 5}, {2026, 10}},
+                                         {{2027, 1, 1}, {2026, 53}},
+                                         {{2023, 1, 1}, {2022, 52}}}) {
+    EXPECT_EQ(c.date.iso_week(), c.week) << c.date.year() << "-" << c.date.month() << "-" << c.date.day();
+  }
+}
+
 TEST(Date, FromOrdinalChecksTheYearLength) {
   EXPECT_EQ(Date::from_ordinal(2024, 60), Date(2024, 2, 29));
   EXPECT_EQ(Date::from_ordinal(2024, 366), Date(2024, 12, 31));
@@ -171,6 +187,9 @@ TEST(DateTime, InstantArithmetic) {
   const auto sys = std::chrono::sys_days(std::chrono::year{1969} / 12 / 31) + std::chrono::nanoseconds(1);
   EXPECT_EQ(Instant::from_sys(std::chrono::time_point_cast<std::chrono::system_clock::duration>(sys)).unix_seconds(),
             -86400);
+
+  const Instant t = Instant::from_unix(1'700'000'000, 123'456'789);
+  EXPECT_EQ(Instant::from_sys(t.to_sys()), t);
 
   const DateTime dt{{2024, 12, 31}, {23, 59, 59, 999'999'999}};
   EXPECT_EQ(dt.add(std::chrono::nanoseconds(1)), (DateTime{{2025, 1, 1}, {}}));

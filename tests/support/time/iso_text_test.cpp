@@ -89,6 +89,14 @@ TEST(MonthText, ReadsAndWrites) {
   }
 }
 
+TEST(ClockTimeText, ExactlyFiveCharacters) {
+  EXPECT_EQ(parse_clock_time("09:30"), TimeOfDay(9, 30));
+  EXPECT_EQ(parse_clock_time("00:00"), TimeOfDay(0, 0));
+  EXPECT_EQ(parse_clock_time("23:59"), TimeOfDay(23, 59));
+  for (std::string_view bad : {"9:30", "24:00", "12:60", "12:00:00", " 9:30", "09:30 ", "09.30", "12 Uhr", ""})
+    EXPECT_FALSE(parse_clock_time(bad)) << bad;
+}
+
 TEST(Rfc3339, ReadsAndWritesTheCanonicalText) {
   struct Case {
     std::string_view text;
@@ -183,6 +191,9 @@ TEST(Rfc3339, NowIsUtcWithTheFractionOnlyWhenNotZero) {
   EXPECT_EQ(now_rfc3339(clock), "2026-03-01T09:05:07.25Z");
   clock.advance(std::chrono::nanoseconds(1));
   EXPECT_EQ(now_rfc3339(clock), "2026-03-01T09:05:07.250000001Z");
+  EXPECT_EQ(berlin_today(clock), Date(2026, 3, 1));
+  clock.set_now(parse_rfc3339("2026-03-01T23:00:00Z")->instant());
+  EXPECT_EQ(berlin_today(clock), Date(2026, 3, 2));
   clock.set_now(OffsetDateTime{{{10000, 1, 1}, {}}, {}}.instant());
   EXPECT_EQ(now_rfc3339(clock).error().message, "The year component cannot be formatted into the requested format.");
 }
