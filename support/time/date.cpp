@@ -6,8 +6,8 @@
 namespace pelora::time {
 namespace {
 
-// Days of the years -1000000..1000000 relative to 1970-01-01; arithmetic
-// saturates there so that no computation can overflow.
+// Days of the years -1000000..1000000 relative to 1970-01-01, the bounds of
+// unbounded conversions, so that no computation can overflow.
 constexpr std::int64_t kMinDays = -365'962'028;  // -1000000-01-01
 constexpr std::int64_t kMaxDays = 364'523'337;   // 1000000-12-31
 
@@ -68,6 +68,12 @@ std::optional<Date> Date::from_ordinal(std::int64_t year, std::int64_t ordinal) 
 }
 
 Date Date::from_days(std::int64_t days) {
+  static constexpr std::int64_t kFirst = days_from_civil(kMinYear, 1, 1);
+  static constexpr std::int64_t kLast = days_from_civil(kMaxYear, 12, 31);
+  return from_days_unbounded(std::clamp(days, kFirst, kLast));
+}
+
+Date Date::from_days_unbounded(std::int64_t days) {
   const Civil c = civil_from_days(std::clamp(days, kMinDays, kMaxDays));
   return Date(static_cast<std::int32_t>(c.year), c.month, c.day);
 }
@@ -89,10 +95,10 @@ Weekday Date::weekday() const {
 Date Date::add_months(std::int64_t n) const {
   n = std::clamp<std::int64_t>(n, -24'000'000, 24'000'000);
   const std::int64_t index = std::int64_t{year_} * 12 + (month_ - 1) + n;
-  std::int64_t y = floor_div(index, 12);
-  int m = static_cast<int>(index - y * 12) + 1;
-  if (y < -1000000) return from_days(kMinDays);
-  if (y > 1000000) return from_days(kMaxDays);
+  const std::int64_t y = floor_div(index, 12);
+  const int m = static_cast<int>(index - y * 12) + 1;
+  if (y < kMinYear) return min();
+  if (y > kMaxYear) return max();
   const int d = std::min<int>(day_, days_in_month(y, m));
   return Date(static_cast<std::int32_t>(y), m, d);
 }

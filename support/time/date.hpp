@@ -33,10 +33,11 @@ constexpr int days_in_year(std::int64_t year) {
 
 // A civil date of the proleptic Gregorian calendar, without time or zone.
 //
-// Dates read from outside (texts, ordinals, from_ymd) lie in the years -9999
-// to 9999. Arithmetic may step past that range (it saturates only at the year
-// +-1000000); the text writers refuse such dates, callers that need the
-// business range check it themselves.
+// Dates lie in the years -9999 to 9999: Date::min() and Date::max() are the
+// lowest and highest dates and stand for open ends of ranges, and day, month
+// and year arithmetic saturates at them instead of failing. Only a civil
+// time converted to another UTC offset at the very edge of the range can
+// carry a year beyond it; the text writers refuse such values.
 class Date {
  public:
   static constexpr std::int32_t kMinYear = -9999;
@@ -54,8 +55,12 @@ class Date {
   static std::optional<Date> from_ymd(std::int64_t year, std::int64_t month, std::int64_t day);
   // The date of a day of the year (1 = 1 January), or nothing when out of range.
   static std::optional<Date> from_ordinal(std::int64_t year, std::int64_t ordinal);
-  // The date that lies `days` days after 1970-01-01 (negative: before it).
+  // The date that lies `days` days after 1970-01-01 (negative: before it),
+  // saturating at min() and max().
   static Date from_days(std::int64_t days);
+  // -9999-01-01 and 9999-12-31.
+  static constexpr Date min() { return {kMinYear, 1, 1}; }
+  static constexpr Date max() { return {kMaxYear, 12, 31}; }
 
   constexpr std::int32_t year() const { return year_; }
   constexpr int month() const { return month_; }
@@ -99,6 +104,11 @@ class Date {
   friend constexpr auto operator<=>(const Date&, const Date&) = default;
 
  private:
+  friend struct DateTime;
+  // Like from_days without the saturation at min() and max(), for civil
+  // times shifted past the edge of the range (bounded at the year +-1000000).
+  static Date from_days_unbounded(std::int64_t days);
+
   std::int32_t year_ = 1970;
   std::uint8_t month_ = 1;
   std::uint8_t day_ = 1;

@@ -24,7 +24,7 @@ std::optional<TimeOfDay> TimeOfDay::from_hms(std::int64_t hour, std::int64_t min
 DateTime DateTime::from_local_seconds(std::int64_t seconds, std::uint32_t nanosecond) {
   const std::int64_t days = floor_div(seconds, 86400);
   const auto sod = static_cast<int>(seconds - days * 86400);
-  return {Date::from_days(days), TimeOfDay(sod / 3600, sod / 60 % 60, sod % 60, nanosecond)};
+  return {Date::from_days_unbounded(days), TimeOfDay(sod / 3600, sod / 60 % 60, sod % 60, nanosecond)};
 }
 
 DateTime DateTime::add(std::chrono::nanoseconds d) const {

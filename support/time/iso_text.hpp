@@ -24,7 +24,8 @@ std::expected<Date, Error> parse_date(std::string_view text);
 
 // Writes "YYYY-MM-DD", the year as four digits with leading zeros and a minus
 // sign before years below 0. A year outside -9999..9999 (reachable only by
-// arithmetic) fails with "failed formatting `Date`".
+// shifting a civil time at the very edge of the range to another offset)
+// fails with "failed formatting `Date`".
 std::expected<std::string, Error> format_date(Date d);
 
 // The same text for any date, for logs and keys: years beyond four digits are

@@ -66,10 +66,18 @@ TEST(Date, DaysCountFromTheUnixEpoch) {
   EXPECT_EQ(Date::from_sys_days(std::chrono::sys_days(std::chrono::year{1600} / 2 / 29)), Date(1600, 2, 29));
 }
 
-TEST(Date, ArithmeticSaturatesInsteadOfOverflowing) {
-  EXPECT_EQ(Date(2024, 1, 1).add_days(INT64_MAX / 2).year(), 1000000);
-  EXPECT_EQ(Date(2024, 1, 1).add_days(INT64_MIN / 2).year(), -1000000);
-  EXPECT_FALSE(Date(9999, 12, 31).next_day().in_text_range());
+TEST(Date, ArithmeticSaturatesAtTheEndsOfTheRange) {
+  EXPECT_EQ(Date::max().add_days(2), Date::max());
+  EXPECT_EQ(Date::min().add_days(-2), Date::min());
+  EXPECT_EQ(Date(2024, 1, 1).add_days(INT64_MAX / 2), Date::max());
+  EXPECT_EQ(Date(2024, 1, 1).add_days(INT64_MIN / 2), Date::min());
+  EXPECT_EQ(Date(9999, 11, 30).add_months(3), Date::max());
+  EXPECT_EQ(Date(-9999, 2, 1).add_years(-1), Date::min());
+  EXPECT_EQ(Date(2025, 1, 1).add_days(-2), Date(2024, 12, 30));
+  // A civil time shifted across the last midnight keeps its true date.
+  const OffsetDateTime last{{Date::max(), {23, 0}}, UtcOffset::utc()};
+  EXPECT_EQ(last.to_offset(UtcOffset::hm(2)).date().year(), 10000);
+  EXPECT_FALSE(last.to_offset(UtcOffset::hm(2)).date().in_text_range());
 }
 
 TEST(Date, WeekdayOrdinalAndMonday) {

@@ -63,7 +63,7 @@ TEST(DateText, OrdinalForm) {
 }
 
 TEST(DateText, WritingOutsideFourDigitYearsFails) {
-  const Date beyond = Date(9999, 12, 31).next_day();
+  const Date beyond = OffsetDateTime{{Date::max(), {23, 0}}, {}}.to_offset(UtcOffset::hm(2)).date();
   EXPECT_EQ(format_date(beyond).error().message, "failed formatting `Date`");
   EXPECT_EQ(to_string(beyond), "+10000-01-01");
   EXPECT_EQ(to_string(Date(2026, 3, 7)), "2026-03-07");
