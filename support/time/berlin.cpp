@@ -116,10 +116,13 @@ UtcOffset berlin_offset(Instant t) {
 }
 
 OffsetDateTime to_berlin(const OffsetDateTime& t) {
-  const UtcOffset o = berlin_offset(t.instant());
-  if (o == t.offset) return t;
-  const OffsetDateTime shifted = t.to_offset(o);
-  return shifted.local.date.in_text_range() ? shifted : t;
+  // Within these bounds every Berlin civil time lies in the years -9999..9999.
+  static const Instant kFirst = utc(-9999, 1, 2, 1, 59, 59);
+  static const Instant kLast = utc(9999, 12, 30, 22);
+  const Instant at = t.instant();
+  if (at < kFirst || at > kLast) return t;
+  const UtcOffset o = berlin_offset(at);
+  return o == t.offset ? t : t.to_offset(o);
 }
 
 OffsetDateTime to_berlin(Instant t) {

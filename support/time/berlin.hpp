@@ -27,8 +27,9 @@ struct Transition {
 UtcOffset berlin_offset(Instant t);
 
 // The same instant expressed with Berlin's offset at that instant. A value that
-// already carries that offset comes back unchanged; one whose Berlin civil
-// time would leave the years -9999..9999 comes back unchanged as well.
+// already carries that offset comes back unchanged, and so does one whose
+// instant lies before -9999-01-02T01:59:59Z or after 9999-12-30T22:00:00Z
+// (where a shift could leave the years -9999..9999).
 OffsetDateTime to_berlin(const OffsetDateTime& t);
 OffsetDateTime to_berlin(Instant t);
 // The Berlin civil date of an instant.

@@ -54,7 +54,9 @@ TEST(Berlin, ToBerlinKeepsTheInstantAndTakesBerlinsOffset) {
            {"2150-07-01T10:00:00Z", "2150-07-01T12:00:00+02:00"},
            {"2500-03-28T01:00:00Z", "2500-03-28T03:00:00+02:00"},  // past the table: the rule
            {"2500-03-28T00:59:59Z", "2500-03-28T01:59:59+01:00"},
-           {"9999-12-31T23:30:00Z", "9999-12-31T23:30:00Z"},  // would leave the year range: unchanged
+           {"9999-12-30T22:00:00Z", "9999-12-30T23:00:00+01:00"},
+           {"9999-12-30T22:00:01Z", "9999-12-30T22:00:01Z"},  // too near the end of the range: unchanged
+           {"9999-12-31T23:30:00Z", "9999-12-31T23:30:00Z"},
        }) {
     EXPECT_EQ(text(to_berlin(at(c.in))), c.out) << c.in;
   }
