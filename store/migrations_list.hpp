@@ -1,0 +1,21 @@
+#pragma once
+
+// The SQL of the migration entries, kept as data in the files
+// schema_v*.cpp, one file per range of versions.
+
+#include <span>
+
+#include "store/migrations.hpp"
+
+namespace pelora::store {
+
+std::span<const Migration> migrations_list();
+
+namespace schema {
+std::span<const Migration> v001_050();
+std::span<const Migration> v051_100();
+std::span<const Migration> v101_150();
+std::span<const Migration> v151_210();
+}  // namespace schema
+
+}  // namespace pelora::store
