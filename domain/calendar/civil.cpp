@@ -1,6 +1,6 @@
 #include "domain/calendar/civil.hpp"
 
-#include <fmt/format.h>
+#include "support/time/iso_text.hpp"
 
 namespace pelora::domain {
 
@@ -20,16 +20,9 @@ int number(std::string_view s) {
 std::optional<Date> parse_iso_date(std::string_view t) {
   if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
   if (!digits(t.substr(0, 4)) || !digits(t.substr(5, 2)) || !digits(t.substr(8, 2))) return std::nullopt;
-  Date d = make_date(number(t.substr(0, 4)), static_cast<unsigned>(number(t.substr(5, 2))),
-                     static_cast<unsigned>(number(t.substr(8, 2))));
-  if (!d.ok()) return std::nullopt;
-  return d;
+  return Date::from_ymd(number(t.substr(0, 4)), number(t.substr(5, 2)), number(t.substr(8, 2)));
 }
 
-std::string iso_date_text(Date d) {
-  int y = static_cast<int>(d.year());
-  return fmt::format("{}{:04}-{:02}-{:02}", y < 0 ? "-" : "", y < 0 ? -y : y, static_cast<unsigned>(d.month()),
-                     static_cast<unsigned>(d.day()));
-}
+std::string iso_date_text(Date d) { return time::to_string(d); }
 
 }  // namespace pelora::domain

@@ -1,45 +1,38 @@
 #pragma once
-// Civil dates and date-times as the calendar rules use them: a date is a
-// proleptic Gregorian year-month-day, a date-time a local (zone-less) time.
+// Civil dates and date-times as the calendar rules use them: the dates and
+// wall-clock times of the support time layer, with a few short helpers.
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "support/time/date.hpp"
+#include "support/time/date_time.hpp"
+
 namespace pelora::domain {
 
-using Date = std::chrono::year_month_day;
-using LocalTime = std::chrono::local_seconds;
+using Date = time::Date;
+// A civil date and time of day in no particular zone.
+using LocalTime = time::DateTime;
 
-inline constexpr Date make_date(int y, unsigned m, unsigned d) {
-  return Date{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
-}
-inline std::chrono::sys_days to_days(Date d) { return std::chrono::sys_days(d); }
-inline Date add_days(Date d, std::int64_t n) { return Date{to_days(d) + std::chrono::days{n}}; }
-inline std::int64_t days_between(Date from, Date to) { return (to_days(to) - to_days(from)).count(); }
+inline constexpr Date make_date(int y, int m, int d) { return Date(y, m, d); }
+inline Date add_days(Date d, std::int64_t n) { return d.add_days(n); }
+inline std::int64_t days_between(Date from, Date to) { return from.days_until(to); }
 
 // 0 = Monday … 6 = Sunday.
-inline unsigned weekday_index(Date d) { return std::chrono::weekday(to_days(d)).iso_encoding() - 1; }
+inline unsigned weekday_index(Date d) { return static_cast<unsigned>(d.weekday()); }
 
 inline LocalTime at(Date d, int hour, int minute, int second = 0) {
-  return LocalTime{std::chrono::local_days(d).time_since_epoch()} + std::chrono::hours{hour} +
-         std::chrono::minutes{minute} + std::chrono::seconds{second};
+  return LocalTime{d, time::TimeOfDay(hour, minute, second)};
 }
-inline Date date_of(LocalTime t) { return Date{std::chrono::floor<std::chrono::days>(t)}; }
+inline Date date_of(const LocalTime& t) { return t.date; }
 // Minutes since midnight (seconds dropped).
-inline std::uint32_t minute_of_day(LocalTime t) {
-  auto since = t - std::chrono::floor<std::chrono::days>(t);
-  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::minutes>(since).count());
-}
+inline std::uint32_t minute_of_day(const LocalTime& t) { return static_cast<std::uint32_t>(t.time.minutes_of_day()); }
+inline LocalTime add_minutes(const LocalTime& t, std::int64_t minutes) { return t.add(std::chrono::minutes{minutes}); }
 
 // The years the time library supports.
-inline constexpr int kMinCivilYear = -9999;
-inline constexpr int kMaxCivilYear = 9999;
-inline bool in_civil_range(Date d) {
-  int y = static_cast<int>(d.year());
-  return d.ok() && y >= kMinCivilYear && y <= kMaxCivilYear;
-}
+inline bool in_civil_range(Date d) { return d.in_text_range(); }
 
 // "YYYY-MM-DD" with a four-digit year; none for anything else or an invalid date.
 std::optional<Date> parse_iso_date(std::string_view text);

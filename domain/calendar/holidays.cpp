@@ -7,8 +7,6 @@ namespace pelora::domain {
 
 namespace {
 
-using namespace std::chrono;
-
 constexpr std::array<std::string_view, 17> kCodes = {"",   "BW", "BY", "BE", "BB", "HB", "HH", "HE", "MV",
                                                      "NI", "NW", "RP", "SL", "SN", "ST", "SH", "TH"};
 
@@ -20,32 +18,27 @@ constexpr std::uint32_t bit(Region r) { return 1u << r; }
 
 bool in(HolidayRegion region, std::uint32_t mask) { return region.value != 0 && (mask & (1u << region.value)); }
 
-Date shift(Date d, int days) { return Date{sys_days(d) + std::chrono::days{days}}; }
+Date shift(Date d, int days) { return d.add_days(days); }
 
-Date ymd(int y, unsigned m, unsigned d) { return Date{year{y}, month{m}, day{d}}; }
+Date ymd(int y, int m, int d) { return Date(y, m, d); }
 
-bool is_weekend(sys_days d) {
-  unsigned wd = weekday(d).c_encoding();  // 0 = Sunday
-  return wd == 0 || wd == 6;
-}
+bool is_weekend(Date d) { return d.weekday() >= time::Weekday::saturday; }
 
-// Years as the time library supports them.
-constexpr int kMinYear = -9999;
-constexpr int kMaxYear = 9999;
+constexpr int kMinYear = Date::kMinYear;
+constexpr int kMaxYear = Date::kMaxYear;
 
 template <int Step>
 std::optional<Date> step_workdays(Date date, std::uint32_t n, HolidayRegion region) {
-  sys_days d = sys_days(date);
+  Date d = date;
   int cached_year = 0;
   bool have_cache = false;
   std::vector<Holiday> cache;
   while (n > 0) {
-    Date cur{d};
-    if ((Step > 0 && cur == ymd(kMaxYear, 12, 31)) || (Step < 0 && cur == ymd(kMinYear, 1, 1))) return std::nullopt;
-    d += days{Step};
+    if ((Step > 0 && d == ymd(kMaxYear, 12, 31)) || (Step < 0 && d == ymd(kMinYear, 1, 1))) return std::nullopt;
+    d = d.add_days(Step);
     if (is_weekend(d)) continue;
-    Date next{d};
-    int y = static_cast<int>(next.year());
+    const Date next = d;
+    int y = next.year();
     if (!have_cache || y != cached_year) {
       cache = holidays_of_year(y, region);
       cached_year = y;
@@ -55,7 +48,7 @@ std::optional<Date> step_workdays(Date date, std::uint32_t n, HolidayRegion regi
     if (holiday) continue;
     --n;
   }
-  return Date{d};
+  return d;
 }
 
 }  // namespace
@@ -75,7 +68,7 @@ Date easter_sunday(int y) {
   int m = (a + 11 * h + 22 * l) / 451;
   int month_ = (h + l - 7 * m + 114) / 31;
   int day_ = ((h + l - 7 * m + 114) % 31) + 1;
-  return ymd(y, static_cast<unsigned>(month_), static_cast<unsigned>(day_));
+  return ymd(y, month_, day_);
 }
 
 std::vector<Holiday> holidays_of_year(int y, HolidayRegion region) {
@@ -103,16 +96,16 @@ std::vector<Holiday> holidays_of_year(int y, HolidayRegion region) {
     out.push_back({ymd(y, 10, 31), "Reformationstag"});
   if (in(region, bit(BW) | bit(BY) | bit(NW) | bit(RP) | bit(SL))) out.push_back({ymd(y, 11, 1), "Allerheiligen"});
   if (in(region, bit(SN))) {
-    sys_days d = sys_days(ymd(y, 11, 22));
-    while (weekday(d) != Wednesday) d -= days{1};
-    out.push_back({Date{d}, "Buß- und Bettag"});
+    Date d = ymd(y, 11, 22);
+    while (d.weekday() != time::Weekday::wednesday) d = d.previous_day();
+    out.push_back({d, "Buß- und Bettag"});
   }
   std::stable_sort(out.begin(), out.end(), [](const Holiday& a, const Holiday& b) { return a.date < b.date; });
   return out;
 }
 
 std::optional<std::string_view> holiday_on(Date date, HolidayRegion region) {
-  for (const auto& h : holidays_of_year(static_cast<int>(date.year()), region))
+  for (const auto& h : holidays_of_year(date.year(), region))
     if (h.date == date) return h.name;
   return std::nullopt;
 }

@@ -1,15 +1,15 @@
 #pragma once
 // German public holidays per federal state (years 2000 to 2200) and stepping
 // a date by working days that skip weekends and those holidays.
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "domain/calendar/civil.hpp"
+
 namespace pelora::domain {
 
-using Date = std::chrono::year_month_day;
 
 // The federal state whose holidays apply: 0 none, 1 BW … 16 TH.
 struct HolidayRegion {

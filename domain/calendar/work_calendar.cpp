@@ -5,12 +5,11 @@
 #include <algorithm>
 
 #include "domain/unicode/text.hpp"
+#include "support/time/berlin.hpp"
 
 namespace pelora::domain {
 
 namespace {
-
-using namespace std::chrono;
 
 bool all_digits(std::string_view s) {
   if (s.empty()) return false;
@@ -35,7 +34,7 @@ std::optional<unsigned> read_unsigned(std::string_view s) {
 bool workday_allowed(WeekdaySet set, Date d) { return (set >> weekday_index(d)) & 1; }
 
 bool in_holiday_years(Date d) {
-  int y = static_cast<int>(d.year());
+  int y = d.year();
   return y >= kFirstHolidayYear && y <= kLastHolidayYear;
 }
 
@@ -44,9 +43,8 @@ bool in_holiday_years(Date d) {
 std::optional<DaySpec> DaySpec::parse(std::string_view t) {
   if (t.size() == 5) {
     if (t[2] != '-' || !all_digits(t.substr(0, 2)) || !all_digits(t.substr(3, 2))) return std::nullopt;
-    unsigned m = to_number(t.substr(0, 2)), d = to_number(t.substr(3, 2));
-    if (m < 1 || m > 12) return std::nullopt;
-    if (!make_date(2000, m, d).ok()) return std::nullopt;  // 2000 is a leap year
+    int m = static_cast<int>(to_number(t.substr(0, 2))), d = static_cast<int>(to_number(t.substr(3, 2)));
+    if (!Date::from_ymd(2000, m, d)) return std::nullopt;  // 2000 is a leap year
     return DaySpec{Yearly{m, d}};
   }
   if (t.size() == 10) {
@@ -64,12 +62,10 @@ std::string DaySpec::to_text() const {
 
 std::optional<Date> DaySpec::in_year(int year) const {
   if (const auto* y = std::get_if<Yearly>(&value)) {
-    Date d = make_date(year, y->month, y->day);
-    if (!d.ok()) return std::nullopt;
-    return d;
+    return Date::from_ymd(year, y->month, y->day);
   }
   const Date& d = std::get<Date>(value);
-  if (static_cast<int>(d.year()) != year) return std::nullopt;
+  if (d.year() != year) return std::nullopt;
   return d;
 }
 
@@ -123,8 +119,8 @@ std::optional<std::pair<unsigned, unsigned>> parse_clock(std::string_view t) {
 
 std::vector<DayOff> WorkCalendar::days_off(Date from, Date to) const {
   std::vector<DayOff> out;
-  int first = std::max(static_cast<int>(from.year()), kFirstHolidayYear);
-  int last = std::min(static_cast<int>(to.year()), kLastHolidayYear);
+  int first = std::max(from.year(), kFirstHolidayYear);
+  int last = std::min(to.year(), kLastHolidayYear);
   for (int y = first; y <= last; ++y) {
     auto holidays = holidays_of_year(y, region);
     std::vector<std::pair<Date, const FreeDay*>> free;
@@ -151,8 +147,7 @@ std::vector<DayKindEntry> WorkCalendar::day_kinds(Date from, Date to, const std:
   if (from > to || !in_holiday_years(from) || !in_holiday_years(to)) return out;
   auto off = days_off(from, to);
   out.reserve(static_cast<std::size_t>(days_between(from, to) + 1));
-  for (auto d = to_days(from); d <= to_days(to); d += days{1}) {
-    Date date{d};
+  for (Date date = from; date <= to; date = date.next_day()) {
     DayKind kind = DayKind::Full;
     if (!workday_allowed(WorkWeeks::days_at(weeks, date), date)) {
       kind = DayKind::Off;
@@ -220,13 +215,13 @@ std::optional<LocalTime> WorkCalendar::deadline_before(Date date, std::uint32_t 
   return berlin_existing_time(at(day, static_cast<int>(hour), static_cast<int>(minute)));
 }
 
-LocalTime WorkCalendar::latest_start(LocalTime moment, minutes lead, const WorkHours& hours) const {
+LocalTime WorkCalendar::latest_start(const LocalTime& moment, std::chrono::minutes lead, const WorkHours& hours) const {
   auto from = parse_clock(hours.from), to = parse_clock(hours.to);
   if (!from || !to || *from >= *to) {
     from = std::pair{8u, 0u};
     to = std::pair{17u, 0u};
   }
-  LocalTime t = moment - lead;
+  LocalTime t = moment.add(-lead);
   Date day = date_of(t);
   auto list = workdays_between(add_days(day, -60), day);
   std::uint32_t start_min = from->first * 60 + from->second;
@@ -264,25 +259,13 @@ bool covered_by_any(const std::vector<Interval>& intervals, const Interval& x) {
 }
 
 std::string month_label(Date d) {
-  return fmt::format("{:02}/{}", static_cast<unsigned>(d.month()), static_cast<int>(d.year()));
+  return fmt::format("{:02}/{}", d.month(), d.year());
 }
 
 Date last_day_of_month(Date d) {
-  auto last = std::chrono::year_month_day_last(d.year(), std::chrono::month_day_last(d.month()));
-  return Date{last};
+  return time::YearMonth::of(d).last_day();
 }
 
-LocalTime berlin_existing_time(LocalTime t) {
-  // Since 1996 the clocks go forward on the last Sunday of March at 02:00
-  // local time; the hour 02:00-03:00 of that day does not exist.
-  Date d = date_of(t);
-  if (d.month() != std::chrono::March) return t;
-  Date last_sunday = Date{std::chrono::year_month_weekday_last(d.year(), std::chrono::March,
-                                                               std::chrono::weekday_last(std::chrono::Sunday))};
-  if (d != last_sunday || static_cast<int>(d.year()) < 1996) return t;
-  auto m = minute_of_day(t);
-  if (m >= 120 && m < 180) return t + std::chrono::hours{1};
-  return t;
-}
+LocalTime berlin_existing_time(const LocalTime& t) { return time::berlin_local(t).local; }
 
 }  // namespace pelora::domain

@@ -20,8 +20,8 @@ namespace pelora::domain {
 // The day text of a free day: MM-DD every year, or YYYY-MM-DD once.
 struct DaySpec {
   struct Yearly {
-    unsigned month;
-    unsigned day;
+    int month;
+    int day;
     bool operator==(const Yearly&) const = default;
   };
   std::variant<Yearly, Date> value;
@@ -104,7 +104,7 @@ struct WorkCalendar {
   // "9.30", placed in Europe/Berlin.
   std::optional<LocalTime> deadline_before(Date date, std::uint32_t workdays, std::string_view clock) const;
   // The latest start within work hours for a lead time before a moment.
-  LocalTime latest_start(LocalTime moment, std::chrono::minutes lead, const WorkHours& hours) const;
+  LocalTime latest_start(const LocalTime& moment, std::chrono::minutes lead, const WorkHours& hours) const;
 };
 
 struct Interval {
@@ -120,8 +120,8 @@ bool covered_by_any(const std::vector<Interval>& intervals, const Interval& inte
 std::string month_label(Date date);
 Date last_day_of_month(Date date);
 
-// A local time moved past the spring gap of Europe/Berlin (a time that does
-// not exist is moved forward by the length of the gap); other times unchanged.
-LocalTime berlin_existing_time(LocalTime t);
+// A Berlin wall-clock time as it exists: a time in the spring gap moves forward
+// by the gap's length, a time shown twice stays (its first instant).
+LocalTime berlin_existing_time(const LocalTime& t);
 
 }  // namespace pelora::domain

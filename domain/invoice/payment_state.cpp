@@ -22,7 +22,7 @@ std::string_view payment_state_word(PaymentState::Kind kind) {
 
 std::uint64_t ReminderStep::packed() const {
   std::uint64_t days = 0;
-  if (date) days = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::chrono::sys_days(*date).time_since_epoch().count()));
+  if (date) days = static_cast<std::uint32_t>(static_cast<std::int32_t>(date->days()));
   return static_cast<std::uint64_t>(code) | (static_cast<std::uint64_t>(level) << 8) | (days << 32);
 }
 
@@ -60,7 +60,7 @@ std::optional<PaymentState> payment_state(std::string_view kind, std::string_vie
       if (!p.removed && p.amount_cents > 0 && (!s.paid_on || p.paid_on > *s.paid_on)) s.paid_on = p.paid_on;
   } else if (due_on && *due_on < today && paid != total) {
     s.kind = PaymentState::Kind::Overdue;
-    s.days = (std::chrono::sys_days(today) - std::chrono::sys_days(*due_on)).count();
+    s.days = due_on->days_until(today);
   } else if (paid != total && paid > 0) {
     s.kind = PaymentState::Kind::Partly;
     s.amount_cents = total - paid;

@@ -1,15 +1,15 @@
 #pragma once
 // What an issued invoice's payments and reminders amount to: paid, open,
 // payment state and the next reminder step.
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "domain/calendar/civil.hpp"
+
 namespace pelora::domain {
 
-using Date = std::chrono::year_month_day;
 
 struct Payment {
   std::int64_t amount_cents = 0;

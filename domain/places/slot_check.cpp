@@ -64,7 +64,7 @@ std::uint32_t count_kind(const std::vector<BookedBurial>& list, BurialKind k) {
 std::string counted(std::uint32_t n, BurialKind k) { return fmt::format("{} {}", n, burial_word(k, n != 1)); }
 
 std::string day_text(Date d) {
-  return fmt::format("am {:02}.{:02}.", static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()));
+  return fmt::format("am {:02}.{:02}.", d.day(), d.month());
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ std::optional<LocalTime> derived_burial(const SlotRequest& r, const SlotContext&
   if (r.mode != BurialMode::Following || !r.ceremony_at) return std::nullopt;
   std::uint32_t m = cem ? ceremony_minutes_of(*cem->rules, r.kind) : p.ceremony_minutes;
   m = saturating_add(m, p.way_minutes);
-  LocalTime t = *r.ceremony_at + std::chrono::minutes{m};
+  LocalTime t = add_minutes(*r.ceremony_at, m);
   if (!in_civil_range(date_of(t))) return std::nullopt;
   return t;
 }
@@ -282,8 +282,7 @@ SlotCheck check_ceremony_slot(const SlotRequest& r, const SlotContext& p) {
 
     // E. Closed day.
     if (p.closed)
-      add(fmt::format("{}: am {:02}.{:02}. geschlossen ({}).{}", c, static_cast<unsigned>(bd.day()),
-                      static_cast<unsigned>(bd.month()), *p.closed, alt),
+      add(fmt::format("{}: am {:02}.{:02}. geschlossen ({}).{}", c, bd.day(), bd.month(), *p.closed, alt),
           SlotOn::Burial, SlotLevel::Blocked);
     // F. Saturdays by arrangement.
     if (rules.saturday_by_arrangement && wd == kSaturday) {

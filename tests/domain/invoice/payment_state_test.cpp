@@ -5,8 +5,7 @@
 namespace pelora::domain {
 namespace {
 
-using namespace std::chrono;
-constexpr Date d(int y, unsigned m, unsigned day) { return Date{year{y}, month{m}, std::chrono::day{day}}; }
+constexpr Date d(int y, int m, int day) { return make_date(y, m, day); }
 
 TEST(PaymentState, States) {
   using K = PaymentState::Kind;
@@ -72,7 +71,7 @@ TEST(ReminderStep, NextStep) {
   };
   for (const auto& c : cases) EXPECT_EQ(reminder_step(c.issued, c.reminders, today), c.want);
 
-  ReminderStep s{C::Due, 2, Date{year{1970}, month{1}, day{3}}};
+  ReminderStep s{C::Due, 2, make_date(1970, 1, 3)};
   EXPECT_EQ(s.packed(), 1u | (2u << 8) | (std::uint64_t{2} << 32));
 }
 
