@@ -10,6 +10,19 @@ target_compile_options(pelora_options INTERFACE
   -Wall -Wextra -Wno-missing-field-initializers
   $<$<BOOL:${PELORA_WERROR}>:-Werror>)
 
+# libstdc++ 12 offers std::expected only when the compiler reports C++20
+# concepts in full; clang 16 implements what <expected> needs but still reports
+# the older value.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-D__cpp_concepts=202002L> $<$<COMPILE_LANGUAGE:CXX>:-Wno-macro-redefined>)
+endif()
+
+if(PELORA_FUZZ)
+  # Coverage for the whole project, so the fuzzer sees into the libraries.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(PELORA_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${_san})
