@@ -1,5 +1,19 @@
 #include "support/json/codec.hpp"
 
+namespace pelora::json {
+
+void TreeReader::record_unknown(std::string_view key) {
+  if (!strict_ || has_unknown_) return;
+  has_unknown_ = true;
+  for (const std::string& seg : path_) {
+    first_unknown_ += seg;
+    first_unknown_ += '.';
+  }
+  first_unknown_ += key;
+}
+
+}  // namespace pelora::json
+
 namespace pelora::json::detail {
 
 namespace {

@@ -55,10 +55,31 @@ class TreeReader {
   bool failed() const { return failed_; }
   Error take_error() { return std::move(error_); }
 
+  // Strict reading over a buffered value: the first key that its record does
+  // not declare is kept as a path of keys and indexes joined by ".".
+  void set_strict(bool strict) { strict_ = strict; }
+  bool strict() const { return strict_; }
+  void push_key(std::string_view key) {
+    if (strict_) path_.emplace_back(key);
+  }
+  void push_index(std::size_t i) {
+    if (strict_) path_.push_back(std::to_string(i));
+  }
+  void pop_path() {
+    if (strict_) path_.pop_back();
+  }
+  void record_unknown(std::string_view key);
+  const std::string& first_unknown() const { return first_unknown_; }
+  bool has_unknown() const { return has_unknown_; }
+
  private:
   Source source_;
   bool failed_ = false;
+  bool strict_ = false;
+  bool has_unknown_ = false;
   Error error_;
+  std::vector<std::string> path_;
+  std::string first_unknown_;
 };
 
 template <class T>
@@ -202,7 +223,12 @@ struct Codec<std::vector<T>> {
       const int k = r.next_element(first);
       if (k < 0) return false;
       if (k == 0) break;
-      if (!Codec<T>::read(r, out.emplace_back())) return false;
+      r.push_index(out.size());
+      if (!Codec<T>::read(r, out.emplace_back())) {
+        r.place_unplaced(']');
+        return false;
+      }
+      r.pop_path();
     }
     r.leave();
     return r.end_array();
@@ -212,8 +238,11 @@ struct Codec<std::vector<T>> {
     const Array& a = v.as_array();
     out.clear();
     out.reserve(detail::reserve_count(a.size(), sizeof(T)));
-    for (const Value& e : a)
+    for (const Value& e : a) {
+      t.push_index(out.size());
       if (!Codec<T>::read(e, out.emplace_back(), t)) return false;
+      t.pop_path();
+    }
     return true;
   }
   static void write(Writer& w, const std::vector<T>& v) {
@@ -241,7 +270,12 @@ struct Codec<std::map<std::string, T, Compare>> {
       std::string name(key);
       if (!r.colon()) return false;
       T value{};
-      if (!Codec<T>::read(r, value)) return false;
+      r.push_key(name);
+      if (!Codec<T>::read(r, value)) {
+        r.place_unplaced('}');
+        return false;
+      }
+      r.pop_path();
       out.insert_or_assign(std::move(name), std::move(value));
     }
     r.leave();
@@ -252,7 +286,9 @@ struct Codec<std::map<std::string, T, Compare>> {
     out.clear();
     for (const auto& [k, e] : v.as_object()) {
       T value{};
+      t.push_key(k);
       if (!Codec<T>::read(e, value, t)) return false;
+      t.pop_path();
       out.insert_or_assign(k, std::move(value));
     }
     return true;

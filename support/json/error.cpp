@@ -51,9 +51,11 @@ std::string untagged_no_match(std::string_view enum_name) {
   return fmt::format("data did not match any variant of untagged enum {}", enum_name);
 }
 
-std::string struct_expected(std::string_view name) { return fmt::format("struct {}", name); }
-std::string struct_with_elements(std::string_view name, std::size_t n) {
-  return fmt::format("struct {} with {} {}", name, n, n == 1 ? "element" : "elements");
+std::string struct_expected(std::string_view name, bool variant) {
+  return fmt::format("{}{}", variant ? "struct variant " : "struct ", name);
+}
+std::string with_elements(std::string_view type_text, std::size_t n) {
+  return fmt::format("{} with {} {}", type_text, n, n == 1 ? "element" : "elements");
 }
 std::string elements_in_sequence(std::size_t n) {
   return fmt::format("{} {} in sequence", n, n == 1 ? "element" : "elements");

@@ -56,9 +56,9 @@ std::string unknown_variant(std::string_view word, const std::string_view* words
 std::string untagged_no_match(std::string_view enum_name);
 
 // Expected texts.
-std::string struct_expected(std::string_view name);  // "struct X"
-// "struct X with N elements" ("1 element")
-std::string struct_with_elements(std::string_view name, std::size_t n);
+std::string struct_expected(std::string_view name, bool variant = false);  // "struct X", "struct variant E::X"
+// "<type text> with N elements" ("1 element")
+std::string with_elements(std::string_view type_text, std::size_t n);
 // "N elements in sequence" ("1 element in sequence")
 std::string elements_in_sequence(std::size_t n);
 inline constexpr std::string_view fewer_elements = "fewer elements in array";

@@ -55,6 +55,8 @@
 #include "support/json/error.hpp"
 #include "support/json/reader.hpp"
 #include "support/json/record.hpp"
+#include "support/json/strict.hpp"
+#include "support/json/tagged.hpp"
 #include "support/json/value.hpp"
 #include "support/json/words.hpp"
 #include "support/json/writer.hpp"

@@ -102,6 +102,23 @@ bool TextReader::fail_here(std::string message) {
   return false;
 }
 
+bool TextReader::fail_unplaced(std::string message) {
+  if (!failed_) {
+    failed_ = true;
+    unplaced_ = true;
+    error_ = Error{std::move(message), 0, 0};
+  }
+  return false;
+}
+
+void TextReader::place_unplaced(char bracket) {
+  if (!unplaced_) return;
+  unplaced_ = false;
+  if (peek() == static_cast<unsigned char>(bracket)) bump();
+  Error placed = make_error(std::move(error_.message), offset(), false);
+  error_ = std::move(placed);
+}
+
 bool TextReader::fail_closing(std::string message, char bracket) {
   if (peek() == static_cast<unsigned char>(bracket)) bump();
   return fail_here(std::move(message));

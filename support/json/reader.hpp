@@ -3,11 +3,28 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/json/error.hpp"
 #include "support/json/number.hpp"
 
 namespace pelora::json {
+
+// One step of a key path: an object key or an array index.
+struct PathSegment {
+  std::string key;
+  std::size_t index = 0;
+  bool is_index = false;
+  friend bool operator==(const PathSegment&, const PathSegment&) = default;
+};
+
+// The state of a strict read: the path of the value being read and the path
+// of the first key that its record does not declare.
+struct StrictState {
+  std::vector<PathSegment> path;
+  std::vector<PathSegment> first_unknown;
+  bool recorded = false;
+};
 
 // A pull reader over the bytes of one JSON text, in one forward pass.
 //
@@ -45,6 +62,7 @@ class TextReader {
   bool failed() const { return failed_; }
   const Error& error() const { return error_; }
   Error take_error() { return std::move(error_); }
+  std::string_view text() const { return std::string_view(begin_, static_cast<std::size_t>(end_ - begin_)); }
 
   // Reads the string at the next byte (which must be '"'), escapes decoded.
   // The view points into the text or into the scratch buffer and stays valid
@@ -82,6 +100,33 @@ class TextReader {
   // After the document's value only whitespace may follow.
   bool finish();
 
+  // An error without a position (from a buffered value read inside this
+  // text). The innermost enclosing container places it with place_unplaced().
+  bool fail_unplaced(std::string message);
+  // Places an unplaced error where reading stands once the closing rule of
+  // the container (whitespace and `bracket`) was tried.
+  void place_unplaced(char bracket);
+
+  // Strict reading: unknown keys are recorded with their path.
+  void set_strict(StrictState* s) { strict_ = s; }
+  StrictState* strict() const { return strict_; }
+  void push_key(std::string_view key) {
+    if (strict_) strict_->path.push_back(PathSegment{std::string(key), 0, false});
+  }
+  void push_index(std::size_t i) {
+    if (strict_) strict_->path.push_back(PathSegment{{}, i, true});
+  }
+  void pop_path() {
+    if (strict_) strict_->path.pop_back();
+  }
+  void record_unknown(std::string_view key) {
+    if (strict_ && !strict_->recorded) {
+      strict_->recorded = true;
+      strict_->first_unknown = strict_->path;
+      strict_->first_unknown.push_back(PathSegment{std::string(key), 0, false});
+    }
+  }
+
   // A record-level error (missing field, short array, duplicate key, ...):
   // the closing rule runs first (whitespace and the given bracket consumed),
   // then the error is placed where reading stands.
@@ -98,6 +143,8 @@ class TextReader {
   const char* end_;
   std::uint8_t depth_;
   bool failed_ = false;
+  bool unplaced_ = false;
+  StrictState* strict_ = nullptr;
   Error error_;
   std::string scratch_;
   std::string skip_stack_;

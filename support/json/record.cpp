@@ -45,6 +45,8 @@ class Seen {
   std::vector<char> more_;
 };
 
+std::string type_text(const Record& rec) { return msg::struct_expected(rec.name, rec.variant); }
+
 bool must_be_given(Presence p) { return p == Presence::required || p == Presence::nullable; }
 
 bool read_object(TextReader& r, const Record& rec, void* out) {
@@ -59,13 +61,20 @@ bool read_object(TextReader& r, const Record& rec, void* out) {
     if (k == 0) break;
     const std::size_t i = match(rec, key);
     if (i == npos) {
+      r.record_unknown(key);
       if (!r.colon() || !r.skip()) return false;
       continue;
     }
     const Field& f = rec.fields[i];
     if (seen.test(i)) return r.fail_closing(msg::duplicate_field(f.key), '}');
     seen.set(i);
-    if (!r.colon() || !f.read_text(r, out)) return false;
+    r.push_key(key);
+    if (!r.colon()) return false;
+    if (!f.read_text(r, out)) {
+      r.place_unplaced('}');
+      return false;
+    }
+    r.pop_path();
   }
   r.leave();
   for (std::size_t i = 0; i < rec.fields.size(); ++i) {
@@ -87,11 +96,16 @@ bool read_array(TextReader& r, const Record& rec, void* out) {
       // The array ended: every further field needs a default.
       for (std::size_t j = i; j < n; ++j) {
         if (rec.fields[j].presence != Presence::defaulted)
-          return r.fail_closing(msg::invalid_length(j, msg::struct_with_elements(rec.name, n)), ']');
+          return r.fail_closing(msg::invalid_length(j, msg::with_elements(type_text(rec), n)), ']');
       }
       break;
     }
-    if (!rec.fields[i].read_text(r, out)) return false;
+    r.push_index(i);
+    if (!rec.fields[i].read_text(r, out)) {
+      r.place_unplaced(']');
+      return false;
+    }
+    r.pop_path();
   }
   r.leave();
   return r.end_array();
@@ -103,7 +117,7 @@ bool read_record(TextReader& r, const Record& rec, void* out) {
   const int c = r.peek();
   if (c == '{') return read_object(r, rec, out);
   if (c == '[') return read_array(r, rec, out);
-  return r.invalid_type(msg::struct_expected(rec.name));
+  return r.invalid_type(type_text(rec));
 }
 
 bool read_record(const Value& v, const Record& rec, void* out, TreeReader& t) {
@@ -112,11 +126,16 @@ bool read_record(const Value& v, const Record& rec, void* out, TreeReader& t) {
     Seen seen(n);
     for (const auto& [key, value] : v.as_object()) {
       const std::size_t i = match(rec, key);
-      if (i == npos) continue;
+      if (i == npos) {
+        t.record_unknown(key);
+        continue;
+      }
       const Field& f = rec.fields[i];
       if (seen.test(i)) return t.fail(msg::duplicate_field(f.key));
       seen.set(i);
+      t.push_key(key);
       if (!f.read_tree(value, out, t)) return false;
+      t.pop_path();
     }
     for (std::size_t i = 0; i < n; ++i) {
       const Field& f = rec.fields[i];
@@ -129,10 +148,12 @@ bool read_record(const Value& v, const Record& rec, void* out, TreeReader& t) {
     for (std::size_t i = 0; i < n; ++i) {
       if (i >= a.size()) {
         if (rec.fields[i].presence != Presence::defaulted)
-          return t.fail(msg::invalid_length(i, msg::struct_with_elements(rec.name, n)));
+          return t.fail(msg::invalid_length(i, msg::with_elements(type_text(rec), n)));
         continue;
       }
+      t.push_index(i);
       if (!rec.fields[i].read_tree(a[i], out, t)) return false;
+      t.pop_path();
     }
     if (a.size() > n) {
       return t.fail(msg::invalid_length(a.size(), t.buffered() ? msg::elements_in_sequence(n)
@@ -140,7 +161,7 @@ bool read_record(const Value& v, const Record& rec, void* out, TreeReader& t) {
     }
     return true;
   }
-  return t.invalid_type(v, msg::struct_expected(rec.name));
+  return t.invalid_type(v, type_text(rec));
 }
 
 void write_fields(Writer& w, const Record& rec, const void* in) {

@@ -64,6 +64,9 @@ struct Field {
 struct Record {
   std::string_view name;
   std::span<const Field> fields;
+  // The fields of one variant of a tagged enumeration: `name` is then
+  // "Enum::Variant" and error texts say "struct variant Enum::Variant".
+  bool variant = false;
 };
 
 // A record type is declared by an overload found by argument-dependent lookup:
