@@ -595,7 +595,7 @@ std::string Error::message() const {
       args.push_back(join(items_, false));
       break;
     case Render::QuotedList:
-      args.push_back("[" + join(items_, true) + "]");
+      args.push_back(fmt::format("[{}]", join(items_, true)));
       break;
     case Render::ListCount:
       args.push_back(fmt::format("{}", duplicates_.size()));
@@ -618,7 +618,7 @@ std::string Error::debug() const {
   if (!items_.empty() || v.render == Render::JoinedList || v.render == Render::QuotedList) {
     if (!fields_.empty()) s += ", ";
     if (named) s += fmt::format("{}: ", field_name(v.names, fields_.size()));
-    s += "[" + join(items_, true) + "]";
+    s += fmt::format("[{}]", join(items_, true));
   }
   if (!duplicates_.empty()) {
     s += fmt::format("{} rows", duplicates_.size());

@@ -1,0 +1,161 @@
+// A fresh database, taken through every migration, ends with exactly the
+// tables, columns, keys, indexes, foreign keys and triggers of the expected
+// schema in tests/data/store/schema.txt.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "store/store.hpp"
+#include "tests/store/test_support.hpp"
+
+namespace pelora::store {
+namespace {
+
+using Blocks = std::map<std::string, std::vector<std::string>>;  // "table x" / "trigger y" -> lines
+
+Blocks read_expected() {
+  std::ifstream in(std::string(PELORA_TEST_DATA) + "/store/schema.txt");
+  Blocks out;
+  std::string line, current;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (line.starts_with("table ")) {
+      current = line;
+      out[current];
+    } else if (line.starts_with("trigger ")) {
+      out[line];
+    } else {
+      out[current].push_back(line);
+    }
+  }
+  return out;
+}
+
+template <class T>
+std::vector<T> rows(Connection& c, const std::string& sql, const Params& p,
+                    std::function<Result<T>(const Row&)> map) {
+  auto r = query_rows(c, sql, p, map);
+  EXPECT_TRUE(r) << sql << ": " << (r ? "" : r.error().message());
+  return r.value_or(std::vector<T>{});
+}
+
+std::string join(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& x : v) s += (s.empty() ? "" : ", ") + x;
+  return s;
+}
+
+std::vector<std::string> describe_table(Connection& c, const std::string& table) {
+  std::vector<std::string> out;
+  for (const auto& col : rows<std::string>(
+           c, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1) ORDER BY cid", {table},
+           [](const Row& r) -> Result<std::string> {
+             Columns k(r);
+             std::string s = fmt::format("  column {} {}", k.text(0), k.text(1));
+             if (k.flag(2)) s += " notnull";
+             if (auto d = k.optional_text(3)) s += " default=" + *d;
+             if (auto pk = k.integer(4)) s += fmt::format(" pk={}", pk);
+             return k.done(std::move(s));
+           }))
+    out.push_back(col);
+
+  struct Index {
+    std::string name, origin;
+    bool unique, partial;
+  };
+  std::vector<std::string> indexes, uniques, fks;
+  for (const auto& ix : rows<Index>(c, "SELECT name, origin, \"unique\", partial FROM pragma_index_list(?1)", {table},
+                                    [](const Row& r) -> Result<Index> {
+                                      Columns k(r);
+                                      Index i{k.text(0), k.text(1), k.flag(2), k.flag(3)};
+                                      return k.done(std::move(i));
+                                    })) {
+    if (ix.origin == "pk") continue;
+    auto cols = rows<std::string>(c,
+                                  "SELECT name, coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno",
+                                  {ix.name}, [](const Row& r) -> Result<std::string> {
+                                    Columns k(r);
+                                    auto name = k.optional_text(0);
+                                    auto coll = k.optional_text(1);
+                                    std::string s = name ? *name : "<expr>";
+                                    if (coll && *coll == "NOCASE") s += " nocase";
+                                    return k.done(std::move(s));
+                                  });
+    if (ix.origin == "u") {
+      uniques.push_back(fmt::format("  unique ({})", join(cols)));
+    } else {
+      indexes.push_back(fmt::format("  index {}{} ({}){}", ix.name, ix.unique ? " unique" : "", join(cols),
+                                    ix.partial ? " partial" : ""));
+    }
+  }
+  struct Fk {
+    std::int64_t id;
+    std::string table, from;
+    std::optional<std::string> to;
+    std::string on_delete;
+  };
+  std::map<std::int64_t, std::vector<Fk>> by_id;
+  for (auto& fk : rows<Fk>(c, "SELECT id, \"table\", \"from\", \"to\", on_delete FROM pragma_foreign_key_list(?1) "
+                               "ORDER BY id, seq",
+                           {table}, [](const Row& r) -> Result<Fk> {
+                             Columns k(r);
+                             Fk f{k.integer(0), k.text(1), k.text(2), k.optional_text(3), k.text(4)};
+                             return k.done(std::move(f));
+                           }))
+    by_id[fk.id].push_back(fk);
+  for (const auto& [id, parts] : by_id) {
+    std::vector<std::string> from, to;
+    for (const auto& p : parts) {
+      from.push_back(p.from);
+      to.push_back(p.to.value_or("?"));
+    }
+    fks.push_back(fmt::format("  fk ({}) -> {} ({}){}", join(from), parts[0].table, join(to),
+                              parts[0].on_delete == "CASCADE" ? " cascade" : ""));
+  }
+  std::sort(indexes.begin(), indexes.end());
+  std::sort(uniques.begin(), uniques.end());
+  std::sort(fks.begin(), fks.end());
+  for (auto* part : {&indexes, &uniques, &fks}) out.insert(out.end(), part->begin(), part->end());
+  return out;
+}
+
+Blocks describe(Connection& c) {
+  Blocks out;
+  for (const auto& t : rows<std::string>(c,
+                                          "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN "
+                                          "('schema_migrations', 'sqlite_sequence') ORDER BY name",
+                                          {}, col_text))
+    out["table " + t] = describe_table(c, t);
+  for (const auto& t : rows<std::string>(
+           c, "SELECT 'trigger ' || name || ' on ' || tbl_name FROM sqlite_master WHERE type = 'trigger'", {},
+           col_text))
+    out[t];
+  return out;
+}
+
+TEST(Schema, FreshDatabaseMatchesTheExpectedSchema) {
+  testing::TempDir dir;
+  auto store = Store::open(dir.file("s.db"), testing::key_of(9));
+  ASSERT_TRUE(store) << store.error().message();
+  const Blocks expected = read_expected();
+  ASSERT_FALSE(expected.empty());
+  const Blocks actual = describe(store->connection());
+  for (const auto& [name, lines] : expected) {
+    auto it = actual.find(name);
+    if (it == actual.end()) {
+      ADD_FAILURE() << "missing: " << name;
+      continue;
+    }
+    EXPECT_EQ(it->second, lines) << name;
+  }
+  for (const auto& [name, lines] : actual) {
+    EXPECT_TRUE(expected.contains(name)) << "not expected: " << name;
+  }
+}
+
+}  // namespace
+}  // namespace pelora::store
