@@ -1,0 +1,45 @@
+#include "domain/patch/patch_json.hpp"
+
+#include "support/json/json.hpp"
+
+namespace pelora::domain {
+
+const json::Words& json_words(json::Type<FieldInput::Kind>) {
+  static constexpr std::string_view words[] = {"value", "empty", "unknown", "none"};
+  static constexpr json::Words w{"FieldInput", words};
+  return w;
+}
+
+const json::Record& json_record(json::Type<FieldInput>) {
+  static constexpr json::Field fields[] = {
+      json::field<&FieldInput::kind>("kind"),
+      json::field<&FieldInput::value>("value").skip_if_none(),
+  };
+  static constexpr json::Record record{"FieldInput", fields};
+  return record;
+}
+
+const json::Record& json_record(json::Type<GraveKind>) {
+  static constexpr json::Field fields[] = {
+      json::field<&GraveKind::key>("key"),
+      json::field<&GraveKind::name>("name"),
+      json::field<&GraveKind::years>("years").skip_if_none(),
+      json::field<&GraveKind::price_cents>("price_cents").skip_if_none(),
+      json::field<&GraveKind::cross_allowed>("cross_allowed").defaulted(),
+      json::field<&GraveKind::anonymous>("anonymous").defaulted(),
+      json::field<&GraveKind::funeral_kind>("funeral_kind").skip_if_none(),
+  };
+  static constexpr json::Record record{"GraveKind", fields};
+  return record;
+}
+
+const json::Record& json_record(json::Type<PlaceWork>) {
+  static constexpr json::Field fields[] = {
+      json::field<&PlaceWork::key>("key"),
+      json::field<&PlaceWork::label>("label"),
+  };
+  static constexpr json::Record record{"PlaceWork", fields};
+  return record;
+}
+
+}  // namespace pelora::domain
