@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/json/fwd.hpp"
+
 namespace pelora::domain {
 
 struct MapTag {
@@ -34,6 +36,9 @@ struct PlaceArea {
   std::vector<std::string> towns;
   bool operator==(const PlaceArea&) const = default;
 };
+
+// Both keys always written and required.
+const json::Record& json_record(json::Type<PlaceArea>);
 
 // The name of the first area with a town of the same key; else the town.
 std::string area_of_town(const std::vector<PlaceArea>& areas, std::string_view town);

@@ -13,12 +13,14 @@
 
 #include "domain/calendar/civil.hpp"
 #include "domain/calendar/holidays.hpp"
+#include "domain/json/week.hpp"
+#include "support/json/fwd.hpp"
 
 namespace pelora::domain {
 
 // Seven entries, Monday first.
-using WeekLists = std::array<std::vector<std::string>, 7>;
-using WeekTexts = std::array<std::optional<std::string>, 7>;
+using WeekLists = Week<std::vector<std::string>>;
+using WeekTexts = Week<std::optional<std::string>>;
 
 // Minute of the day of an "HH:MM" text (exactly five characters).
 std::optional<std::uint32_t> clock_minutes(std::string_view text);
@@ -141,6 +143,13 @@ struct PlaceTimesError {
 };
 
 std::optional<PlaceRulesError> check_cemetery_rules(const CemeteryRules& rules);
+// JSON forms (keys in field order; fields at their defaults are left out).
+const json::Record& json_record(json::Type<BurialCapacity>);
+const json::Record& json_record(json::Type<ClosedDays>);
+const json::Record& json_record(json::Type<FixedWay>);
+const json::Record& json_record(json::Type<CemeteryRules>);
+const json::Record& json_record(json::Type<CeremonyRules>);
+const json::Record& json_record(json::Type<PlaceTimes>);
 std::optional<PlaceRulesError> check_ceremony_rules(const CeremonyRules& rules);
 std::optional<PlaceTimesError> check_place_times(const PlaceTimes& times);
 
