@@ -38,9 +38,9 @@ inline constexpr std::string_view kClientNameKey = "client.name";
 class ValueLookup {
  public:
   template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, ValueLookup> &&
-             std::is_invocable_r_v<std::optional<FieldValue>, const F&, std::string_view>)
-  ValueLookup(const F& f)  // NOLINT(google-explicit-constructor)
+  requires(!std::is_same_v<std::remove_cvref_t<F>, ValueLookup> &&
+           std::is_invocable_r_v<std::optional<FieldValue>, const F&, std::string_view>)
+      ValueLookup(const F& f)  // NOLINT(google-explicit-constructor)
       : object_(&f), call_([](const void* o, std::string_view key) -> std::optional<FieldValue> {
           return (*static_cast<const F*>(o))(key);
         }) {}

@@ -1,7 +1,7 @@
 #include "domain/cases/cases_json.hpp"
 
 #include "support/json/json.hpp"
-#include "support/time/iso_text.hpp"
+#include "support/time/time_json.hpp"
 
 namespace pelora::domain {
 namespace {
@@ -67,21 +67,6 @@ const Value* member(const Value& v, std::string_view key) {
   return nullptr;
 }
 
-bool read_time_text(const Value& v, FieldValue& out, bool with_time, TreeReader& t) {
-  std::string text;
-  if (!Codec<std::string>::read(v, text, t)) return false;
-  if (with_time) {
-    auto dt = time::parse_rfc3339(text);
-    if (!dt) return t.fail(dt.error().message);
-    out = FieldValue::date_time(*dt);
-  } else {
-    auto d = time::parse_date(text);
-    if (!d) return t.fail(d.error().message);
-    out = FieldValue::date(*d);
-  }
-  return true;
-}
-
 }  // namespace
 
 bool Codec<FieldValue>::read(TextReader& r, FieldValue& out) {
@@ -99,8 +84,10 @@ bool Codec<FieldValue>::read(const Value& v, FieldValue& out, TreeReader& t) {
   FieldValue::Kind kind;
   if (!Codec<FieldValue::Kind>::read(*tag, kind, t)) return false;
   const Value* content = member(v, "value");
-  if (kind == FieldValue::Kind::Unknown) return out = FieldValue::unknown(), true;
-  if (kind == FieldValue::Kind::None) return out = FieldValue::none(), true;
+  if (kind == FieldValue::Kind::Unknown || kind == FieldValue::Kind::None) {
+    out = kind == FieldValue::Kind::Unknown ? FieldValue::unknown() : FieldValue::none();
+    return true;
+  }
   if (!content) return t.fail(msg::missing_field("value"));
   switch (kind) {
     case FieldValue::Kind::Text:
@@ -110,10 +97,18 @@ bool Codec<FieldValue>::read(const Value& v, FieldValue& out, TreeReader& t) {
       out = kind == FieldValue::Kind::Text ? FieldValue::text(std::move(s)) : FieldValue::ref(std::move(s));
       return true;
     }
-    case FieldValue::Kind::Date:
-      return read_time_text(*content, out, false, t);
-    case FieldValue::Kind::DateTime:
-      return read_time_text(*content, out, true, t);
+    case FieldValue::Kind::Date: {
+      time::Date d;
+      if (!Codec<time::Date>::read(*content, d, t)) return false;
+      out = FieldValue::date(d);
+      return true;
+    }
+    case FieldValue::Kind::DateTime: {
+      time::OffsetDateTime dt;
+      if (!Codec<time::OffsetDateTime>::read(*content, dt, t)) return false;
+      out = FieldValue::date_time(dt);
+      return true;
+    }
     case FieldValue::Kind::Bool: {
       bool b;
       if (!Codec<bool>::read(*content, b, t)) return false;
@@ -147,19 +142,12 @@ void Codec<FieldValue>::write(Writer& w, const FieldValue& in) {
       break;
     case FieldValue::Kind::Date:
       w.key("value");
-      w.string(time::to_string(*in.as_date()));
+      Codec<time::Date>::write(w, *in.as_date());
       break;
-    case FieldValue::Kind::DateTime: {
+    case FieldValue::Kind::DateTime:
       w.key("value");
-      auto text = time::format_rfc3339(*in.as_date_time());
-      if (!text) text = time::format_rfc3339_utc(*in.as_date_time());
-      if (text) {
-        w.string(*text);
-      } else {
-        w.null();
-      }
+      Codec<time::OffsetDateTime>::write(w, *in.as_date_time());
       break;
-    }
     case FieldValue::Kind::Bool:
       w.key("value");
       w.boolean(*in.as_bool());

@@ -12,7 +12,9 @@ const std::string* FieldValue::as_ref() const {
   return r ? &r->id : nullptr;
 }
 
-bool FieldValue::operator==(const FieldValue& other) const { return value == other.value; }
+bool FieldValue::operator==(const FieldValue& other) const {
+  return value == other.value;
+}
 
 bool same_value(const std::optional<FieldValue>& a, const std::optional<FieldValue>& b) {
   if (!a || !b) return !a && !b;

@@ -67,10 +67,14 @@ struct ListRow {
   bool operator==(const ListRow&) const = default;
 };
 
-inline FieldValue FieldValue::list(Rows rows) { return {std::move(rows)}; }
+inline FieldValue FieldValue::list(Rows rows) {
+  return {std::move(rows)};
+}
 
 // The equality of field values, as a free function.
-inline bool equals(const FieldValue& a, const FieldValue& b) { return a == b; }
+inline bool equals(const FieldValue& a, const FieldValue& b) {
+  return a == b;
+}
 
 // Both absent, or both present and equal.
 bool same_value(const std::optional<FieldValue>& a, const std::optional<FieldValue>& b);

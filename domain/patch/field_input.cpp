@@ -1,8 +1,9 @@
 #include "domain/patch/field_input.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
-#include <fmt/format.h>
 
 #include "domain/schema/schema.hpp"
 #include "domain/unicode/text.hpp"
@@ -13,12 +14,16 @@ namespace {
 
 using Result = std::expected<std::optional<FieldValue>, PatchError>;
 
-PatchError error(PatchError::Kind kind, std::string_view key) { return {kind, std::string(key), {}, {}, 0}; }
+PatchError error(PatchError::Kind kind, std::string_view key) {
+  return {kind, std::string(key), {}, {}, 0};
+}
 std::unexpected<PatchError> wrong_type(std::string_view key) {
   return std::unexpected(error(PatchError::Kind::WrongType, key));
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Decimal without leading zeros when the text is digits only and fits 64 bits.
 std::optional<std::string> canonical_number(std::string_view t) {

@@ -30,8 +30,12 @@ const ListRow* row_of(const Side& s, const std::string& id) {
   return it == s.rows.end() ? nullptr : it->second;
 }
 
-bool same(const ListRow* a, const ListRow* b) { return a && b && *a == *b; }
-bool same(const FieldValue* a, const FieldValue* b) { return a && b && *a == *b; }
+bool same(const ListRow* a, const ListRow* b) {
+  return a && b && *a == *b;
+}
+bool same(const FieldValue* a, const FieldValue* b) {
+  return a && b && *a == *b;
+}
 
 struct Outcome {
   std::optional<ListRow> merged;  // none: removed
@@ -130,9 +134,8 @@ std::vector<std::string> merged_order(const Side& base, const Side& theirs, cons
   for (std::size_t i = 0; i < sec.size(); ++i) {
     const std::string& x = sec[i];
     if (in_seq.contains(x)) continue;
-    bool later_in_seq = std::any_of(sec.begin() + i + 1, sec.end(), [&](const std::string& y) {
-      return in_seq.contains(y);
-    });
+    bool later_in_seq =
+        std::any_of(sec.begin() + i + 1, sec.end(), [&](const std::string& y) { return in_seq.contains(y); });
     if (!later_in_seq) {
       seq.push_back(x);
     } else {
@@ -188,8 +191,8 @@ ListMerge merge_rows(const std::optional<FieldValue>& base, const std::optional<
 }
 
 std::expected<ListMerge, PatchError> merge_list_input(const Case& c, const Schema& schema, std::string_view key,
-                                                       const FieldInput& input,
-                                                       const std::optional<std::optional<FieldValue>>& seen) {
+                                                      const FieldInput& input,
+                                                      const std::optional<std::optional<FieldValue>>& seen) {
   if (!seen) return ListMerge::no_merge();
   const FieldDecl* d = schema.field(key);
   if (!d || d->type != FieldKind::List) return ListMerge::no_merge();

@@ -27,8 +27,8 @@ namespace row_merge {
 
 // `seen` is not given (outer none) or the value the input's author saw.
 std::expected<ListMerge, PatchError> merge_list_input(const Case& c, const Schema& schema, std::string_view key,
-                                                       const FieldInput& input,
-                                                       const std::optional<std::optional<FieldValue>>& seen);
+                                                      const FieldInput& input,
+                                                      const std::optional<std::optional<FieldValue>>& seen);
 
 ListMerge merge_rows(const std::optional<FieldValue>& base, const std::optional<FieldValue>& theirs,
                      const std::optional<FieldValue>& mine);

@@ -39,8 +39,8 @@ std::optional<std::string> who_does_work(const std::vector<PlaceWorkAssignment>&
   return "bestatter";
 }
 
-std::vector<std::pair<PlaceWorkAssignment, PlaceWork>> select_works(
-    const std::vector<PlaceWorkAssignment>& assignments, const std::vector<PlaceWork>& works) {
+std::vector<std::pair<PlaceWorkAssignment, PlaceWork>> select_works(const std::vector<PlaceWorkAssignment>& assignments,
+                                                                    const std::vector<PlaceWork>& works) {
   std::vector<std::pair<PlaceWorkAssignment, PlaceWork>> out;
   for (const PlaceWorkAssignment& a : assignments) {
     for (const PlaceWork& w : works) {

@@ -47,8 +47,8 @@ struct GraveKind {
 };
 
 std::optional<std::string> who_does_work(const std::vector<PlaceWorkAssignment>& assignments, std::string_view work);
-std::vector<std::pair<PlaceWorkAssignment, PlaceWork>> select_works(
-    const std::vector<PlaceWorkAssignment>& assignments, const std::vector<PlaceWork>& works);
+std::vector<std::pair<PlaceWorkAssignment, PlaceWork>> select_works(const std::vector<PlaceWorkAssignment>& assignments,
+                                                                    const std::vector<PlaceWork>& works);
 
 bool grave_is_anonymous(const std::optional<std::vector<GraveKind>>& kinds, std::string_view key);
 bool grave_allows_cross(const std::optional<std::vector<GraveKind>>& kinds, std::string_view key);

@@ -163,7 +163,8 @@ Access access_from_raw(RawAccess raw) {
 
 RawAccess to_raw(const Access& access) {
   RawAccess raw;
-  for (const Grant& g : access.grants) raw.grants.push_back({std::string(key(g.area)), g.level, std::string(key(g.reach))});
+  for (const Grant& g : access.grants)
+    raw.grants.push_back({std::string(key(g.area)), g.level, std::string(key(g.reach))});
   for (const RightGrant& g : access.right_grants) {
     raw.right_grants.push_back({std::string(key(g.right)), std::string(key(g.reach))});
   }

@@ -105,16 +105,13 @@ struct ViaRawCodec {
 };
 
 template <>
-struct Codec<domain::Rights>
-    : ViaRawCodec<domain::Rights, domain::RawRights, &domain::rights_from_raw> {};
+struct Codec<domain::Rights> : ViaRawCodec<domain::Rights, domain::RawRights, &domain::rights_from_raw> {};
 template <>
-struct Codec<domain::Access>
-    : ViaRawCodec<domain::Access, domain::RawAccess, &domain::access_from_raw> {};
+struct Codec<domain::Access> : ViaRawCodec<domain::Access, domain::RawAccess, &domain::access_from_raw> {};
 template <>
 struct Codec<domain::Visibility>
     : ViaRawCodec<domain::Visibility, domain::RawVisibility, &domain::visibility_from_raw> {};
 template <>
-struct Codec<domain::PlaceSet>
-    : ViaRawCodec<domain::PlaceSet, domain::RawPlaceSet, &domain::place_set_from_raw> {};
+struct Codec<domain::PlaceSet> : ViaRawCodec<domain::PlaceSet, domain::RawPlaceSet, &domain::place_set_from_raw> {};
 
 }  // namespace pelora::json

@@ -2,11 +2,24 @@
 
 #include <fmt/format.h>
 
+#include "support/json/json.hpp"
 #include "support/time/berlin.hpp"
+#include "support/time/time_json.hpp"
 
 namespace pelora::domain {
 
-time::Date monday_of(time::Date date) { return date.add_days(-static_cast<std::int64_t>(date.weekday())); }
+const json::Record& json_record(json::Type<PlaceRota>) {
+  static constexpr json::Field fields[] = {
+      json::field<&PlaceRota::members>("members").defaulted().skip_if_empty(),
+      json::field<&PlaceRota::reference>("reference").skip_if_none(),
+  };
+  static constexpr json::Record record{"PlaceRota", fields};
+  return record;
+}
+
+time::Date monday_of(time::Date date) {
+  return date.add_days(-static_cast<std::int64_t>(date.weekday()));
+}
 
 std::optional<std::string> PlaceRota::place_on(time::Date date) const {
   if (!reference || members.size() < 2) return std::nullopt;
@@ -41,8 +54,12 @@ std::optional<RotaError> check_rota(const PlaceRota& rota) {
   return std::nullopt;
 }
 
-time::OffsetDateTime to_berlin_time(const time::OffsetDateTime& moment) { return time::to_berlin(moment); }
+time::OffsetDateTime to_berlin_time(const time::OffsetDateTime& moment) {
+  return time::to_berlin(moment);
+}
 
-time::Date berlin_date(const time::OffsetDateTime& moment) { return time::berlin_date(moment); }
+time::Date berlin_date(const time::OffsetDateTime& moment) {
+  return time::berlin_date(moment);
+}
 
 }  // namespace pelora::domain

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/json/fwd.hpp"
 #include "support/time/date.hpp"
 #include "support/time/date_time.hpp"
 
@@ -19,6 +20,9 @@ struct PlaceRota {
   std::optional<std::string> place_on(time::Date date) const;
   bool operator==(const PlaceRota&) const = default;
 };
+
+// JSON: `members` left out when empty, `reference` ("YYYY-MM-DD") when absent.
+const json::Record& json_record(json::Type<PlaceRota>);
 
 // Why a rota is refused.
 struct RotaError {

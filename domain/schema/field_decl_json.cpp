@@ -5,9 +5,9 @@
 namespace pelora::domain {
 
 const json::Words& json_words(json::Type<FieldKind>) {
-  static constexpr std::string_view words[] = {"text",        "long_text", "address", "phone", "email",   "date",
-                                               "date_time",   "choice",    "multi_choice", "number", "time",
-                                               "hint",        "suggest",   "ref",     "yes_no", "list",   "attachments"};
+  static constexpr std::string_view words[] = {"text",      "long_text", "address",      "phone",  "email",      "date",
+                                               "date_time", "choice",    "multi_choice", "number", "time",       "hint",
+                                               "suggest",   "ref",       "yes_no",       "list",   "attachments"};
   static constexpr json::Words w{"FieldKind", words};
   return w;
 }
@@ -16,12 +16,6 @@ const json::Words& json_words(json::Type<RefEntity>) {
   static constexpr std::string_view words[] = {"branch",  "staff",         "vehicle",  "carrier",
                                                "product", "cooling_place", "location", "room"};
   static constexpr json::Words w{"RefEntity", words};
-  return w;
-}
-
-const json::Words& json_words(json::Type<CalendarColor>) {
-  static constexpr std::string_view words[] = {"blau", "gruen", "violett", "tuerkis", "rosa", "gelb", "rot", "grau"};
-  static constexpr json::Words w{"CalendarColor", words};
   return w;
 }
 
@@ -396,3 +390,38 @@ const json::Record& json_record(json::Type<FieldDecl>) {
   return record;
 }
 }  // namespace pelora::domain
+
+namespace pelora::json {
+namespace {
+
+using domain::CalendarColor;
+
+constexpr std::string_view kColorWords[] = {"blau",    "ueberfuehrung", "beratung", "gruen", "feier", "violett",
+                                            "tuerkis", "rosa",          "gelb",     "rot",   "grau"};
+constexpr CalendarColor kColorOf[] = {CalendarColor::Blau,    CalendarColor::Blau,    CalendarColor::Gruen,
+                                      CalendarColor::Gruen,   CalendarColor::Violett, CalendarColor::Violett,
+                                      CalendarColor::Tuerkis, CalendarColor::Rosa,    CalendarColor::Gelb,
+                                      CalendarColor::Rot,     CalendarColor::Grau};
+constexpr Words kColors{"CalendarColor", kColorWords};
+
+}  // namespace
+
+bool Codec<CalendarColor>::read(TextReader& r, CalendarColor& out) {
+  std::size_t i;
+  if (!read_word(r, kColors, i)) return false;
+  out = kColorOf[i];
+  return true;
+}
+
+bool Codec<CalendarColor>::read(const Value& v, CalendarColor& out, TreeReader& t) {
+  std::size_t i;
+  if (!read_word(v, kColors, i, t)) return false;
+  out = kColorOf[i];
+  return true;
+}
+
+void Codec<CalendarColor>::write(Writer& w, CalendarColor c) {
+  w.string(domain::word(c));
+}
+
+}  // namespace pelora::json

@@ -4,13 +4,13 @@
 
 #include "domain/cases/cases_json.hpp"
 #include "domain/schema/field_decl.hpp"
+#include "support/json/codec.hpp"
 #include "support/json/fwd.hpp"
 
 namespace pelora::domain {
 
 const json::Words& json_words(json::Type<FieldKind>);
 const json::Words& json_words(json::Type<RefEntity>);
-const json::Words& json_words(json::Type<CalendarColor>);
 const json::Words& json_words(json::Type<FieldTone>);
 const json::Words& json_words(json::Type<FieldShows>);
 const json::Words& json_words(json::Type<TimesKind>);
@@ -44,3 +44,16 @@ const json::Record& json_record(json::Type<NotSameAs>);
 const json::Record& json_record(json::Type<FieldDecl>);
 
 }  // namespace pelora::domain
+
+namespace pelora::json {
+
+// The eight colour words; reading also takes the older words "ueberfuehrung"
+// (blau), "beratung" (gruen) and "feier" (violett).
+template <>
+struct Codec<domain::CalendarColor> {
+  static bool read(TextReader& r, domain::CalendarColor& out);
+  static bool read(const Value& v, domain::CalendarColor& out, TreeReader& t);
+  static void write(Writer& w, domain::CalendarColor c);
+};
+
+}  // namespace pelora::json

@@ -38,8 +38,12 @@ bool Schema::has_value_key(std::string_view key) const {
   return field(key) || key == kFullNameKey || key == kCaseNumberKey || key == kClientNameKey;
 }
 
-bool is_derived_key(std::string_view key) { return key == kFullNameKey || key == kCaseNumberKey; }
-bool is_client_name_key(std::string_view key) { return key == kClientNameKey; }
+bool is_derived_key(std::string_view key) {
+  return key == kFullNameKey || key == kCaseNumberKey;
+}
+bool is_client_name_key(std::string_view key) {
+  return key == kClientNameKey;
+}
 
 bool Schema::check_rule(std::string_view key, ValueLookup lookup) const {
   std::optional<FieldValue> v = lookup(key);

@@ -12,7 +12,9 @@ bool holds(const Conditions& when, ValueLookup lookup) {
   return row_merge::evaluate_all(when, lookup) == ConditionResult::Holds;
 }
 
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char ascii_lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool equal_ascii_nocase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -29,7 +31,9 @@ void append_key_part(std::string& out, const json::Value& v) {
 
 }  // namespace
 
-std::string_view word(CalendarColor c) { return kColorWords[static_cast<std::size_t>(c)]; }
+std::string_view word(CalendarColor c) {
+  return kColorWords[static_cast<std::size_t>(c)];
+}
 
 std::optional<CalendarColor> parse_calendar_color(std::string_view text) {
   for (std::size_t i = 0; i < std::size(kColorWords); ++i) {
@@ -104,7 +108,9 @@ const ChoiceOption* find_by_key_or_label(const std::vector<ChoiceOption>& list, 
 }
 }  // namespace options
 
-std::string rule_key_text(std::string_view t) { return "rule:" + std::string(t); }
+std::string rule_key_text(std::string_view t) {
+  return "rule:" + std::string(t);
+}
 
 std::string rule_key(const LabelRule& rule) {
   std::string out;

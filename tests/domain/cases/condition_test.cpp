@@ -17,8 +17,8 @@ Case make_case(FieldValues fields, std::optional<std::string> number = std::null
 }
 
 TEST(ResolveKey, ComputedKeys) {
-  Case c = make_case({{"deceased.full_name", txt("stored")}, {"deceased.first_name", txt("Anna")},
-                      {"case.number", txt("stored")}});
+  Case c = make_case(
+      {{"deceased.full_name", txt("stored")}, {"deceased.first_name", txt("Anna")}, {"case.number", txt("stored")}});
   EXPECT_EQ(row_merge::resolve_key(c, "deceased.full_name"), txt("Anna"));
   EXPECT_EQ(row_merge::resolve_key(c, "case.number"), std::nullopt);
   c.fields["deceased.last_name"] = txt("Linde");

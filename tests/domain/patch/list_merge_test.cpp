@@ -9,8 +9,12 @@ namespace {
 using namespace testing;
 using K = ListMerge::Kind;
 
-ListRow r(std::string id, std::string v = "") { return row(std::move(id), {{"x", txt(v.empty() ? "v" : v)}}); }
-std::optional<FieldValue> L(std::vector<ListRow> rs) { return rows(std::move(rs)); }
+ListRow r(std::string id, std::string v = "") {
+  return row(std::move(id), {{"x", txt(v.empty() ? "v" : v)}});
+}
+std::optional<FieldValue> L(std::vector<ListRow> rs) {
+  return rows(std::move(rs));
+}
 
 TEST(MergeRows, Table) {
   ListRow b_cells = row("A", {{"x", txt("1")}, {"y", txt("1")}});
@@ -20,27 +24,53 @@ TEST(MergeRows, Table) {
     ListMerge expected;
   };
   const Case cases[] = {
-      {"appended after theirs' addition", L({r("A")}), L({r("A"), r("B")}), L({r("A"), r("C")}),
+      {"appended after theirs' addition",
+       L({r("A")}),
+       L({r("A"), r("B")}),
+       L({r("A"), r("C")}),
        {K::Clean, L({r("A"), r("B"), r("C")}), {}}},
-      {"placed after A, past X, before B", L({r("A"), r("B")}), L({r("A"), r("X"), r("B")}),
-       L({r("A"), r("C"), r("B")}), {K::Clean, L({r("A"), r("X"), r("C"), r("B")}), {}}},
-      {"mine reordered, theirs changed a cell", L({r("A"), r("B"), r("C")}), L({r("A"), r("B", "t"), r("C")}),
-       L({r("C"), r("A"), r("B")}), {K::Clean, L({r("C"), r("A"), r("B", "t")}), {}}},
-      {"theirs deleted, mine unchanged", L({r("A"), r("B")}), L({r("B")}), L({r("A"), r("B")}),
+      {"placed after A, past X, before B",
+       L({r("A"), r("B")}),
+       L({r("A"), r("X"), r("B")}),
+       L({r("A"), r("C"), r("B")}),
+       {K::Clean, L({r("A"), r("X"), r("C"), r("B")}), {}}},
+      {"mine reordered, theirs changed a cell",
+       L({r("A"), r("B"), r("C")}),
+       L({r("A"), r("B", "t"), r("C")}),
+       L({r("C"), r("A"), r("B")}),
+       {K::Clean, L({r("C"), r("A"), r("B", "t")}), {}}},
+      {"theirs deleted, mine unchanged",
+       L({r("A"), r("B")}),
+       L({r("B")}),
+       L({r("A"), r("B")}),
        {K::Clean, L({r("B")}), {}}},
-      {"theirs deleted, mine changed", L({r("A"), r("B")}), L({r("B")}), L({r("A", "m"), r("B")}),
+      {"theirs deleted, mine changed",
+       L({r("A"), r("B")}),
+       L({r("B")}),
+       L({r("A", "m"), r("B")}),
        {K::Conflict, L({r("B")}), L({r("A", "m"), r("B")})}},
-      {"different cells", L({b_cells}), L({row("A", {{"x", txt("t")}, {"y", txt("1")}})}),
+      {"different cells",
+       L({b_cells}),
+       L({row("A", {{"x", txt("t")}, {"y", txt("1")}})}),
        L({row("A", {{"x", txt("1")}, {"y", txt("m")}})}),
        {K::Clean, L({row("A", {{"x", txt("t")}, {"y", txt("m")}})}), {}}},
-      {"same cell differently", L({r("A"), r("B")}), L({r("A", "t"), r("B")}), L({r("A", "m"), r("B")}),
+      {"same cell differently",
+       L({r("A"), r("B")}),
+       L({r("A", "t"), r("B")}),
+       L({r("A", "m"), r("B")}),
        {K::Conflict, L({r("A", "t"), r("B")}), L({r("A", "m"), r("B")})}},
-      {"both added the same id", L({}), L({r("N", "t")}), L({r("N", "m")}),
+      {"both added the same id",
+       L({}),
+       L({r("N", "t")}),
+       L({r("N", "m")}),
        {K::Conflict, L({r("N", "t")}), L({r("N", "m")})}},
       {"duplicate ids", L({r("A")}), L({r("A"), r("A")}), L({r("A")}), {}},
       {"not a list", L({r("A")}), txt("x"), L({r("A")}), {}},
       {"everything removed", L({r("A")}), std::nullopt, std::nullopt, {K::Clean, std::nullopt, {}}},
-      {"theirs changed, mine removed", L({r("A")}), L({r("A", "t")}), L({}),
+      {"theirs changed, mine removed",
+       L({r("A")}),
+       L({r("A", "t")}),
+       L({}),
        {K::Conflict, L({r("A", "t")}), std::nullopt}},
   };
   for (const Case& c : cases) EXPECT_EQ(row_merge::merge_rows(c.base, c.theirs, c.mine), c.expected) << c.what;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/json/json.hpp"
+
 namespace pelora::domain {
 namespace {
 
@@ -13,9 +15,9 @@ TEST(PlaceRotaTest, CountsWholeWeeksFromTheReferenceWeek) {
     Date day;
     std::string expected;
   };
-  const Case cases[] = {{Date(2025, 1, 6), "A"},   {Date(2025, 1, 12), "A"}, {Date(2025, 1, 13), "B"},
-                        {Date(2025, 1, 20), "C"},  {Date(2025, 1, 27), "A"}, {Date(2024, 12, 30), "C"},
-                        {Date(2025, 1, 5), "C"},   {Date(2024, 12, 29), "B"}};
+  const Case cases[] = {{Date(2025, 1, 6), "A"},  {Date(2025, 1, 12), "A"}, {Date(2025, 1, 13), "B"},
+                        {Date(2025, 1, 20), "C"}, {Date(2025, 1, 27), "A"}, {Date(2024, 12, 30), "C"},
+                        {Date(2025, 1, 5), "C"},  {Date(2024, 12, 29), "B"}};
   for (const Case& c : cases) EXPECT_EQ(rota.place_on(c.day), c.expected);
   EXPECT_EQ((PlaceRota{{"A"}, Date(2025, 1, 8)}).place_on(Date(2025, 1, 8)), std::nullopt);
   EXPECT_EQ((PlaceRota{{"A", "B"}, std::nullopt}).place_on(Date(2025, 1, 8)), std::nullopt);
@@ -40,6 +42,21 @@ TEST(BerlinTime, DatesAndOffsets) {
   EXPECT_EQ(summer.offset, time::UtcOffset::hm(2));
   EXPECT_EQ(summer.local.time, time::TimeOfDay(0, 30));
   EXPECT_EQ(to_berlin_time(utc(2025, 1, 1, 12, 0)).offset, time::UtcOffset::hm(1));
+}
+
+}  // namespace
+}  // namespace pelora::domain
+
+namespace pelora::domain {
+namespace {
+
+TEST(PlaceRotaJson, EmptyPartsAreLeftOut) {
+  EXPECT_EQ(json::to_text(PlaceRota{}), "{}");
+  PlaceRota rota{{"A", "B"}, time::Date(2025, 1, 8)};
+  EXPECT_EQ(json::to_text(rota), R"({"members":["A","B"],"reference":"2025-01-08"})");
+  EXPECT_EQ(*json::from_text<PlaceRota>(R"({"members":["A","B"],"reference":"2025-01-08"})"), rota);
+  EXPECT_EQ(*json::from_text<PlaceRota>(R"({"reference":null})"), PlaceRota{});
+  EXPECT_FALSE(json::from_text<PlaceRota>(R"({"reference":"8.1.2025"})"));
 }
 
 }  // namespace

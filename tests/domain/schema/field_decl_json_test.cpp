@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/json/json.hpp"
+#include "support/json/strict.hpp"
 
 namespace pelora::domain {
 namespace {
@@ -50,6 +51,31 @@ TEST(FieldDeclJson, RequiredKeysAndWords) {
   auto minimal = json::from_text<FieldDecl>(R"({"key":"k","label":"L","type":"text"})");
   ASSERT_TRUE(minimal);
   EXPECT_EQ(json::to_text(*minimal), R"({"key":"k","label":"L","group":"","type":"text"})");
+}
+
+TEST(FieldDeclJson, CalendarColoursAcceptTheOlderWords) {
+  auto mark = json::from_text<CalendarMark>(R"({"title":"t","group":"feier"})");
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(mark->color, CalendarColor::Violett);
+  EXPECT_EQ(json::to_text(*mark), R"({"title":"t","color":"violett"})");
+  auto bad = json::from_text<CalendarMark>(R"({"title":"t","color":"lila"})");
+  ASSERT_FALSE(bad);
+  EXPECT_NE(bad.error().message.find("`blau`, `ueberfuehrung`, `beratung`, `gruen`, `feier`"), std::string::npos)
+      << bad.error().message;
+}
+
+TEST(FieldDeclJson, StrictReadNamesAMisspelledKeyAtItsPlace) {
+  const std::string text =
+      "[\n"
+      "  {\"key\": \"a\", \"label\": \"A\", \"type\": \"text\"},\n"
+      "  {\"key\": \"b\", \"label\": \"B\", \"type\": \"text\"},\n"
+      "  {\"key\": \"c\", \"lable\": \"C\", \"type\": \"text\"}\n"
+      "]";
+  EXPECT_TRUE(json::from_text<std::vector<FieldDecl>>(text).has_value() == false);  // `label` is missing
+  auto strict = json::from_text_strict<std::vector<FieldDecl>>(text);
+  ASSERT_FALSE(strict);
+  EXPECT_EQ(strict.error().message, "unknown field `lable`");
+  EXPECT_EQ(strict.error().line, 4u);
 }
 
 }  // namespace

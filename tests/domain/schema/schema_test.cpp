@@ -73,12 +73,9 @@ TEST(SchemaRules, CheckRuleAndOptionsFor) {
     bool settled;
   };
   const Case cases[] = {
-      {"choice", txt("open"), false},
-      {"choice", txt("other"), true},
-      {"choice", std::nullopt, false},
-      {"list", rows({row("1", {{"done", txt("x")}}), row("2", {})}), false},
-      {"list", rows({}), true},
-      {"undeclared", txt("x"), true},
+      {"choice", txt("open"), false},  {"choice", txt("other"), true},
+      {"choice", std::nullopt, false}, {"list", rows({row("1", {{"done", txt("x")}}), row("2", {})}), false},
+      {"list", rows({}), true},        {"undeclared", txt("x"), true},
   };
   for (const Case& c : cases) {
     Values v;
