@@ -1,6 +1,8 @@
 #include "store/activity_log_link.hpp"
 
-#include <openssl/evp.h>
+#include "support/crypto/hash.hpp"
+#include "support/text/hex.hpp"
+
 #include <sqlite3.h>
 
 #include <map>
@@ -8,25 +10,11 @@
 namespace pelora::store::activity_log {
 namespace {
 
-// SHA-256 as lower-case hex, through the cipher library the database uses.
 std::string sha256_hex(std::string_view a, std::string_view b, std::string_view c) {
-  unsigned char md[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-  EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
-  EVP_DigestUpdate(ctx, a.data(), a.size());
-  EVP_DigestUpdate(ctx, b.data(), b.size());
-  EVP_DigestUpdate(ctx, c.data(), c.size());
-  EVP_DigestFinal_ex(ctx, md, &len);
-  EVP_MD_CTX_free(ctx);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(len * 2);
-  for (unsigned int i = 0; i < len; ++i) {
-    out += kHex[md[i] >> 4];
-    out += kHex[md[i] & 15];
-  }
-  return out;
+  crypto::Sha256 h;
+  h.update(a).update(b).update(c);
+  const auto digest = h.finish();
+  return text::to_hex(digest);
 }
 
 std::optional<std::string_view> text_arg(sqlite3_value* v) {
@@ -77,6 +65,20 @@ Status link_all(Connection& c) {
     if (auto r = execute_statement(*update, {l.seq, h}); !r) return std::unexpected(std::move(r.error()));
     last[l.tenant] = std::move(h);
   }
+  return {};
+}
+
+Status insert_line(Connection& c, const Line& l) {
+  auto r = execute(
+      c,
+      "INSERT INTO activity_log (tenant_id, at, actor_id, actor_name, device_name, kind, area, target_id, "
+      "target_label, case_id, summary, details_json, device_time, hash) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
+      "log_link((SELECT hash FROM activity_log WHERE tenant_id = ?1 ORDER BY seq DESC LIMIT 1), "
+      "json_array(?1, ?2, ?13, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)))",
+      {l.tenant_id, l.at, l.actor_id, l.actor_name, l.device_name, l.kind, l.area, l.target_id, l.target_label,
+       l.case_id, l.summary, l.details_json, l.device_time});
+  if (!r) return std::unexpected(std::move(r.error()));
   return {};
 }
 

@@ -21,4 +21,25 @@ Status register_log_link(Connection& c);
 // Links the lines written before the chain existed, per tenant in `seq` order.
 Status link_all(Connection& c);
 
+// One line of the log as it is written.
+struct Line {
+  std::string tenant_id;
+  std::string at;
+  std::string actor_id;
+  std::string actor_name;
+  std::optional<std::string> device_name;
+  std::string kind;
+  std::string area;
+  std::string target_id;
+  std::string target_label;
+  std::optional<std::string> case_id;
+  std::string summary;
+  std::string details_json = "{}";
+  std::optional<std::string> device_time;
+};
+
+// Appends a line; its hash links it to the tenant's newest line in the same
+// statement.
+Status insert_line(Connection& c, const Line& line);
+
 }  // namespace pelora::store::activity_log

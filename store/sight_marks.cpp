@@ -1,31 +1,16 @@
 #include "store/sight_marks.hpp"
 
-#include <openssl/evp.h>
+#include "support/crypto/hash.hpp"
+#include "support/text/hex.hpp"
 
 namespace pelora::store::sight {
 
 std::string mark_id(std::string_view tenant_id, std::string_view id) {
-  static constexpr char kLabel[] = "pelora-mark";
-  const char zero = 0;
-  unsigned char md[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-  EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
-  EVP_DigestUpdate(ctx, kLabel, sizeof(kLabel) - 1);
-  EVP_DigestUpdate(ctx, &zero, 1);
-  EVP_DigestUpdate(ctx, tenant_id.data(), tenant_id.size());
-  EVP_DigestUpdate(ctx, &zero, 1);
-  EVP_DigestUpdate(ctx, id.data(), id.size());
-  EVP_DigestUpdate(ctx, &zero, 1);
-  EVP_DigestFinal_ex(ctx, md, &len);
-  EVP_MD_CTX_free(ctx);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out = "m";
-  for (int i = 0; i < 16; ++i) {
-    out += kHex[md[i] >> 4];
-    out += kHex[md[i] & 15];
-  }
-  return out;
+  const std::string_view zero("\0", 1);
+  crypto::Sha256 h;
+  h.update("pelora-mark").update(zero).update(tenant_id).update(zero).update(id).update(zero);
+  const auto digest = h.finish();
+  return "m" + text::to_hex(ByteView(digest.data(), 16));
 }
 
 bool is_mark_id(std::string_view id) {

@@ -11,7 +11,7 @@
 #include "store/activity_log_link.hpp"
 #include "store/meta.hpp"
 #include "store/migrations.hpp"
-#include "store/store_log.hpp"
+#include "support/log/log.hpp"
 
 namespace pelora::store {
 namespace {
@@ -136,11 +136,11 @@ void Store::checkpoint_wal() {
     }
   }
   if (auto restored = busy_timeout(*conn_, kBusyMs); !restored)
-    log_warning(kLogTarget, "busy timeout not restored after the checkpoint", restored.error().message());
+    log::warn(kLogTarget, "busy timeout not restored after the checkpoint", log::field("error", restored.error().message()));
   if (!result) {
-    log_warning(kLogTarget, "write-ahead log checkpoint failed", result.error().message());
+    log::warn(kLogTarget, "write-ahead log checkpoint failed", log::field("error", result.error().message()));
   } else if (busy != 0) {
-    log_warning(kLogTarget, "write-ahead log busy: removed bytes stay in it for now");
+    log::warn(kLogTarget, "write-ahead log busy: removed bytes stay in it for now");
   }
 }
 

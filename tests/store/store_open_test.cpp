@@ -6,7 +6,7 @@
 #include "store/meta.hpp"
 #include "store/migrations.hpp"
 #include "store/store.hpp"
-#include "store/store_log.hpp"
+#include "support/log/log.hpp"
 #include "tests/store/test_support.hpp"
 
 namespace pelora::store {
@@ -216,14 +216,15 @@ TEST(Checkpoint, BusyReaderOnlyWarnsAndRestoresTheTimeout) {
   ASSERT_TRUE(detail::step(*s).value_or(false));  // holds a read snapshot
   ASSERT_TRUE(execute_script(c, "INSERT INTO t VALUES (2);"));
 
-  std::vector<std::string> lines;
-  auto old = set_log_sink([&](std::string_view target, std::string_view message, std::string_view) {
-    lines.push_back(std::string(target) + ": " + std::string(message));
-  });
-  store->checkpoint_wal();
-  set_log_sink(old);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "store::attachments: write-ahead log busy: removed bytes stay in it for now");
+  auto sink = std::make_shared<log::CaptureSink>();
+  {
+    log::ScopedSink scoped(sink);
+    store->checkpoint_wal();
+  }
+  const auto events = sink->events("store::attachments");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].level, log::Level::warn);
+  EXPECT_EQ(events[0].message, "write-ahead log busy: removed bytes stay in it for now");
   EXPECT_EQ(count(c, "PRAGMA busy_timeout"), 5000);
 }
 

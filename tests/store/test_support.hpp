@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "store/store.hpp"
 
 namespace pelora::store::testing {
@@ -25,8 +27,10 @@ inline Key key_of(std::uint8_t seed) {
 class TempDir {
  public:
   TempDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    const auto* unit = ::testing::UnitTest::GetInstance();
+    const auto* info = unit->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name()
+                            : std::string(unit->current_test_suite()->name());
     for (char& c : name)
       if (c == '/') c = '_';
     path_ = std::filesystem::temp_directory_path() / ("pelora-store-" + std::to_string(::getpid()) + "-" + name);

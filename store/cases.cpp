@@ -1,0 +1,229 @@
+#include "store/cases.hpp"
+
+#include <fmt/format.h>
+
+namespace pelora::store::cases {
+namespace {
+
+json::Value seats_object(std::string_view text) {
+  auto parsed = json::parse(text);
+  if (parsed && parsed->is_object()) return std::move(*parsed);
+  return json::Object{};
+}
+
+template <class T>
+Result<std::optional<T>> flatten(Result<std::optional<std::optional<T>>> r) {
+  if (!r) return std::unexpected(std::move(r.error()));
+  if (!*r) return std::nullopt;
+  return std::move(**r);
+}
+
+}  // namespace
+
+Result<std::optional<CaseRecord>> case_record(Connection& c, std::string_view tenant_id, std::string_view case_id) {
+  return query_optional_row(
+      c,
+      "SELECT tenant_id, id, definition_id, definition_version, number, revision, clock, created_at, updated_at, "
+      "flow_seats FROM cases WHERE tenant_id = ?1 AND id = ?2",
+      {tenant_id, case_id}, [](const Row& r) -> Result<CaseRecord> {
+        Columns k(r);
+        CaseRecord rec{k.text(0), k.text(1), k.text(2), k.u32(3), k.optional_text(4), k.u64(5),
+                       k.u64(6),  k.text(7), k.text(8), seats_object(k.text(9))};
+        return k.done(std::move(rec));
+      });
+}
+
+Result<std::vector<CaseListRow>> case_list(Connection& c, std::string_view tenant_id, CaseListFilter filter,
+                                           bool with_counts) {
+  std::string_view where;
+  switch (filter) {
+    case CaseListFilter::Live:
+      where = "AND c.trashed_at IS NULL AND c.definition_id <> 'archiv'";
+      break;
+    case CaseListFilter::Trash:
+      where = "AND c.trashed_at IS NOT NULL";
+      break;
+    case CaseListFilter::Archived:
+      where = "AND c.trashed_at IS NULL AND c.definition_id = 'archiv'";
+      break;
+    case CaseListFilter::AllLive:
+      where = "AND c.trashed_at IS NULL";
+      break;
+  }
+  const std::string_view counts =
+      with_counts ? "(SELECT count(*) FROM tasks t WHERE t.tenant_id = c.tenant_id AND t.case_id = c.id "
+                    "AND t.status = 'open' AND t.step_id IS NOT NULL), "
+                    "(SELECT count(*) FROM conflicts k WHERE k.tenant_id = c.tenant_id AND k.case_id = c.id "
+                    "AND k.resolution IS NULL), "
+                    "EXISTS (SELECT 1 FROM refused_cases r WHERE r.tenant_id = c.tenant_id AND r.case_id = c.id)"
+                  : "0, 0, 0";
+  // Only the fixed filter and count texts above are put into the statement.
+  const std::string sql = fmt::format(
+      "SELECT c.id, c.created_at, c.definition_id, c.definition_version, c.number, {} FROM cases c "
+      "WHERE c.tenant_id = ?1 {} ORDER BY c.created_at DESC, c.id DESC",
+      counts, where);
+  return query_rows(c, sql, {tenant_id}, [](const Row& r) -> Result<CaseListRow> {
+    Columns k(r);
+    CaseListRow row{k.text(0), k.text(1), k.text(2), k.u32(3), k.optional_text(4), k.u32(5), k.u32(6), k.flag(7)};
+    return k.done(std::move(row));
+  });
+}
+
+Result<std::optional<std::string>> note(Connection& c, std::string_view tenant_id, std::string_view case_id) {
+  return flatten(query_optional_row(c, "SELECT note FROM cases WHERE tenant_id = ?1 AND id = ?2", {tenant_id, case_id},
+                                    col_optional_text));
+}
+
+Result<std::optional<bool>> file_away(Connection& c, std::string_view tenant_id, std::string_view case_id) {
+  return query_optional_row(c, "SELECT file_away FROM cases WHERE tenant_id = ?1 AND id = ?2", {tenant_id, case_id},
+                            col_flag);
+}
+
+Result<std::optional<TrashStamp>> trash_stamp(Connection& c, std::string_view tenant_id, std::string_view case_id) {
+  return query_optional_row(c,
+                            "SELECT trashed_at, trashed_by, trash_reason FROM cases "
+                            "WHERE tenant_id = ?1 AND id = ?2 AND trashed_at IS NOT NULL",
+                            {tenant_id, case_id}, [](const Row& r) -> Result<TrashStamp> {
+                              Columns k(r);
+                              TrashStamp s{k.text(0), k.optional_text(1), k.optional_text(2)};
+                              return k.done(std::move(s));
+                            });
+}
+
+Result<std::optional<bool>> is_trashed(Connection& c, std::string_view tenant_id, std::string_view case_id) {
+  return query_optional_row(c, "SELECT trashed_at IS NOT NULL FROM cases WHERE tenant_id = ?1 AND id = ?2",
+                            {tenant_id, case_id}, col_flag);
+}
+
+Result<std::set<std::string>> trashed_ids(Connection& c, std::string_view tenant_id) {
+  auto ids = query_rows(c, "SELECT id FROM cases WHERE tenant_id = ?1 AND trashed_at IS NOT NULL", {tenant_id},
+                        col_text);
+  if (!ids) return std::unexpected(std::move(ids.error()));
+  return std::set<std::string>(ids->begin(), ids->end());
+}
+
+Result<std::optional<bool>> runs_on_definition(Connection& c, std::string_view tenant_id, std::string_view case_id,
+                                               std::string_view definition_id) {
+  return query_optional_row(c, "SELECT definition_id = ?3 FROM cases WHERE tenant_id = ?1 AND id = ?2",
+                            {tenant_id, case_id, definition_id}, col_flag);
+}
+
+Result<std::optional<std::string>> trash_blocker(Connection& c, std::string_view tenant_id, std::string_view case_id) {
+  struct Check {
+    const char* sql;
+    const char* message;
+  };
+  static constexpr Check kChecks[] = {
+      {"SELECT EXISTS (SELECT 1 FROM invoices WHERE tenant_id = ?1 AND case_id = ?2 AND status != 'draft') "
+       "OR EXISTS (SELECT 1 FROM cases WHERE tenant_id = ?1 AND id = ?2 AND fixed_company_id IS NOT NULL)",
+       "Am Fall ist eine Rechnung ausgestellt."},
+      {"SELECT EXISTS (SELECT 1 FROM document_signatures WHERE tenant_id = ?1 AND case_id = ?2)",
+       "Am Fall gibt es ein unterschriebenes Dokument."},
+      {"SELECT EXISTS (SELECT 1 FROM cash_entries WHERE tenant_id = ?1 AND case_id = ?2)",
+       "Im Kassenbuch steht eine Buchung zu diesem Fall."},
+  };
+  for (const auto& check : kChecks) {
+    auto holds = query_row(c, check.sql, {tenant_id, case_id}, col_flag);
+    if (!holds) return std::unexpected(std::move(holds.error()));
+    if (*holds) return std::optional<std::string>(check.message);
+  }
+  return std::nullopt;
+}
+
+Result<std::optional<std::uint32_t>> reopen_count(Connection& c, std::string_view tenant_id, std::string_view case_id,
+                                                  std::string_view step_id) {
+  return query_optional_row(
+      c, "SELECT reopen_count FROM case_step_states WHERE tenant_id = ?1 AND case_id = ?2 AND step_id = ?3",
+      {tenant_id, case_id, step_id}, [](const Row& r) { return r.u32(0); });
+}
+
+Result<std::vector<Choice>> choices(Connection& c, std::string_view tenant_id, std::string_view case_id) {
+  return query_rows(c, "SELECT choice_id, step_id FROM case_choices WHERE tenant_id = ?1 AND case_id = ?2",
+                    {tenant_id, case_id}, [](const Row& r) -> Result<Choice> {
+                      Columns k(r);
+                      Choice ch{k.text(0), k.text(1)};
+                      return k.done(std::move(ch));
+                    });
+}
+
+Result<std::optional<LastAssignment>> last_assignment(Connection& c, std::string_view tenant_id,
+                                                      std::string_view case_id, std::string_view step_id) {
+  return query_optional_row(
+      c,
+      "SELECT json_extract(payload_json, '$.by'), json_extract(payload_json, '$.from_field') FROM case_events "
+      "WHERE tenant_id = ?1 AND case_id = ?2 AND kind = 'task_assigned' "
+      "AND json_extract(payload_json, '$.step') = ?3 ORDER BY logical_time DESC LIMIT 1",
+      {tenant_id, case_id, step_id}, [](const Row& r) -> Result<LastAssignment> {
+        Columns k(r);
+        LastAssignment a{k.optional_text(0), k.optional_flag(1)};
+        return k.done(std::move(a));
+      });
+}
+
+Result<std::vector<std::string>> field_change_times(Connection& c, std::string_view tenant_id,
+                                                    std::string_view case_id, std::string_view field_key) {
+  auto s = prepare_cached_statement(
+      c,
+      "SELECT coalesce(e.device_time, e.recorded_at) FROM case_events e "
+      "WHERE e.tenant_id = ?1 AND e.case_id = ?2 AND e.kind = 'case_data_updated' "
+      "AND EXISTS (SELECT 1 FROM json_each(e.payload_json, '$.changed') j WHERE j.value = ?3) "
+      "ORDER BY e.logical_time");
+  if (!s) return std::unexpected(std::move(s.error()));
+  return read_rows(*s, {tenant_id, case_id, field_key}, col_text);
+}
+
+Result<std::optional<std::string>> place_name(Connection& c, std::string_view tenant_id, std::string_view id) {
+  return query_optional_row(c,
+                            "SELECT name FROM branches WHERE tenant_id = ?1 AND id = ?2 "
+                            "UNION ALL SELECT name FROM locations WHERE tenant_id = ?1 AND id = ?2 LIMIT 1",
+                            {tenant_id, id}, col_text);
+}
+
+Result<bool> entity_exists(Connection& c, EntityTable table, std::string_view tenant_id, std::string_view id) {
+  std::string_view name;
+  switch (table) {
+    case EntityTable::ParishOffices:
+      name = "parish_offices";
+      break;
+    case EntityTable::Staff:
+      name = "staff";
+      break;
+    case EntityTable::Vehicles:
+      name = "vehicles";
+      break;
+    case EntityTable::Carriers:
+      name = "carriers";
+      break;
+    case EntityTable::Products:
+      name = "products";
+      break;
+    case EntityTable::Rooms:
+      name = "rooms";
+      break;
+    case EntityTable::Locations:
+      name = "locations";
+      break;
+  }
+  return query_row(c, fmt::format("SELECT EXISTS (SELECT 1 FROM {} WHERE tenant_id = ?1 AND id = ?2)", name),
+                   {tenant_id, id}, col_flag);
+}
+
+Result<std::optional<std::string>> location_grave_kinds(Connection& c, std::string_view tenant_id,
+                                                        std::string_view location_id) {
+  return query_optional_row(c, "SELECT grave_kinds FROM locations WHERE tenant_id = ?1 AND id = ?2",
+                            {tenant_id, location_id}, col_text);
+}
+
+Result<std::optional<std::string>> room_kind(Connection& c, std::string_view tenant_id, std::string_view room_id) {
+  return query_optional_row(c, "SELECT kind FROM rooms WHERE tenant_id = ?1 AND id = ?2", {tenant_id, room_id},
+                            col_text);
+}
+
+Result<std::set<std::string>> document_ids(Connection& c, std::string_view tenant_id, std::string_view case_id) {
+  auto ids = query_rows(c, "SELECT DISTINCT document_id FROM documents WHERE tenant_id = ?1 AND case_id = ?2",
+                        {tenant_id, case_id}, col_text);
+  if (!ids) return std::unexpected(std::move(ids.error()));
+  return std::set<std::string>(ids->begin(), ids->end());
+}
+
+}  // namespace pelora::store::cases

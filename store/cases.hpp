@@ -1,0 +1,117 @@
+#pragma once
+
+// Row readers of the case tables (`cases`, `case_step_states`,
+// `case_choices`, `case_events`) and the lookups that validating and showing
+// case field values need. They run on a connection and do no tenant guard of
+// their own: the public store operations that use them guard first.
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/statement.hpp"
+#include "support/json/value.hpp"
+
+namespace pelora::store::cases {
+
+// The head of a case. `flow_seats` is a JSON object of the seat records by
+// field key; stored text that is not such an object reads as {}.
+struct CaseRecord {
+  std::string tenant_id;
+  std::string id;
+  std::string definition_id;
+  std::uint32_t definition_version = 0;
+  std::optional<std::string> number;
+  std::uint64_t revision = 0;
+  std::uint64_t clock = 0;
+  std::string created_at;
+  std::string updated_at;
+  json::Value flow_seats = json::Object{};
+};
+
+// The case record, or absent when the tenant has no such case.
+Result<std::optional<CaseRecord>> case_record(Connection& c, std::string_view tenant_id, std::string_view case_id);
+
+enum class CaseListFilter { Live, Trash, Archived, AllLive };
+
+struct CaseListRow {
+  std::string id;
+  std::string created_at;
+  std::string definition_id;
+  std::uint32_t definition_version = 0;
+  std::optional<std::string> number;
+  std::uint32_t open_step_tasks = 0;
+  std::uint32_t open_conflicts = 0;
+  bool refused = false;
+};
+
+// The cases of the tenant under `filter`, newest first; the three counts
+// only when `with_counts` (else they read 0, 0, false).
+Result<std::vector<CaseListRow>> case_list(Connection& c, std::string_view tenant_id, CaseListFilter filter,
+                                           bool with_counts);
+
+// The free note of a case; absent when the case or its note is missing.
+Result<std::optional<std::string>> note(Connection& c, std::string_view tenant_id, std::string_view case_id);
+// Where the case's paper file is (true: "Akte auswärts"); absent without the case.
+Result<std::optional<bool>> file_away(Connection& c, std::string_view tenant_id, std::string_view case_id);
+
+struct TrashStamp {
+  std::string trashed_at;
+  std::optional<std::string> trashed_by;
+  std::optional<std::string> reason;
+};
+// The trash stamp; absent for a live (or missing) case.
+Result<std::optional<TrashStamp>> trash_stamp(Connection& c, std::string_view tenant_id, std::string_view case_id);
+Result<std::optional<bool>> is_trashed(Connection& c, std::string_view tenant_id, std::string_view case_id);
+Result<std::set<std::string>> trashed_ids(Connection& c, std::string_view tenant_id);
+// Whether the case runs on the given definition; absent without the case.
+Result<std::optional<bool>> runs_on_definition(Connection& c, std::string_view tenant_id, std::string_view case_id,
+                                               std::string_view definition_id);
+
+// Why a case may not go to the trash, checked in this order; absent when
+// nothing holds it back. The text is the user's message.
+Result<std::optional<std::string>> trash_blocker(Connection& c, std::string_view tenant_id, std::string_view case_id);
+
+Result<std::optional<std::uint32_t>> reopen_count(Connection& c, std::string_view tenant_id, std::string_view case_id,
+                                                  std::string_view step_id);
+
+struct Choice {
+  std::string choice_id;
+  std::string step_id;
+  bool operator==(const Choice&) const = default;
+};
+Result<std::vector<Choice>> choices(Connection& c, std::string_view tenant_id, std::string_view case_id);
+
+// Who assigned a step last and whether that came from the step's assignee
+// field (the newest `task_assigned` event of the step).
+struct LastAssignment {
+  std::optional<std::string> by;
+  std::optional<bool> from_field;
+  bool operator==(const LastAssignment&) const = default;
+};
+Result<std::optional<LastAssignment>> last_assignment(Connection& c, std::string_view tenant_id,
+                                                      std::string_view case_id, std::string_view step_id);
+
+// The times a case field changed, the device's time where the change came
+// from a device, in the order of the case's history.
+Result<std::vector<std::string>> field_change_times(Connection& c, std::string_view tenant_id,
+                                                    std::string_view case_id, std::string_view field_key);
+
+// The display name of a place reference: a branch's name wins over a
+// location's with the same id.
+Result<std::optional<std::string>> place_name(Connection& c, std::string_view tenant_id, std::string_view id);
+
+// The tables a reference field may point at.
+enum class EntityTable { ParishOffices, Staff, Vehicles, Carriers, Products, Rooms, Locations };
+Result<bool> entity_exists(Connection& c, EntityTable table, std::string_view tenant_id, std::string_view id);
+
+Result<std::optional<std::string>> location_grave_kinds(Connection& c, std::string_view tenant_id,
+                                                        std::string_view location_id);
+Result<std::optional<std::string>> room_kind(Connection& c, std::string_view tenant_id, std::string_view room_id);
+// The documents a case has (distinct document ids of its versions).
+Result<std::set<std::string>> document_ids(Connection& c, std::string_view tenant_id, std::string_view case_id);
+
+}  // namespace pelora::store::cases
