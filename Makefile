@@ -1,6 +1,9 @@
 # Thin wrapper over the CMake presets. `make run` and `make test` are the whole set-up.
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),-DPELORA_WERROR=ON,)
+# Let ccache share results between clones and build folders.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 
 .PHONY: setup run test dev bench fuzz clean
 

@@ -30,5 +30,5 @@ target_compile_definitions(sqlcipher
     SQLITE_USE_URI=1
     SQLITE_OMIT_LOAD_EXTENSION)
 # Third-party C: no sanitizers (they slow every test), no warnings of ours.
-target_compile_options(sqlcipher PRIVATE -O2 -w -fno-sanitize=all)
+target_compile_options(sqlcipher PRIVATE -O2 -g0 -w -fno-sanitize=all)
 target_link_libraries(sqlcipher PUBLIC OpenSSL::Crypto Threads::Threads ${CMAKE_DL_LIBS} m)
