@@ -12,10 +12,13 @@ namespace pelora::store {
 std::span<const Migration> migrations_list();
 
 namespace schema {
-std::span<const Migration> v001_050();
+std::span<const Migration> v001_002();
+std::span<const Migration> v003_030();
+std::span<const Migration> v031_050();
 std::span<const Migration> v051_100();
 std::span<const Migration> v101_150();
-std::span<const Migration> v151_210();
+std::span<const Migration> v151_180();
+std::span<const Migration> v181_210();
 }  // namespace schema
 
 }  // namespace pelora::store

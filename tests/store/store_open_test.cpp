@@ -156,6 +156,39 @@ TEST(Migrations, FillsAMissingVersionOnly) {
   EXPECT_EQ(count(store->connection(), "SELECT count(*) FROM schema_migrations WHERE version = 150"), 1);
 }
 
+TEST(Migrations, RebuildsKeepRowsIndexesAndTriggers) {
+  TempDir dir;
+  const auto key = key_of(1);
+  {
+    auto store = Store::open(dir.file("a.db"), key);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->enrol("t1", "server", false));
+    auto seeded = execute_script(
+        store->connection(),
+        "INSERT INTO sync_tombstones (tenant_id, kind, id, change_seq) VALUES ('t1', 'case', 'c1', 7);"
+        "INSERT INTO invoices (tenant_id, id, kind, status, service_date, created_at, created_by, number) "
+        "VALUES ('t1', 'i1', 'invoice', 'draft', '2026-01-01', 'x', 'p', 'RE-2026-0001');"
+        "INSERT INTO invoice_lines (tenant_id, invoice_id, position, kind, name, quantity_hundredths, "
+        "unit_price_cents, vat_rate_bp, line_total_cents) VALUES ('t1', 'i1', 1, 'goods', 'Sarg', 100, 5, 1900, 5);"
+        "UPDATE invoices SET status = 'issued' WHERE id = 'i1';"
+        "DELETE FROM schema_migrations WHERE version IN (67, 171, 205);");
+    ASSERT_TRUE(seeded) << seeded.error().message();
+  }
+  auto store = Store::open(dir.file("a.db"), key);
+  ASSERT_TRUE(store) << store.error().message();
+  Connection& c = store->connection();
+  EXPECT_EQ(count(c, "SELECT change_seq FROM sync_tombstones WHERE id = 'c1'"), 7);
+  EXPECT_EQ(count(c, "SELECT count(*) FROM invoice_lines WHERE invoice_id = 'i1'"), 1);
+  EXPECT_EQ(count(c, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"), 18);
+  EXPECT_EQ(count(c, "SELECT count(*) FROM sqlite_master WHERE name LIKE '%\\_new' ESCAPE '\\'"), 0);
+  auto frozen = execute(c, "UPDATE invoices SET number = 'RE-2026-0002' WHERE id = 'i1'");
+  ASSERT_FALSE(frozen);
+  EXPECT_NE(frozen.error().message().find("invoice is frozen"), std::string::npos);
+  auto line = execute(c, "DELETE FROM invoice_lines WHERE invoice_id = 'i1'");
+  ASSERT_FALSE(line);
+  EXPECT_NE(line.error().message().find("invoice is frozen"), std::string::npos);
+}
+
 TEST(Migrations, AFailedEntryRollsBackAloneAndIsRetried) {
   TempDir dir;
   sqlite3* db = nullptr;
