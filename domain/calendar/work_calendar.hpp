@@ -14,6 +14,7 @@
 
 #include "domain/calendar/civil.hpp"
 #include "domain/calendar/holidays.hpp"
+#include "support/json/fwd.hpp"
 
 namespace pelora::domain {
 
@@ -115,6 +116,13 @@ struct Interval {
 
 std::vector<Interval> free_gaps(std::vector<Interval> intervals);
 bool covered_by_any(const std::vector<Interval>& intervals, const Interval& interval);
+
+// JSON forms. A day text that is no day, and a list of weekdays that is
+// empty or holds a number outside 1 to 7, are refused with German messages.
+const json::Record& json_record(json::Type<FreeDay>);
+const json::Record& json_record(json::Type<DayOff>);
+const json::Record& json_record(json::Type<WorkHours>);
+const json::Record& json_record(json::Type<WorkWeekFrom>);
 
 // "03/2025".
 std::string month_label(Date date);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/json/fwd.hpp"
+
 namespace pelora::domain {
 
 enum class LineKind : std::uint8_t { Goods, Service, Outlay };
@@ -61,6 +63,11 @@ struct EInvoiceInput {
   std::string_view buyer_reference;
   bool e_invoice = false;
 };
+
+// JSON forms: exactly these names, in this order.
+const json::Record& json_record(json::Type<RateTotal>);
+const json::Record& json_record(json::Type<Totals>);
+const json::Record& json_record(json::Type<Deduction>);
 
 // quantity × unit price / 100, rounded half away from zero on the exact product.
 std::int64_t line_total(const InvoiceLine& line);

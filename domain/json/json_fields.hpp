@@ -70,6 +70,27 @@ struct TextMember {
   static void write(Writer& w, const void* o) { w.string(Print(static_cast<const member_record<M>*>(o)->*M)); }
 };
 
+// A member whose JSON form is a value of type Wire converted by our functions.
+template <auto M, class Wire, bool (*Parse)(const Wire&, member_value<M>&, std::string&),
+          Wire (*Print)(const member_value<M>&)>
+struct WireMember {
+  static bool read_text(TextReader& r, void* o) {
+    Wire wire{};
+    std::string message;
+    if (!Codec<Wire>::read(r, wire)) return false;
+    if (!Parse(wire, static_cast<member_record<M>*>(o)->*M, message)) return r.fail_here(std::move(message));
+    return true;
+  }
+  static bool read_tree(const Value& v, void* o, TreeReader& t) {
+    Wire wire{};
+    std::string message;
+    if (!Codec<Wire>::read(v, wire, t)) return false;
+    if (!Parse(wire, static_cast<member_record<M>*>(o)->*M, message)) return t.fail(std::move(message));
+    return true;
+  }
+  static void write(Writer& w, const void* o) { Codec<Wire>::write(w, Print(static_cast<const member_record<M>*>(o)->*M)); }
+};
+
 }  // namespace domain_detail
 
 // Read when present (else the member keeps its initial value), written only
@@ -84,11 +105,28 @@ constexpr Field field_unless_default(std::string_view key) {
 // A member read and written as a text through the given functions.
 template <auto M, auto Parse, auto Print>
 constexpr Field text_field(std::string_view key) {
-  Field f = field<M>(key);
+  Field f;
+  f.key = key;
+  f.presence = detail::is_optional<domain_detail::member_value<M>> ? Presence::optional : Presence::required;
+  f.skipped = &detail::field_skipped<M>;
   using TM = domain_detail::TextMember<M, Parse, Print>;
   f.read_text = &TM::read_text;
   f.read_tree = &TM::read_tree;
   f.write = &TM::write;
+  return f;
+}
+
+// A member read and written as a Wire value through the given functions.
+template <auto M, class Wire, auto Parse, auto Print>
+constexpr Field wire_field(std::string_view key) {
+  Field f;
+  f.key = key;
+  f.presence = Presence::required;
+  f.skipped = &detail::field_skipped<M>;
+  using WM = domain_detail::WireMember<M, Wire, Parse, Print>;
+  f.read_text = &WM::read_text;
+  f.read_tree = &WM::read_tree;
+  f.write = &WM::write;
   return f;
 }
 

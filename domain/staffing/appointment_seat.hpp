@@ -48,6 +48,12 @@ struct FlowSeats {
 
 using SeatFits = std::function<bool(std::string_view person, const AppointmentSeat& seat)>;
 
+const json::Words& json_words(json::Type<SeatOrigin>);
+const json::Words& json_words(json::Type<SeatStatus>);
+const json::Words& json_words(json::Type<StaffingState>);
+const json::Record& json_record(json::Type<AppointmentSeat>);
+const json::Record& json_record(json::Type<FlowSeats>);
+
 std::uint32_t next_seat_number(const std::vector<AppointmentSeat>& seats, std::uint32_t stored);
 
 std::vector<AppointmentSeat> refit_to_need(const std::vector<AppointmentSeat>& current,

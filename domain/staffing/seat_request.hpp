@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/json/fwd.hpp"
 #include "support/time/date_time.hpp"
 
 namespace pelora::domain {
@@ -44,6 +45,8 @@ struct PayerPrice {
 
 std::optional<std::int64_t> payer_price(const std::vector<PayerPrice>& prices, std::string_view payer_id,
                                         const std::optional<std::string>& funeral_kind);
+
+const json::Record& json_record(json::Type<PayerPrice>);
 
 // base (trailing slashes removed) + "/#/scan/" + token.
 std::string scan_link(std::string_view base, std::string_view token);

@@ -42,7 +42,7 @@ namespace {
 
 bool covers_appointment(const StaffingSeat& s) {
   return s.parts.empty() ||
-         std::any_of(s.parts.begin(), s.parts.end(), [](const SeatPart& p) { return p.kind == SeatPart::Kind::Appointment; });
+         std::any_of(s.parts.begin(), s.parts.end(), [](const SeatPart& p) { return p.is_appointment(); });
 }
 
 // The first seat covering the whole appointment, else the first seat.

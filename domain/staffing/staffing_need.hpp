@@ -7,9 +7,15 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "domain/calendar/civil.hpp"
+#include "support/json/fwd.hpp"
+
+namespace pelora::json {
+struct Tagged;
+}
 
 namespace pelora::domain {
 
@@ -18,13 +24,26 @@ enum class StaffEmployment : std::uint8_t { Fest, Aushilfe, Reserve };
 std::string_view employment_word(StaffEmployment e);
 std::optional<StaffEmployment> employment_from_word(std::string_view word);
 
-// The part of an appointment a seat covers.
-struct SeatPart {
-  enum class Kind : std::uint8_t { Appointment, At, AfterAppointment };
-  Kind kind = Kind::Appointment;
-  std::optional<std::string> at;  // At: clock text
-  std::uint32_t minutes = 0;      // At, AfterAppointment
-  bool operator==(const SeatPart&) const = default;
+// The part of an appointment a seat covers: the appointment itself, a
+// stretch from a clock time, or a stretch right after the appointment.
+struct SeatPartAppointment {
+  bool operator==(const SeatPartAppointment&) const = default;
+};
+struct SeatPartAt {
+  std::optional<std::string> at;
+  std::uint32_t minutes = 0;
+  bool operator==(const SeatPartAt&) const = default;
+};
+struct SeatPartAfterAppointment {
+  std::uint32_t minutes = 0;
+  bool operator==(const SeatPartAfterAppointment&) const = default;
+};
+struct SeatPart : std::variant<SeatPartAppointment, SeatPartAt, SeatPartAfterAppointment> {
+  using variant::variant;
+  bool is_appointment() const { return index() == 0; }
+  friend bool operator==(const SeatPart& a, const SeatPart& b) {
+    return static_cast<const variant&>(a) == static_cast<const variant&>(b);
+  }
 };
 
 struct StaffingSeat {
@@ -92,5 +111,17 @@ struct StaffShiftPlan {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> busy_windows(
       Date date, const std::optional<std::string>& activity_id) const;
 };
+
+// JSON forms; seat parts are tagged by `kind` ("appointment", "at",
+// "after_appointment"), employments written as their words.
+const json::Words& json_words(json::Type<StaffEmployment>);
+const json::Record& json_record(json::Type<SeatPartAt>);
+const json::Record& json_record(json::Type<SeatPartAfterAppointment>);
+const json::Tagged& json_tagged(json::Type<SeatPart>);
+const json::Record& json_record(json::Type<StaffingSeat>);
+const json::Record& json_record(json::Type<HelperSeat>);
+const json::Record& json_record(json::Type<ShiftBlock>);
+const json::Record& json_record(json::Type<MainJobLeave>);
+const json::Record& json_record(json::Type<StaffShiftPlan>);
 
 }  // namespace pelora::domain

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/json/fwd.hpp"
+
 namespace pelora::domain {
 
 struct PlacePrice {
@@ -54,5 +56,10 @@ struct TransferPricing {
   // The record as it may be stored; zones of equal `up_to_km` count as ascending.
   std::optional<TransferPricingError> check() const;
 };
+
+// Absent values and empty lists are left out: a record without rules is {}.
+const json::Record& json_record(json::Type<PlacePrice>);
+const json::Record& json_record(json::Type<DistanceZone>);
+const json::Record& json_record(json::Type<TransferPricing>);
 
 }  // namespace pelora::domain

@@ -155,3 +155,20 @@ TEST(EInvoiceCompany, Checks) {
 
 }  // namespace
 }  // namespace pelora::domain
+
+#include "support/json/json.hpp"
+
+namespace pelora::domain {
+namespace {
+
+TEST(InvoiceTotals, Json) {
+  Totals t{{{700, 1070, 1000, 70}}, 500, 1570};
+  EXPECT_EQ(json::to_text(t),
+            R"({"rates":[{"vat_rate_bp":700,"gross_cents":1070,"net_cents":1000,"vat_cents":70}],)"
+            R"("outlay_cents":500,"total_cents":1570})");
+  Deduction d{"d1", "R-2025-0001", "2025-03-01T10:00:00Z", t};
+  EXPECT_EQ(*json::from_text<Deduction>(json::to_text(d)), d);
+}
+
+}  // namespace
+}  // namespace pelora::domain

@@ -101,7 +101,7 @@ TEST(StaffingNeed, SeatNeeds) {
   EXPECT_EQ(seat_needs_of(many, std::nullopt, 5, false, std::nullopt).needs.size(), 25u);
 
   // Own staffing without seats: helpers copy the base list's appointment seat.
-  SeatPart at10{SeatPart::Kind::At, "10:00", 30};
+  SeatPart at10{SeatPartAt{"10:00", 30}};
   Staffing base2{{seat("late", {at10}), seat("main")}, std::nullopt};
   auto own = seat_needs_of(base2, Staffing{}, 2, false, std::nullopt);
   EXPECT_EQ(own.needs, (std::vector<SeatNeed>(2, SeatNeed{{"main"}, {E::Fest}, {SeatPart{}}, false})));
