@@ -13,11 +13,15 @@ struct MessageCase {
   std::string message;
 };
 
-void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const MessageCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class ErrorMessage : public testing::TestWithParam<MessageCase> {};
 
-TEST_P(ErrorMessage, ShowsItsFixedText) { EXPECT_EQ(GetParam().error.message(), GetParam().message); }
+TEST_P(ErrorMessage, ShowsItsFixedText) {
+  EXPECT_EQ(GetParam().error.message(), GetParam().message);
+}
 
 using C = ErrorCode;
 

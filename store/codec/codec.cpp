@@ -1,1 +1,0 @@
-// The codec's sources are added by the folders of this library.

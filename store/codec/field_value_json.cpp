@@ -1,0 +1,345 @@
+#include "store/codec/field_value_json.hpp"
+
+#include <iterator>
+
+#include "store/codec/tag_content.hpp"
+#include "support/time/iso_text.hpp"
+
+namespace pelora::json {
+
+namespace {
+
+constexpr std::string_view kDateExpected = "a `Date`";
+constexpr std::string_view kDateTimeExpected = "an RFC3339-formatted `OffsetDateTime`";
+
+bool date_from_parts(std::int32_t year, std::uint16_t ordinal, time::Date& out, std::string& error) {
+  auto d = time::date_from_ordinal(year, ordinal);
+  if (!d) {
+    error = std::move(d.error().message);
+    return false;
+  }
+  out = *d;
+  return true;
+}
+
+}  // namespace
+
+bool Codec<time::Date>::read(TextReader& r, time::Date& out) {
+  const int c = r.peek();
+  if (c == '"') {
+    std::string_view s;
+    if (!r.string(s)) return false;
+    auto d = time::parse_date(s);
+    if (!d) return r.fail_here(std::move(d.error().message));
+    out = *d;
+    return true;
+  }
+  if (c != '[') return r.invalid_type(kDateExpected);
+  if (!r.enter()) return false;
+  r.bump();
+  bool first = true;
+  std::int32_t year = 0;
+  std::uint16_t ordinal = 0;
+  int k = r.next_element(first);
+  if (k < 0) return false;
+  if (k == 0) return r.fail_closing("expected year", ']');
+  if (!Codec<std::int32_t>::read(r, year)) return false;
+  k = r.next_element(first);
+  if (k < 0) return false;
+  if (k == 0) return r.fail_closing("expected day of year", ']');
+  if (!Codec<std::uint16_t>::read(r, ordinal)) return false;
+  r.leave();
+  if (!r.end_array()) return false;
+  std::string error;
+  if (!date_from_parts(year, ordinal, out, error)) return r.fail_here(std::move(error));
+  return true;
+}
+
+bool Codec<time::Date>::read(const Value& v, time::Date& out, TreeReader& t) {
+  if (v.is_string()) {
+    auto d = time::parse_date(v.as_string());
+    if (!d) return t.fail(std::move(d.error().message));
+    out = *d;
+    return true;
+  }
+  if (!v.is_array()) return t.invalid_type(v, kDateExpected);
+  const Array& a = v.as_array();
+  if (a.empty()) return t.fail("expected year");
+  std::int32_t year = 0;
+  if (!Codec<std::int32_t>::read(a[0], year, t)) return false;
+  if (a.size() < 2) return t.fail("expected day of year");
+  std::uint16_t ordinal = 0;
+  if (!Codec<std::uint16_t>::read(a[1], ordinal, t)) return false;
+  if (a.size() > 2) return t.fail(msg::invalid_length(a.size(), msg::elements_in_sequence(2)));
+  std::string error;
+  if (!date_from_parts(year, ordinal, out, error)) return t.fail(std::move(error));
+  return true;
+}
+
+void Codec<time::Date>::write(Writer& w, const time::Date& d) {
+  // Dates outside the years -9999 to 9999 come only from arithmetic; they
+  // keep their full year rather than being lost.
+  auto text = time::format_date(d);
+  w.string(text ? *text : time::to_string(d));
+}
+
+bool Codec<time::OffsetDateTime>::read(TextReader& r, time::OffsetDateTime& out) {
+  if (r.peek() != '"') return r.invalid_type(kDateTimeExpected);
+  std::string_view s;
+  if (!r.string(s)) return false;
+  auto d = time::parse_rfc3339(s);
+  if (!d) return r.fail_here(std::move(d.error().message));
+  out = *d;
+  return true;
+}
+
+bool Codec<time::OffsetDateTime>::read(const Value& v, time::OffsetDateTime& out, TreeReader& t) {
+  if (!v.is_string()) return t.invalid_type(v, kDateTimeExpected);
+  auto d = time::parse_rfc3339(v.as_string());
+  if (!d) return t.fail(std::move(d.error().message));
+  out = *d;
+  return true;
+}
+
+void Codec<time::OffsetDateTime>::write(Writer& w, const time::OffsetDateTime& d) {
+  // Callers check `writable` first; a value without a text form with its own
+  // offset is written as the same instant at offset zero.
+  if (auto text = time::format_rfc3339(d)) return w.string(*text);
+  if (auto utc = time::format_rfc3339_utc(d)) return w.string(*utc);
+  w.null();
+}
+
+}  // namespace pelora::json
+
+namespace pelora::store {
+
+namespace {
+
+using domain::FieldInput;
+using domain::FieldValue;
+using domain::ListRow;
+
+FieldValue& fv(void* p) {
+  return *static_cast<FieldValue*>(p);
+}
+const FieldValue& fv(const void* p) {
+  return *static_cast<const FieldValue*>(p);
+}
+
+// One content variant of FieldValue whose payload is the alternative P, or
+// P's member M when the alternative wraps a text.
+template <class P, auto M = nullptr>
+struct Payload {
+  static auto& slot(P& p) {
+    if constexpr (M == nullptr)
+      return p;
+    else
+      return p.*M;
+  }
+  static const auto& slot(const P& p) {
+    if constexpr (M == nullptr)
+      return p;
+    else
+      return p.*M;
+  }
+  using T = std::remove_cvref_t<decltype(slot(std::declval<P&>()))>;
+  static bool read_text(json::TextReader& r, void* out) {
+    return json::Codec<T>::read(r, slot(fv(out).value.template emplace<P>()));
+  }
+  static bool read_tree(const json::Value& v, void* out, json::TreeReader& t) {
+    return json::Codec<T>::read(v, slot(fv(out).value.template emplace<P>()), t);
+  }
+  static void write(json::Writer& w, const void* in) { json::Codec<T>::write(w, slot(std::get<P>(fv(in).value))); }
+  static constexpr ContentVariant variant(std::string_view name) { return {name, &read_text, &read_tree, &write}; }
+};
+
+template <class P>
+void make_unit(void* out) {
+  fv(out).value.template emplace<P>();
+}
+
+bool rows_read_text(json::TextReader& r, void* out);
+bool rows_read_tree(const json::Value& v, void* out, json::TreeReader& t);
+void rows_write(json::Writer& w, const void* in);
+
+constexpr std::string_view kValueWords[] = {"text", "date", "date_time", "ref", "bool", "unknown", "none", "list"};
+constexpr json::Words kValueKinds{"FieldValue", kValueWords};
+
+constexpr ContentVariant kValueVariants[] = {
+    Payload<FieldValue::Text, &FieldValue::Text::text>::variant("Text"),
+    Payload<time::Date>::variant("Date"),
+    Payload<time::OffsetDateTime>::variant("DateTime"),
+    Payload<FieldValue::Ref, &FieldValue::Ref::id>::variant("Ref"),
+    Payload<bool>::variant("Bool"),
+    {"Unknown", nullptr, nullptr, nullptr, &make_unit<FieldValue::Unknown>},
+    {"NoneChosen", nullptr, nullptr, nullptr, &make_unit<FieldValue::None>},
+    {"List", &rows_read_text, &rows_read_tree, &rows_write},
+};
+static_assert(std::size(kValueVariants) == std::variant_size_v<decltype(FieldValue::value)>);
+
+std::size_t value_index(const void* in) {
+  return fv(in).value.index();
+}
+
+constexpr TagContent kFieldValue{
+    "adjacently tagged enum FieldValue", "FieldValue", "type", "value", &kValueKinds, kValueVariants, &value_index};
+
+using Cells = KeyedCodec<FieldValueCodec>;
+constexpr json::Field kListRowFields[] = {
+    json::field<&ListRow::id>("id"),
+    codec_field<&ListRow::values, Cells>("values"),
+};
+constexpr json::Record kListRow{"ListRow", kListRowFields};
+
+// The rows of a list value: an array of ListRow records.
+bool rows_read_text(json::TextReader& r, void* out) {
+  auto& rows = fv(out).value.emplace<FieldValue::Rows>();
+  if (r.peek() != '[') return r.invalid_type(json::expected_sequence);
+  if (!r.enter()) return false;
+  r.bump();
+  bool first = true;
+  int k;
+  while ((k = r.next_element(first)) > 0)
+    if (!json::read_record(r, kListRow, &rows.emplace_back())) return false;
+  if (k < 0) return false;
+  r.leave();
+  return r.end_array();
+}
+bool rows_read_tree(const json::Value& v, void* out, json::TreeReader& t) {
+  auto& rows = fv(out).value.emplace<FieldValue::Rows>();
+  if (!v.is_array()) return t.invalid_type(v, json::expected_sequence);
+  for (const json::Value& e : v.as_array())
+    if (!json::read_record(e, kListRow, &rows.emplace_back(), t)) return false;
+  return true;
+}
+void rows_write(json::Writer& w, const void* in) {
+  w.begin_array();
+  for (const ListRow& row : std::get<FieldValue::Rows>(fv(in).value)) json::write_record(w, kListRow, &row);
+  w.end_array();
+}
+
+FieldInput& fi(void* p) {
+  return *static_cast<FieldInput*>(p);
+}
+const FieldInput& fi(const void* p) {
+  return *static_cast<const FieldInput*>(p);
+}
+
+bool input_read_text(json::TextReader& r, void* out) {
+  fi(out) = FieldInput{FieldInput::Kind::Value, FieldValue{}};
+  return FieldValueCodec::read(r, *fi(out).value);
+}
+bool input_read_tree(const json::Value& v, void* out, json::TreeReader& t) {
+  fi(out) = FieldInput{FieldInput::Kind::Value, FieldValue{}};
+  return FieldValueCodec::read(v, *fi(out).value, t);
+}
+void input_write(json::Writer& w, const void* in) {
+  FieldValueCodec::write(w, *fi(in).value);
+}
+template <FieldInput::Kind K>
+void input_unit(void* out) {
+  fi(out) = FieldInput{K, std::nullopt};
+}
+
+constexpr std::string_view kInputWords[] = {"value", "empty", "unknown", "none"};
+constexpr json::Words kInputKinds{"FieldInput", kInputWords};
+constexpr ContentVariant kInputVariants[] = {
+    {"Value", &input_read_text, &input_read_tree, &input_write},
+    {"Empty", nullptr, nullptr, nullptr, &input_unit<FieldInput::Kind::Empty>},
+    {"Unknown", nullptr, nullptr, nullptr, &input_unit<FieldInput::Kind::Unknown>},
+    {"NoneChosen", nullptr, nullptr, nullptr, &input_unit<FieldInput::Kind::None>},
+};
+std::size_t input_index(const void* in) {
+  return static_cast<std::size_t>(fi(in).kind);
+}
+
+constexpr TagContent kFieldInput{
+    "adjacently tagged enum FieldInput", "FieldInput", "kind", "value", &kInputKinds, kInputVariants, &input_index};
+
+bool writable(const time::OffsetDateTime& t) {
+  return time::format_rfc3339(t).has_value();
+}
+
+}  // namespace
+
+bool FieldValueCodec::read(json::TextReader& r, FieldValue& out) {
+  return read_tag_content(r, kFieldValue, &out);
+}
+bool FieldValueCodec::read(const json::Value& v, FieldValue& out, json::TreeReader& t) {
+  return read_tag_content(v, kFieldValue, &out, t);
+}
+void FieldValueCodec::write(json::Writer& w, const FieldValue& v) {
+  write_tag_content(w, kFieldValue, &v);
+}
+
+bool FieldInputCodec::read(json::TextReader& r, FieldInput& out) {
+  return read_tag_content(r, kFieldInput, &out);
+}
+bool FieldInputCodec::read(const json::Value& v, FieldInput& out, json::TreeReader& t) {
+  return read_tag_content(v, kFieldInput, &out, t);
+}
+void FieldInputCodec::write(json::Writer& w, const FieldInput& v) {
+  write_tag_content(w, kFieldInput, &v);
+}
+
+namespace {
+template <class C, class T>
+std::expected<T, json::Error> whole_text(std::string_view text) {
+  json::TextReader r(text);
+  T out{};
+  if (!C::read(r, out) || !r.finish()) return std::unexpected(r.take_error());
+  return out;
+}
+template <class C, class T>
+std::string text_of(const T& v) {
+  json::Writer w;
+  C::write(w, v);
+  return w.take();
+}
+}  // namespace
+
+std::string write_field_value(const FieldValue& v) {
+  return text_of<FieldValueCodec>(v);
+}
+
+std::expected<FieldValue, json::Error> read_field_value(std::string_view text) {
+  return whole_text<FieldValueCodec, FieldValue>(text);
+}
+
+std::expected<domain::FieldValues, json::Error> read_field_values(std::string_view text) {
+  return whole_text<KeyedCodec<FieldValueCodec>, domain::FieldValues>(text);
+}
+
+std::expected<domain::FieldValues, json::Error> read_field_values_lenient(std::string_view text) {
+  auto parsed = json::parse(text);
+  if (!parsed) return std::unexpected(std::move(parsed.error()));
+  if (!parsed->is_object()) {
+    json::TreeReader t;
+    t.invalid_type(*parsed, json::expected_map);
+    return std::unexpected(t.take_error());
+  }
+  domain::FieldValues out;
+  for (const auto& [key, value] : parsed->as_object()) {
+    json::TreeReader t;
+    FieldValue v;
+    if (FieldValueCodec::read(value, v, t)) out.insert_or_assign(key, std::move(v));
+  }
+  return out;
+}
+
+std::string write_field_values(const domain::FieldValues& values) {
+  return text_of<KeyedCodec<FieldValueCodec>>(values);
+}
+
+bool writable(const FieldValue& v) {
+  if (const auto* t = v.as_date_time()) return writable(*t);
+  if (const auto* d = v.as_date()) return d->in_text_range();
+  if (const auto* rows = v.as_list()) {
+    for (const auto& row : *rows)
+      for (const auto& [key, cell] : row.values)
+        if (!writable(cell)) return false;
+  }
+  return true;
+}
+
+}  // namespace pelora::store
