@@ -5,9 +5,11 @@
 #include "store/codec/tag_content.hpp"
 #include "support/time/iso_text.hpp"
 
-namespace pelora::json {
+namespace pelora::store {
 
 namespace {
+
+namespace msg = json::msg;
 
 constexpr std::string_view kDateExpected = "a `Date`";
 constexpr std::string_view kDateTimeExpected = "an RFC3339-formatted `OffsetDateTime`";
@@ -24,7 +26,7 @@ bool date_from_parts(std::int32_t year, std::uint16_t ordinal, time::Date& out, 
 
 }  // namespace
 
-bool Codec<time::Date>::read(TextReader& r, time::Date& out) {
+bool DateCodec::read(json::TextReader& r, time::Date& out) {
   const int c = r.peek();
   if (c == '"') {
     std::string_view s;
@@ -43,11 +45,11 @@ bool Codec<time::Date>::read(TextReader& r, time::Date& out) {
   int k = r.next_element(first);
   if (k < 0) return false;
   if (k == 0) return r.fail_closing("expected year", ']');
-  if (!Codec<std::int32_t>::read(r, year)) return false;
+  if (!json::Codec<std::int32_t>::read(r, year)) return false;
   k = r.next_element(first);
   if (k < 0) return false;
   if (k == 0) return r.fail_closing("expected day of year", ']');
-  if (!Codec<std::uint16_t>::read(r, ordinal)) return false;
+  if (!json::Codec<std::uint16_t>::read(r, ordinal)) return false;
   r.leave();
   if (!r.end_array()) return false;
   std::string error;
@@ -55,7 +57,7 @@ bool Codec<time::Date>::read(TextReader& r, time::Date& out) {
   return true;
 }
 
-bool Codec<time::Date>::read(const Value& v, time::Date& out, TreeReader& t) {
+bool DateCodec::read(const json::Value& v, time::Date& out, json::TreeReader& t) {
   if (v.is_string()) {
     auto d = time::parse_date(v.as_string());
     if (!d) return t.fail(std::move(d.error().message));
@@ -63,27 +65,27 @@ bool Codec<time::Date>::read(const Value& v, time::Date& out, TreeReader& t) {
     return true;
   }
   if (!v.is_array()) return t.invalid_type(v, kDateExpected);
-  const Array& a = v.as_array();
+  const json::Array& a = v.as_array();
   if (a.empty()) return t.fail("expected year");
   std::int32_t year = 0;
-  if (!Codec<std::int32_t>::read(a[0], year, t)) return false;
+  if (!json::Codec<std::int32_t>::read(a[0], year, t)) return false;
   if (a.size() < 2) return t.fail("expected day of year");
   std::uint16_t ordinal = 0;
-  if (!Codec<std::uint16_t>::read(a[1], ordinal, t)) return false;
+  if (!json::Codec<std::uint16_t>::read(a[1], ordinal, t)) return false;
   if (a.size() > 2) return t.fail(msg::invalid_length(a.size(), msg::elements_in_sequence(2)));
   std::string error;
   if (!date_from_parts(year, ordinal, out, error)) return t.fail(std::move(error));
   return true;
 }
 
-void Codec<time::Date>::write(Writer& w, const time::Date& d) {
+void DateCodec::write(json::Writer& w, const time::Date& d) {
   // Dates outside the years -9999 to 9999 come only from arithmetic; they
   // keep their full year rather than being lost.
   auto text = time::format_date(d);
   w.string(text ? *text : time::to_string(d));
 }
 
-bool Codec<time::OffsetDateTime>::read(TextReader& r, time::OffsetDateTime& out) {
+bool DateTimeCodec::read(json::TextReader& r, time::OffsetDateTime& out) {
   if (r.peek() != '"') return r.invalid_type(kDateTimeExpected);
   std::string_view s;
   if (!r.string(s)) return false;
@@ -93,7 +95,7 @@ bool Codec<time::OffsetDateTime>::read(TextReader& r, time::OffsetDateTime& out)
   return true;
 }
 
-bool Codec<time::OffsetDateTime>::read(const Value& v, time::OffsetDateTime& out, TreeReader& t) {
+bool DateTimeCodec::read(const json::Value& v, time::OffsetDateTime& out, json::TreeReader& t) {
   if (!v.is_string()) return t.invalid_type(v, kDateTimeExpected);
   auto d = time::parse_rfc3339(v.as_string());
   if (!d) return t.fail(std::move(d.error().message));
@@ -101,17 +103,13 @@ bool Codec<time::OffsetDateTime>::read(const Value& v, time::OffsetDateTime& out
   return true;
 }
 
-void Codec<time::OffsetDateTime>::write(Writer& w, const time::OffsetDateTime& d) {
+void DateTimeCodec::write(json::Writer& w, const time::OffsetDateTime& d) {
   // Callers check `writable` first; a value without a text form with its own
   // offset is written as the same instant at offset zero.
   if (auto text = time::format_rfc3339(d)) return w.string(*text);
   if (auto utc = time::format_rfc3339_utc(d)) return w.string(*utc);
   w.null();
 }
-
-}  // namespace pelora::json
-
-namespace pelora::store {
 
 namespace {
 
@@ -128,7 +126,7 @@ const FieldValue& fv(const void* p) {
 
 // One content variant of FieldValue whose payload is the alternative P, or
 // P's member M when the alternative wraps a text.
-template <class P, auto M = nullptr>
+template <class P, auto M = nullptr, class C = void>
 struct Payload {
   static auto& slot(P& p) {
     if constexpr (M == nullptr)
@@ -143,13 +141,14 @@ struct Payload {
       return p.*M;
   }
   using T = std::remove_cvref_t<decltype(slot(std::declval<P&>()))>;
+  using Codec = std::conditional_t<std::is_void_v<C>, json::Codec<T>, C>;
   static bool read_text(json::TextReader& r, void* out) {
-    return json::Codec<T>::read(r, slot(fv(out).value.template emplace<P>()));
+    return Codec::read(r, slot(fv(out).value.template emplace<P>()));
   }
   static bool read_tree(const json::Value& v, void* out, json::TreeReader& t) {
-    return json::Codec<T>::read(v, slot(fv(out).value.template emplace<P>()), t);
+    return Codec::read(v, slot(fv(out).value.template emplace<P>()), t);
   }
-  static void write(json::Writer& w, const void* in) { json::Codec<T>::write(w, slot(std::get<P>(fv(in).value))); }
+  static void write(json::Writer& w, const void* in) { Codec::write(w, slot(std::get<P>(fv(in).value))); }
   static constexpr ContentVariant variant(std::string_view name) { return {name, &read_text, &read_tree, &write}; }
 };
 
@@ -167,8 +166,8 @@ constexpr json::Words kValueKinds{"FieldValue", kValueWords};
 
 constexpr ContentVariant kValueVariants[] = {
     Payload<FieldValue::Text, &FieldValue::Text::text>::variant("Text"),
-    Payload<time::Date>::variant("Date"),
-    Payload<time::OffsetDateTime>::variant("DateTime"),
+    Payload<time::Date, nullptr, DateCodec>::variant("Date"),
+    Payload<time::OffsetDateTime, nullptr, DateTimeCodec>::variant("DateTime"),
     Payload<FieldValue::Ref, &FieldValue::Ref::id>::variant("Ref"),
     Payload<bool>::variant("Bool"),
     {"Unknown", nullptr, nullptr, nullptr, &make_unit<FieldValue::Unknown>},

@@ -116,6 +116,21 @@ struct KeyedCodec {
   }
 };
 
+// Calendar dates: "YYYY-MM-DD", also read as [year, day of year].
+struct DateCodec {
+  static bool read(json::TextReader& r, time::Date& out);
+  static bool read(const json::Value& v, time::Date& out, json::TreeReader& t);
+  static void write(json::Writer& w, const time::Date& d);
+};
+
+// RFC 3339 date-times with the offset they were given in; written with "Z"
+// for offset zero and the fraction only when there is one.
+struct DateTimeCodec {
+  static bool read(json::TextReader& r, time::OffsetDateTime& out);
+  static bool read(const json::Value& v, time::OffsetDateTime& out, json::TreeReader& t);
+  static void write(json::Writer& w, const time::OffsetDateTime& d);
+};
+
 // A field of a record table whose value is read and written by the codec C
 // instead of json::Codec of its type.
 template <auto M, class C>
@@ -135,24 +150,3 @@ constexpr json::Field codec_field(std::string_view key, json::Presence presence 
 }
 
 }  // namespace pelora::store
-
-namespace pelora::json {
-
-// "YYYY-MM-DD"; also read as [year, day of year].
-template <>
-struct Codec<time::Date> {
-  static bool read(TextReader& r, time::Date& out);
-  static bool read(const Value& v, time::Date& out, TreeReader& t);
-  static void write(Writer& w, const time::Date& d);
-};
-
-// RFC 3339 with the offset it was given in; written with "Z" for offset
-// zero and the fraction only when there is one.
-template <>
-struct Codec<time::OffsetDateTime> {
-  static bool read(TextReader& r, time::OffsetDateTime& out);
-  static bool read(const Value& v, time::OffsetDateTime& out, TreeReader& t);
-  static void write(Writer& w, const time::OffsetDateTime& d);
-};
-
-}  // namespace pelora::json
