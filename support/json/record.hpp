@@ -41,22 +41,28 @@ struct Field {
   void (*write)(Writer&, const void* record) = nullptr;
   bool (*skipped)(const void* record, WriteRule rule) = nullptr;
 
-  constexpr Field alias(std::string_view a) const { return with([&](Field& f) { f.alias_key = a; }); }
-  constexpr Field required() const { return with([](Field& f) { f.presence = Presence::required; }); }
-  constexpr Field optional() const { return with([](Field& f) { f.presence = Presence::optional; }); }
-  constexpr Field nullable() const { return with([](Field& f) { f.presence = Presence::nullable; }); }
-  constexpr Field defaulted() const { return with([](Field& f) { f.presence = Presence::defaulted; }); }
-  constexpr Field skip_if_none() const { return with([](Field& f) { f.rule = WriteRule::skip_if_none; }); }
-  constexpr Field skip_if_empty() const { return with([](Field& f) { f.rule = WriteRule::skip_if_empty; }); }
-  constexpr Field skip_if_false() const { return with([](Field& f) { f.rule = WriteRule::skip_if_false; }); }
-  constexpr Field skip_if_zero() const { return with([](Field& f) { f.rule = WriteRule::skip_if_zero; }); }
-
- private:
-  template <class F>
-  constexpr Field with(F f) const {
-    Field copy = *this;
-    f(copy);
-    return copy;
+  constexpr Field alias(std::string_view a) const {
+    Field f = *this;
+    f.alias_key = a;
+    return f;
+  }
+  constexpr Field required() const { return with_presence(Presence::required); }
+  constexpr Field optional() const { return with_presence(Presence::optional); }
+  constexpr Field nullable() const { return with_presence(Presence::nullable); }
+  constexpr Field defaulted() const { return with_presence(Presence::defaulted); }
+  constexpr Field skip_if_none() const { return with_rule(WriteRule::skip_if_none); }
+  constexpr Field skip_if_empty() const { return with_rule(WriteRule::skip_if_empty); }
+  constexpr Field skip_if_false() const { return with_rule(WriteRule::skip_if_false); }
+  constexpr Field skip_if_zero() const { return with_rule(WriteRule::skip_if_zero); }
+  constexpr Field with_presence(Presence p) const {
+    Field f = *this;
+    f.presence = p;
+    return f;
+  }
+  constexpr Field with_rule(WriteRule r) const {
+    Field f = *this;
+    f.rule = r;
+    return f;
   }
 };
 
