@@ -1,12 +1,35 @@
 #include "support/json/value.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <tuple>
 
 #include "support/json/number.hpp"
 #include "support/json/reader.hpp"
 #include "support/json/writer.hpp"
 
 namespace pelora::json {
+
+void Value::wrong_kind() {
+  // A programming error: the caller did not check the kind first.
+  std::abort();
+}
+
+bool operator==(const Value& a, const Value& b) {
+  if (a.kind_ != b.kind_) return false;
+  switch (a.kind_) {
+    case Value::Kind::null: return true;
+    case Value::Kind::boolean: return a.b_ == b.b_;
+    case Value::Kind::unsigned_int: return a.u_ == b.u_;
+    case Value::Kind::signed_int: return a.i_ == b.i_;
+    case Value::Kind::floating: return a.f_ == b.f_;
+    case Value::Kind::string: return a.s_ == b.s_;
+    case Value::Kind::array: return a.a_ == b.a_;
+    case Value::Kind::object: return a.o_ == b.o_;
+  }
+  return false;
+}
 
 const Value* Value::find(std::string_view key) const {
   const Object& o = as_object();
@@ -17,18 +40,63 @@ const Value* Value::find(std::string_view key) const {
 }
 
 void Value::normalise(Object& members) {
-  auto less = [](const Member& a, const Member& b) { return a.first < b.first; };
+  const std::size_t n = members.size();
   bool strictly_sorted = true;
-  for (std::size_t i = 1; i < members.size(); ++i) {
+  for (std::size_t i = 1; i < n; ++i) {
     if (!(members[i - 1].first < members[i].first)) {
       strictly_sorted = false;
       break;
     }
   }
   if (strictly_sorted) return;
-  std::stable_sort(members.begin(), members.end(), less);
+  // Sort positions rather than members (a stable insertion sort for the
+  // usual small object), then move every member once into its place.
+  std::uint32_t small_order[32];
+  bool small_done[32] = {};
+  std::vector<std::uint32_t> big_order;
+  std::vector<char> big_done;
+  std::uint32_t* order = small_order;
+  bool* done = small_done;
+  if (n > 32) {
+    big_order.resize(n);
+    big_done.assign(n, 0);
+    order = big_order.data();
+    done = reinterpret_cast<bool*>(big_done.data());
+  }
+  for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
+  auto less = [&](std::uint32_t a, std::uint32_t b) { return members[a].first < members[b].first; };
+  if (n <= 32) {
+    for (std::size_t i = 1; i < n; ++i) {
+      const std::uint32_t x = order[i];
+      std::size_t j = i;
+      for (; j > 0 && less(x, order[j - 1]); --j) order[j] = order[j - 1];
+      order[j] = x;
+    }
+  } else {
+    std::stable_sort(order, order + n, less);
+  }
+  // Apply the order in place, one cycle at a time.
+  for (std::size_t start = 0; start < n; ++start) {
+    if (done[start] || order[start] == start) {
+      done[start] = true;
+      continue;
+    }
+    Member held = std::move(members[start]);
+    std::size_t at = start;
+    for (;;) {
+      const std::size_t from = order[at];
+      done[at] = true;
+      if (from == start) {
+        members[at] = std::move(held);
+        break;
+      }
+      members[at] = std::move(members[from]);
+      at = from;
+    }
+  }
+  // Equal keys now stand together in input order: the last one wins.
   std::size_t out = 0;
-  for (std::size_t i = 0; i < members.size(); ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     if (out > 0 && members[out - 1].first == members[i].first) {
       members[out - 1].second = std::move(members[i].second);
     } else {
@@ -41,8 +109,7 @@ void Value::normalise(Object& members) {
 
 namespace {
 
-// Builds values with one shared stack of finished elements and members, so
-// that every array and object is allocated once at its final size.
+// Builds values depth first.
 class Builder {
  public:
   Builder(TextReader& r, bool buffered) : r_(r), buffered_(buffered) {}
@@ -54,23 +121,19 @@ class Builder {
         return r_.fail_at_peek(msg::eof_value);
       case 'n':
         r_.bump();
-        if (!r_.literal("ull")) return false;
-        out = Value();
-        return true;
+        return r_.literal("ull");
       case 't':
         r_.bump();
-        if (!r_.literal("rue")) return false;
-        out = Value(true);
-        return true;
+        out.set_bool(true);
+        return r_.literal("rue");
       case 'f':
         r_.bump();
-        if (!r_.literal("alse")) return false;
-        out = Value(false);
-        return true;
+        out.set_bool(false);
+        return r_.literal("alse");
       case '"': {
         std::string_view s;
         if (!r_.string(s)) return false;
-        out = Value(std::string(s));
+        out.set_string(s);
         return true;
       }
       case '[':
@@ -82,9 +145,9 @@ class Builder {
           Number n;
           if (!r_.number(n)) return false;
           switch (n.kind) {
-            case Number::Kind::unsigned_int: out = Value(n.u); break;
-            case Number::Kind::signed_int: out = Value(n.i); break;
-            case Number::Kind::floating: out = Value(n.f); break;
+            case Number::Kind::unsigned_int: out.set_unsigned(n.u); break;
+            case Number::Kind::signed_int: out.set_signed(n.i); break;
+            case Number::Kind::floating: out.set_double(n.f); break;
           }
           return true;
         }
@@ -102,16 +165,15 @@ class Builder {
       const int k = r_.next_element(first);
       if (k < 0) return false;
       if (k == 0) break;
-      Value v;
-      if (!value(v)) return false;
-      elements_.push_back(std::move(v));
+      if (!value(elements_.emplace_back())) return false;
     }
     r_.leave();
     if (!r_.end_array()) return false;
-    Array a(std::make_move_iterator(elements_.begin() + static_cast<std::ptrdiff_t>(base)),
-            std::make_move_iterator(elements_.end()));
+    Array& a = out.set_array();
+    a.reserve(elements_.size() - base);
+    a.insert(a.end(), std::make_move_iterator(elements_.begin() + static_cast<std::ptrdiff_t>(base)),
+             std::make_move_iterator(elements_.end()));
     elements_.resize(base);
-    out = Value(std::move(a));
     return true;
   }
 
@@ -125,26 +187,27 @@ class Builder {
       const int k = r_.next_key(first, key);
       if (k < 0) return false;
       if (k == 0) break;
-      std::string name(key);
-      if (!r_.colon()) return false;
-      Value v;
-      if (!value(v)) return false;
-      members_.emplace_back(std::move(name), std::move(v));
+      Member& m = members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
+      if (!r_.colon() || !value(m.second)) return false;
     }
     r_.leave();
     if (!r_.end_object()) return false;
-    Object o(std::make_move_iterator(members_.begin() + static_cast<std::ptrdiff_t>(base)),
+    Object& o = out.set_object();
+    o.reserve(members_.size() - base);
+    o.insert(o.end(), std::make_move_iterator(members_.begin() + static_cast<std::ptrdiff_t>(base)),
              std::make_move_iterator(members_.end()));
     members_.resize(base);
     if (!buffered_) Value::normalise(o);
-    out = Value(std::move(o));
     return true;
   }
 
   TextReader& r_;
   bool buffered_;
-  std::vector<Value> elements_;
-  std::vector<Member> members_;
+  // Finished elements and members wait here until their container closes,
+  // so that each array and object is allocated once, at its final size. A
+  // deque keeps the slot being read in place while nested values are pushed.
+  std::deque<Value> elements_;
+  std::deque<Member> members_;
 };
 
 std::expected<Value, Error> parse_impl(std::string_view text, bool buffered) {

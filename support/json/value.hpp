@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
+#include <new>
 #include <vector>
 
 #include "support/json/error.hpp"
@@ -26,39 +26,94 @@ class Value {
  public:
   enum class Kind : std::uint8_t { null, boolean, unsigned_int, signed_int, floating, string, array, object };
 
-  Value() = default;
-  Value(std::nullptr_t) {}
-  Value(bool b) : v_(b) {}
-  Value(std::uint64_t u) : v_(u) {}
-  Value(std::int64_t i) : v_(i) {}
-  Value(int i) : v_(static_cast<std::int64_t>(i)) {
-    if (i >= 0) v_ = static_cast<std::uint64_t>(i);
+  Value() noexcept : u_(0) {}
+  Value(std::nullptr_t) noexcept : u_(0) {}
+  Value(bool b) noexcept : kind_(Kind::boolean), u_(0) { b_ = b; }
+  Value(std::uint64_t u) noexcept : kind_(Kind::unsigned_int), u_(u) {}
+  Value(std::int64_t i) noexcept : kind_(Kind::signed_int), i_(i) {}
+  // A non-negative int is unsigned, as the reader classes such a literal.
+  Value(int i) noexcept : kind_(i >= 0 ? Kind::unsigned_int : Kind::signed_int), i_(i) {}
+  Value(double f) noexcept : kind_(Kind::floating), f_(f) {}
+  Value(std::string s) : kind_(Kind::string), s_(std::move(s)) {}
+  Value(std::string_view s) : kind_(Kind::string), s_(s) {}
+  Value(const char* s) : kind_(Kind::string), s_(s) {}
+  Value(Array a) : kind_(Kind::array), a_(std::move(a)) {}
+  Value(Object o) : kind_(Kind::object), o_(std::move(o)) {}
+  Value(const Value& other) : u_(0) { copy_from(other); }
+  Value(Value&& other) noexcept : u_(0) { move_from(std::move(other)); }
+  Value& operator=(const Value& other) {
+    if (this != &other) {
+      Value copy(other);
+      destroy();
+      move_from(std::move(copy));
+    }
+    return *this;
   }
-  Value(double f) : v_(f) {}
-  Value(std::string s) : v_(std::move(s)) {}
-  Value(std::string_view s) : v_(std::string(s)) {}
-  Value(const char* s) : v_(std::string(s)) {}
-  Value(Array a) : v_(std::move(a)) {}
-  Value(Object o) : v_(std::move(o)) {}
+  Value& operator=(Value&& other) noexcept {
+    if (this != &other) {
+      destroy();
+      move_from(std::move(other));
+    }
+    return *this;
+  }
+  ~Value() { destroy(); }
 
-  Kind kind() const { return static_cast<Kind>(v_.index()); }
-  bool is_null() const { return kind() == Kind::null; }
-  bool is_bool() const { return kind() == Kind::boolean; }
-  bool is_number() const { return kind() >= Kind::unsigned_int && kind() <= Kind::floating; }
-  bool is_string() const { return kind() == Kind::string; }
-  bool is_array() const { return kind() == Kind::array; }
-  bool is_object() const { return kind() == Kind::object; }
+  Kind kind() const { return kind_; }
+  bool is_null() const { return kind_ == Kind::null; }
+  bool is_bool() const { return kind_ == Kind::boolean; }
+  bool is_number() const { return kind_ >= Kind::unsigned_int && kind_ <= Kind::floating; }
+  bool is_string() const { return kind_ == Kind::string; }
+  bool is_array() const { return kind_ == Kind::array; }
+  bool is_object() const { return kind_ == Kind::object; }
 
-  bool as_bool() const { return std::get<bool>(v_); }
-  std::uint64_t as_unsigned() const { return std::get<std::uint64_t>(v_); }
-  std::int64_t as_signed() const { return std::get<std::int64_t>(v_); }
-  double as_double() const { return std::get<double>(v_); }
-  const std::string& as_string() const { return std::get<std::string>(v_); }
-  std::string& as_string() { return std::get<std::string>(v_); }
-  const Array& as_array() const { return std::get<Array>(v_); }
-  Array& as_array() { return std::get<Array>(v_); }
-  const Object& as_object() const { return std::get<Object>(v_); }
-  Object& as_object() { return std::get<Object>(v_); }
+  // Accessors; calling one for another kind is a programming error.
+  bool as_bool() const { return check(Kind::boolean), b_; }
+  std::uint64_t as_unsigned() const { return check(Kind::unsigned_int), u_; }
+  std::int64_t as_signed() const { return check(Kind::signed_int), i_; }
+  double as_double() const { return check(Kind::floating), f_; }
+  const std::string& as_string() const { return check(Kind::string), s_; }
+  std::string& as_string() { return check(Kind::string), s_; }
+  const Array& as_array() const { return check(Kind::array), a_; }
+  Array& as_array() { return check(Kind::array), a_; }
+  const Object& as_object() const { return check(Kind::object), o_; }
+  Object& as_object() { return check(Kind::object), o_; }
+
+  // Replace the value in place and return the new content.
+  void set_null() { reset(Kind::null); }
+  void set_bool(bool b) {
+    reset(Kind::boolean);
+    b_ = b;
+  }
+  void set_unsigned(std::uint64_t u) {
+    reset(Kind::unsigned_int);
+    u_ = u;
+  }
+  void set_signed(std::int64_t i) {
+    reset(Kind::signed_int);
+    i_ = i;
+  }
+  void set_double(double f) {
+    reset(Kind::floating);
+    f_ = f;
+  }
+  std::string& set_string(std::string_view s) {
+    reset(Kind::null);
+    new (&s_) std::string(s);
+    kind_ = Kind::string;
+    return s_;
+  }
+  Array& set_array() {
+    reset(Kind::null);
+    new (&a_) Array();
+    kind_ = Kind::array;
+    return a_;
+  }
+  Object& set_object() {
+    reset(Kind::null);
+    new (&o_) Object();
+    kind_ = Kind::object;
+    return o_;
+  }
 
   // The member under `key` of a parsed object (binary search), or nullptr.
   const Value* find(std::string_view key) const;
@@ -67,10 +122,56 @@ class Value {
   // key bytes, the last of equal keys kept.
   static void normalise(Object& members);
 
-  friend bool operator==(const Value&, const Value&) = default;
+  friend bool operator==(const Value& a, const Value& b);
 
  private:
-  std::variant<std::monostate, bool, std::uint64_t, std::int64_t, double, std::string, Array, Object> v_;
+  void check(Kind k) const {
+    if (kind_ != k) wrong_kind();
+  }
+  [[noreturn]] static void wrong_kind();
+  void reset(Kind k) noexcept {
+    destroy();
+    kind_ = k;
+    u_ = 0;
+  }
+  void destroy() noexcept {
+    switch (kind_) {
+      case Kind::string: s_.~basic_string(); break;
+      case Kind::array: a_.~Array(); break;
+      case Kind::object: o_.~Object(); break;
+      default: break;
+    }
+    kind_ = Kind::null;
+  }
+  void move_from(Value&& o) noexcept {
+    switch (o.kind_) {
+      case Kind::string: new (&s_) std::string(std::move(o.s_)); break;
+      case Kind::array: new (&a_) Array(std::move(o.a_)); break;
+      case Kind::object: new (&o_) Object(std::move(o.o_)); break;
+      default: u_ = o.u_; break;
+    }
+    kind_ = o.kind_;
+  }
+  void copy_from(const Value& o) {
+    switch (o.kind_) {
+      case Kind::string: new (&s_) std::string(o.s_); break;
+      case Kind::array: new (&a_) Array(o.a_); break;
+      case Kind::object: new (&o_) Object(o.o_); break;
+      default: u_ = o.u_; break;
+    }
+    kind_ = o.kind_;
+  }
+
+  Kind kind_ = Kind::null;
+  union {
+    bool b_;
+    std::uint64_t u_;
+    std::int64_t i_;
+    double f_;
+    std::string s_;
+    Array a_;
+    Object o_;
+  };
 };
 
 // Parses one whole JSON text into a parsed value (objects sorted, later
