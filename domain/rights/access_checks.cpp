@@ -9,6 +9,25 @@ bool helper_limited(const Access& access, Area a) {
   return access.helper && (a == Area::Aufgaben || a == Area::Kalender || a == Area::Team);
 }
 
+bool listed(const std::vector<std::string>& ids, const std::string& id) {
+  for (const std::string& x : ids) {
+    if (x == id) return true;
+  }
+  return false;
+}
+
+// Whether the reach set of `reach` covers the place, without building the set.
+bool reach_covers(const OwnPlaces& own, Reach reach, const Place& place) {
+  if (reach == Reach::Alle) return true;
+  if (!place.company_id && !place.branch_id) return true;
+  const bool whole_company = reach == Reach::Firma || own.branch_ids.empty();
+  if (place.branch_id) {
+    if (listed(own.branch_ids, *place.branch_id)) return true;
+    if (whole_company && listed(own.firm_branch_ids, *place.branch_id)) return true;
+  }
+  return whole_company && place.company_id && *place.company_id == own.company_id;
+}
+
 template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
@@ -144,6 +163,26 @@ bool Access::allows(const Requirement& requirement, const Place& place) const {
   if (const auto* any = std::get_if<Requirement::Any>(&requirement.value)) {
     for (const Requirement& m : any->members) {
       if (allows(m, place)) return true;
+    }
+    return false;
+  }
+  // Containment in a union is containment in one of its parts, so the grants
+  // are tested one by one instead of building the scope.
+  if (const auto* r = std::get_if<Requirement::AreaLevel>(&requirement.value)) {
+    auto want = level_position(r->area, r->level);
+    if (!want) return false;
+    const bool limited = helper_limited(*this, r->area);
+    for (const Grant& g : grants) {
+      if (g.area != r->area) continue;
+      auto pos = level_position(g.area, g.level);
+      if (!pos || *pos < *want) continue;
+      if (limited ? (!place.company_id && !place.branch_id) : reach_covers(own, g.reach, place)) return true;
+    }
+    return false;
+  }
+  if (const auto* r = std::get_if<Requirement::RightNeeded>(&requirement.value)) {
+    for (const RightGrant& g : right_grants) {
+      if (g.right == r->right && reach_covers(own, g.reach, place)) return true;
     }
     return false;
   }

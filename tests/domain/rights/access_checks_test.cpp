@@ -143,5 +143,33 @@ TEST(AccessRightsAt, LevelsDependOnThePlaceButPermissionsDoNot) {
   EXPECT_TRUE(out.has_right(Right::Protokoll));
 }
 
+TEST(AccessAllows, AgreesWithTheScopeOfTheRequirement) {
+  const OwnPlaces owns[] = {{"C", {"B1"}, {"B1", "B2"}}, {"C", {}, {"B1", "B2"}}, {"", {}, {}}};
+  const Place places[] = {at(std::nullopt, std::nullopt), at("C", std::nullopt), at("C", "B1"), at("C", "B2"),
+                          at("D", "B1"),                  at("D", "B9"),         at(std::nullopt, "B2"),
+                          at("", std::nullopt)};
+  const Requirement reqs[] = {area(Area::Faelle, "sehen"), area(Area::Kalender, "sehen"),
+                              Requirement::right(Right::KasseFuehren), Requirement::create()};
+  for (const OwnPlaces& own : owns) {
+    for (Reach reach : {Reach::Niederlassungen, Reach::Firma, Reach::Alle}) {
+      for (bool helper : {false, true}) {
+        Access a;
+        a.own = own;
+        a.grants = {{Area::Faelle, "sehen", reach}, {Area::Kalender, "sehen", reach}};
+        a.right_grants = {{Right::KasseFuehren, reach}};
+        if (helper) a.helper = Helper{};
+        for (const Requirement& req : reqs) {
+          auto scope = a.scope_for(req);
+          for (const Place& p : places) {
+            EXPECT_EQ(a.allows(req, p), scope && scope->contains(p))
+                << rights::describe_grant(req) << " " << key(reach) << " " << p.company_id.value_or("-") << "/"
+                << p.branch_id.value_or("-");
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pelora::domain
