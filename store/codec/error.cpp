@@ -32,13 +32,15 @@ constexpr Variant kVariants[] = {
     {"Sqlite", "sqlite: {}", 1, "", "", Render::None},
     {"Migration", "migration {} failed: {}", 2, "", "version,source", Render::None},
     {"IntegrityCheck", "integrity check failed: {}", 1, "", "", Render::None},
-    {"SchemaTooNew", "database schema version {} is newer than the supported {}", 2, "", "found,supported", Render::None},
+    {"SchemaTooNew", "database schema version {} is newer than the supported {}", 2, "", "found,supported",
+     Render::None},
     {"NotEnrolled", "store is not enrolled to a tenant", 0, "", "", Render::None},
     {"AlreadyEnrolled", "store is already enrolled to tenant `{}`", 1, "", "tenant_id", Render::None},
     {"DeviceCannotActivate", "a device cannot activate a tenant's definition", 0, "", "", Render::None},
     {"MainProcessStays", "the main process cannot be switched off", 0, "", "", Render::None},
     {"ServerOnly", "invoices are written on the server only", 0, "", "", Render::None},
-    {"TenantMismatch", "tenant mismatch: store is enrolled to `{}`, command is for `{}`", 2, "", "expected,got", Render::None},
+    {"TenantMismatch", "tenant mismatch: store is enrolled to `{}`, command is for `{}`", 2, "", "expected,got",
+     Render::None},
     {"UnknownCase", "unknown case `{}`", 1, "", "", Render::None},
     {"CaseExists", "case `{}` already exists", 1, "", "", Render::None},
     {"UnknownDefinition", "unknown definition `{}` version {}", 2, "", "id,version", Render::None},
@@ -59,9 +61,14 @@ constexpr Variant kVariants[] = {
     {"BranchHasCases", "Die Niederlassung hat schon Fälle und bleibt bei ihrer Firma.", 0, "", "", Render::None},
     {"BranchRequired", "Bitte eine Niederlassung wählen – sie bestimmt die Firma.", 0, "", "", Render::None},
     {"CaseFirmFixed", "Der Fall hat schon eine Rechnung von {} und bleibt bei dieser Firma.", 1, "", "", Render::None},
-    {"InvoiceFirmChanged", "Der Fall gehört inzwischen zu {}. Bitte den Entwurf prüfen und erneut ausstellen.", 1, "", "", Render::None},
-    {"PatternTaken", "Dieses Muster überschneidet sich mit dem von {}. Jede Firma braucht ein eigenes Kürzel am Anfang, z. B. KL-{JJJJ}-{NNNN}.", 1, "", "", Render::None},
-    {"NumberTaken", "Die Rechnungsnummer {} gibt es schon. Bitte das Muster der Firma ändern.", 1, "", "", Render::None},
+    {"InvoiceFirmChanged", "Der Fall gehört inzwischen zu {}. Bitte den Entwurf prüfen und erneut ausstellen.", 1, "",
+     "", Render::None},
+    {"PatternTaken",
+     "Dieses Muster überschneidet sich mit dem von {}. Jede Firma braucht ein eigenes Kürzel am Anfang, z. B. "
+     "KL-{JJJJ}-{NNNN}.",
+     1, "", "", Render::None},
+    {"NumberTaken", "Die Rechnungsnummer {} gibt es schon. Bitte das Muster der Firma ändern.", 1, "", "",
+     Render::None},
     // Vehicles
     {"EmptyVehicleName", "a vehicle needs a name", 0, "", "", Render::None},
     {"EmptyPlate", "a vehicle needs a plate", 0, "", "", Render::None},
@@ -89,13 +96,15 @@ constexpr Variant kVariants[] = {
     {"EmptyParishOfficeName", "a parish office needs a name", 0, "", "", Render::None},
     {"MissingConfession", "a parish office needs a confession", 0, "", "", Render::None},
     {"UnknownConfession", "unknown confession `{}`", 1, "", "", Render::None},
-    {"ParishTownTaken", "`{}` already belongs to the {} parish office `{}`", 3, "021", "town,office,confession", Render::None},
+    {"ParishTownTaken", "`{}` already belongs to the {} parish office `{}`", 3, "021", "town,office,confession",
+     Render::None},
     {"UnknownParishOffice", "unknown parish office `{}`", 1, "", "", Render::None},
     {"EmptyClergyName", "a member of the clergy needs a name", 0, "", "", Render::None},
     {"UnknownClergy", "unknown member of the clergy `{}`", 1, "", "", Render::None},
     {"EmptyCemeteryOfficeName", "a cemetery office needs a name", 0, "", "", Render::None},
     {"MissingCemeteryOfficeMode", "a cemetery office needs a mode", 0, "", "", Render::None},
-    {"MissingCemeteryRequestAddress", "a cemetery office with requests by e-mail needs an address", 0, "", "", Render::None},
+    {"MissingCemeteryRequestAddress", "a cemetery office with requests by e-mail needs an address", 0, "", "",
+     Render::None},
     {"UnknownCemeteryOffice", "unknown cemetery office `{}`", 1, "", "", Render::None},
     {"UnknownCemetery", "unknown cemetery `{}`", 1, "", "", Render::None},
     {"InvalidMobile", "`{}` is not a mobile number", 1, "", "", Render::None},
@@ -115,7 +124,8 @@ constexpr Variant kVariants[] = {
     {"EmptyLocationKindKey", "the location kind name `{}` gives no key", 1, "", "", Render::None},
     {"UnknownLocationKind", "unknown location kind `{}`", 1, "", "", Render::None},
     {"RetiredLocationKind", "location kind `{}` is retired", 1, "", "", Render::None},
-    {"BuiltinLocationKindCategory", "the map category of the built-in location kind `{}` is fixed", 1, "", "", Render::None},
+    {"BuiltinLocationKindCategory", "the map category of the built-in location kind `{}` is fixed", 1, "", "",
+     Render::None},
     {"UnknownMapCategory", "unknown map category `{}`", 1, "", "", Render::None},
     {"EmptyFeatureLabel", "a place feature needs a label", 0, "", "", Render::None},
     {"DuplicateFeatureLabel", "a place feature labelled `{}` already exists", 1, "", "", Render::None},
@@ -152,7 +162,8 @@ constexpr Variant kVariants[] = {
     {"PlaceRota", "{}", 1, "", "", Render::None},
     {"PlaceAreas", "{}", 1, "", "", Render::None},
     {"TransferPricing", "{}", 1, "", "", Render::None},
-    {"TransferProductUnfit", "the transfer product is not for the branch's firm or its currency", 0, "", "", Render::None},
+    {"TransferProductUnfit", "the transfer product is not for the branch's firm or its currency", 0, "", "",
+     Render::None},
     {"RotaOfItself", "a place cannot be in its own rota", 0, "", "", Render::None},
     {"CemeteryRules", "{}", 1, "", "", Render::None},
     {"CremationChain", "{}", 1, "", "", Render::None},
@@ -190,14 +201,16 @@ constexpr Variant kVariants[] = {
     {"DuplicateAppointmentTypeName", "Diese Terminart gibt es schon.", 1, "", "", Render::None},
     {"EmptyAppointmentTypeKey", "Aus dem Namen `{}` lässt sich kein Schlüssel bilden.", 1, "", "", Render::None},
     {"UnknownAppointmentType", "Unbekannte Terminart `{}`.", 1, "", "", Render::None},
-    {"InvalidAppointmentTypeMinutes", "Die Dauer einer Terminart liegt zwischen 15 Minuten und 24 Stunden.", 0, "", "", Render::None},
+    {"InvalidAppointmentTypeMinutes", "Die Dauer einer Terminart liegt zwischen 15 Minuten und 24 Stunden.", 0, "", "",
+     Render::None},
     {"InvalidAppointmentTypeBuffer", "Vor- und Nachlauf liegen zwischen 0 und 480 Minuten.", 0, "", "", Render::None},
     {"UnknownAppointmentTypeColor", "Unbekannte Farbe `{}` einer Terminart.", 1, "", "", Render::None},
     // Appointments, seats and tasks
     {"UnknownAppointment", "Diesen Termin gibt es nicht.", 1, "", "", Render::None},
     {"EmptyAppointmentTitle", "Bitte einen Titel für den Termin angeben.", 0, "", "", Render::None},
     {"AppointmentTitleTooLong", "Der Titel eines Termins hat höchstens 200 Zeichen.", 0, "", "", Render::None},
-    {"UnknownAppointmentSeat", "Diesen Platz gibt es am Termin nicht mehr. Bitte die Besetzung neu öffnen.", 0, "", "", Render::None},
+    {"UnknownAppointmentSeat", "Diesen Platz gibt es am Termin nicht mehr. Bitte die Besetzung neu öffnen.", 0, "", "",
+     Render::None},
     {"UnknownSeatRequest", "Diese Anfrage gibt es nicht.", 0, "", "", Render::None},
     {"NotOnSeatRequestTermin", "Sie sind für diesen Einsatz nicht mehr eingeteilt.", 0, "", "", Render::None},
     {"SeatPersonTwice", "{} steht schon auf einem anderen Platz dieses Termins.", 1, "", "", Render::None},
@@ -208,7 +221,8 @@ constexpr Variant kVariants[] = {
     {"AppointmentNeedsCase", "Ein Termin „{}“ braucht einen Fall.", 1, "", "", Render::None},
     {"AppointmentStaffRetired", "{} ist nicht mehr aktiv.", 1, "", "", Render::None},
     {"InvalidTaskDue", "Ungültige Fälligkeit `{}`.", 1, "", "", Render::None},
-    {"TaskOfCaseAndVehicle", "Eine Aufgabe gehört zu einem Fall oder zu einem Fahrzeug, nicht zu beiden.", 0, "", "", Render::None},
+    {"TaskOfCaseAndVehicle", "Eine Aufgabe gehört zu einem Fall oder zu einem Fahrzeug, nicht zu beiden.", 0, "", "",
+     Render::None},
     {"RetiredVehicleTask", "Ein inaktives Fahrzeug nimmt keine neuen Aufgaben an.", 0, "", "", Render::None},
     {"InvalidAppointment", "Ungültiger Termin `{}`.", 1, "", "", Render::None},
     {"InvalidAppointmentMinutes", "Dauer: 15 Minuten bis 14 Tage.", 0, "", "", Render::None},
@@ -227,10 +241,12 @@ constexpr Variant kVariants[] = {
     {"NoInvoiceViewer", "{} sieht diese Rechnung nicht.", 1, "", "", Render::None},
     {"AssigneeSeesNoCase", "{} sieht diesen Fall nicht.", 1, "", "", Render::None},
     {"NoteTooLong", "Die Notiz ist zu lang (höchstens 2000 Zeichen).", 0, "", "", Render::None},
-    {"IdCardConsentIncomplete", "Die Einwilligung braucht das Feld und die Fassung ihres Textes.", 0, "", "", Render::None},
+    {"IdCardConsentIncomplete", "Die Einwilligung braucht das Feld und die Fassung ihres Textes.", 0, "", "",
+     Render::None},
     {"IdCardOfDeceased", "Angaben der verstorbenen Person bitte eintippen.", 0, "", "", Render::None},
     {"AttachmentHintUnknown", "Diesen Hinweis gibt es bei diesem Fall nicht (mehr).", 0, "", "", Render::None},
-    {"AttachmentHintWithoutDocument", "Den Hinweis erst bestätigen, wenn das Dokument hinzugefügt ist.", 0, "", "", Render::None},
+    {"AttachmentHintWithoutDocument", "Den Hinweis erst bestätigen, wenn das Dokument hinzugefügt ist.", 0, "", "",
+     Render::None},
     {"CaseTrashed", "Der Fall liegt im Papierkorb. Erst zurückholen, dann ändern.", 1, "", "", Render::None},
     {"CaseArchived", "Dieser Fall ist ein Archivfall und lässt sich nicht ändern.", 1, "", "", Render::None},
     {"CaseNotTrashed", "Der Fall liegt nicht im Papierkorb.", 1, "", "", Render::None},
@@ -238,21 +254,30 @@ constexpr Variant kVariants[] = {
     {"CaseDeleteBlocked", "{}", 1, "", "", Render::None},
     {"TrashReasonMissing", "Bitte einen Grund angeben.", 0, "", "", Render::None},
     {"TrashReasonTooLong", "Der Grund ist zu lang (höchstens 500 Zeichen).", 0, "", "", Render::None},
-    {"CardBinding", "Eine freigegebene oder gedruckte Drucksache bleibt als Nachweis; sie lässt sich nur aus der Liste löschen.", 0, "", "", Render::None},
+    {"CardBinding",
+     "Eine freigegebene oder gedruckte Drucksache bleibt als Nachweis; sie lässt sich nur aus der Liste löschen.", 0,
+     "", "", Render::None},
     {"LastBranchStays", "Die letzte Niederlassung lässt sich nicht löschen.", 0, "", "", Render::None},
     {"DeleteSelf", "Sie können sich nicht selbst löschen.", 0, "", "", Render::None},
-    {"DeleteInhaber", "Eine Person mit der Rolle Inhaber lässt sich nicht löschen. Bitte zuerst die Rolle entziehen.", 0, "", "", Render::None},
+    {"DeleteInhaber", "Eine Person mit der Rolle Inhaber lässt sich nicht löschen. Bitte zuerst die Rolle entziehen.",
+     0, "", "", Render::None},
     {"UnknownItem", "Diesen Eintrag gibt es nicht.", 1, "", "", Render::None},
     {"InUse", "{}", 1, "", "", Render::None},
     {"TestDataNothingChosen", "Bitte auswählen, was gelöscht werden soll.", 0, "", "", Render::None},
-    {"TestDataNumbersInUse", "Nummernkreise lassen sich nur zurücksetzen, wenn keine Sterbefälle, Rechnungen und Angebote mehr da sind.", 0, "", "", Render::None},
+    {"TestDataNumbersInUse",
+     "Nummernkreise lassen sich nur zurücksetzen, wenn keine Sterbefälle, Rechnungen und Angebote mehr da sind.", 0, "",
+     "", Render::None},
     // Task rules, dependencies, contacts and messages
     {"RetiredTaskType", "Die Aufgabenart „{}“ ist nicht mehr aktiv.", 1, "", "", Render::None},
-    {"TypeFixedOnceSent", "Die Aufgabenart lässt sich nicht mehr ändern, weil die Nachricht schon unterwegs oder gesendet ist.", 0, "", "", Render::None},
-    {"StepTaskByStep", "Eine Schrittaufgabe wird über ihren Schritt erledigt oder wieder geöffnet.", 0, "", "", Render::None},
+    {"TypeFixedOnceSent",
+     "Die Aufgabenart lässt sich nicht mehr ändern, weil die Nachricht schon unterwegs oder gesendet ist.", 0, "", "",
+     Render::None},
+    {"StepTaskByStep", "Eine Schrittaufgabe wird über ihren Schritt erledigt oder wieder geöffnet.", 0, "", "",
+     Render::None},
     {"TaskNotApplicable", "Diese Aufgabe entfällt.", 0, "", "", Render::None},
     {"DependencyUnmet", "Noch nicht möglich, wartet auf: {}.", 0, "", "", Render::JoinedList},
-    {"DependencyWarning", "Wartet noch auf: {}. Trotzdem erledigen nur mit einem Grund.", 0, "", "", Render::JoinedList},
+    {"DependencyWarning", "Wartet noch auf: {}. Trotzdem erledigen nur mit einem Grund.", 0, "", "",
+     Render::JoinedList},
     {"TaskDone", "Die Aufgabe ist schon erledigt.", 0, "", "", Render::None},
     {"ClosedByRule", "Diese Aufgabe ist erledigt, solange ihr Feld ausgefüllt ist.", 0, "", "", Render::None},
     {"UnknownTaskTypeKind", "Unbekannte Art `{}`.", 1, "", "", Render::None},
@@ -262,19 +287,29 @@ constexpr Variant kVariants[] = {
     {"InvalidTuevDays", "Tage vor dem TÜV: 1 bis 365.", 0, "", "", Render::None},
     {"InvalidInvoiceOverdueDays", "Tage nach Fälligkeit: 0 bis 90.", 0, "", "", Render::None},
     {"InvoiceTriggerManualOnly", "Nur für Aufgabenarten mit Art manuell.", 0, "", "", Render::None},
-    {"InvoiceTriggerNoNudges", "Erinnern und Eskalieren gibt es nicht für Aufgaben zu Rechnungen.", 0, "", "", Render::None},
+    {"InvoiceTriggerNoNudges", "Erinnern und Eskalieren gibt es nicht für Aufgaben zu Rechnungen.", 0, "", "",
+     Render::None},
     {"UnknownTaskTypeSubject", "Unbekannte Zugehörigkeit `{}`.", 1, "", "", Render::None},
-    {"TuevOnlyForVehicles", "TÜV-Tage gibt es nur für Aufgabenarten, die zu Fahrzeugen gehören.", 0, "", "", Render::None},
-    {"InvoiceDaysOnlyForInvoices", "Tage nach Fälligkeit gibt es nur für Aufgabenarten, die zu Rechnungen gehören.", 0, "", "", Render::None},
-    {"InvoiceTypeNeedsDays", "Eine Aufgabenart für Rechnungen braucht die Tage nach Fälligkeit.", 0, "", "", Render::None},
-    {"NoContactWithoutSubject", "Eine Aufgabenart ohne Bezug kann keinen Kontakt anrufen oder anschreiben.", 0, "", "", Render::None},
+    {"TuevOnlyForVehicles", "TÜV-Tage gibt es nur für Aufgabenarten, die zu Fahrzeugen gehören.", 0, "", "",
+     Render::None},
+    {"InvoiceDaysOnlyForInvoices", "Tage nach Fälligkeit gibt es nur für Aufgabenarten, die zu Rechnungen gehören.", 0,
+     "", "", Render::None},
+    {"InvoiceTypeNeedsDays", "Eine Aufgabenart für Rechnungen braucht die Tage nach Fälligkeit.", 0, "", "",
+     Render::None},
+    {"NoContactWithoutSubject", "Eine Aufgabenart ohne Bezug kann keinen Kontakt anrufen oder anschreiben.", 0, "", "",
+     Render::None},
     {"InvoiceTypeCalls", "Eine Aufgabenart für Rechnungen kann keinen Kontakt anrufen.", 0, "", "", Render::None},
-    {"TaskTypeSubjectInUse", "Zu „{}“ gibt es schon Aufgaben zu {}. Wozu sie gehört, lässt sich nicht mehr ändern.", 2, "", "", Render::SubjectLabel},
+    {"TaskTypeSubjectInUse", "Zu „{}“ gibt es schon Aufgaben zu {}. Wozu sie gehört, lässt sich nicht mehr ändern.", 2,
+     "", "", Render::SubjectLabel},
     {"TaskTypeOtherSubject", "Die Aufgabenart „{}“ gehört zu {}.", 2, "", "", Render::SubjectLabel},
     {"InvalidEmail", "Ungültige E-Mail-Adresse `{}`.", 1, "", "", Render::None},
-    {"InvalidPhone", "Ungültige Telefonnummer `{}`: mindestens 5 Ziffern, dazu erlaubt sind Leerzeichen, ein + am Anfang und / - . ( ), dahinter eine Durchwahl wie „DW 12“.", 1, "", "", Render::None},
+    {"InvalidPhone",
+     "Ungültige Telefonnummer `{}`: mindestens 5 Ziffern, dazu erlaubt sind Leerzeichen, ein + am Anfang und / - . ( "
+     "), dahinter eine Durchwahl wie „DW 12“.",
+     1, "", "", Render::None},
     {"UnknownSalutation", "Unbekannte Anrede `{}`: bitte Herr, Frau oder keine wählen.", 1, "", "", Render::None},
-    {"InvalidWebsite", "Ungültige Website `{}`: bitte eine Adresse wie https://www.bestattungen-beispiel.de eingeben.", 1, "", "", Render::None},
+    {"InvalidWebsite", "Ungültige Website `{}`: bitte eine Adresse wie https://www.bestattungen-beispiel.de eingeben.",
+     1, "", "", Render::None},
     {"TooManyContacts", "Höchstens 10 Telefonnummern und 10 E-Mail-Adressen je Ort.", 0, "", "", Render::None},
     {"TooManyRecipients", "Höchstens 10 Empfänger-Adressen je Nachricht.", 0, "", "", Render::None},
     {"HeldByLock", "{}", 1, "", "", Render::None},
@@ -296,21 +331,26 @@ constexpr Variant kVariants[] = {
     {"AbsenceNotRequested", "Diese Abwesenheit ist nicht mehr beantragt.", 0, "", "", Render::None},
     {"AbsenceNotWithdrawable", "Diese Abwesenheit lässt sich nicht zurücknehmen.", 0, "", "", Render::None},
     {"AbsenceDeputySelf", "Die Vertretung kann nicht die Person selbst sein.", 0, "", "", Render::None},
-    {"AbsenceStaffRetired", "Für eine ausgeschiedene Person lässt sich keine Abwesenheit eintragen.", 0, "", "", Render::None},
+    {"AbsenceStaffRetired", "Für eine ausgeschiedene Person lässt sich keine Abwesenheit eintragen.", 0, "", "",
+     Render::None},
     {"AbsenceDeputyRetired", "Eine ausgeschiedene Person kann nicht Vertretung sein.", 0, "", "", Render::None},
     {"AbsenceRuleSelf", "Eine Person kann nicht ihr eigener Genehmiger sein.", 0, "", "", Render::None},
     {"EmptyStaffingGroupName", "Eine Gruppe braucht einen Namen.", 0, "", "", Render::None},
     {"StaffingGroupTooSmall", "Eine Gruppe braucht mindestens zwei Mitarbeiter.", 0, "", "", Render::None},
-    {"InvalidMinPresent", "„Mindestens da“ muss zwischen 1 und der Zahl der Mitglieder liegen.", 0, "", "", Render::None},
+    {"InvalidMinPresent", "„Mindestens da“ muss zwischen 1 und der Zahl der Mitglieder liegen.", 0, "", "",
+     Render::None},
     {"DuplicateStaffingGroup", "Eine Gruppe kommt doppelt vor.", 0, "", "", Render::None},
     {"StaffingGroupsChanged", "Die Gruppen wurden inzwischen geändert.", 0, "", "", Render::None},
     {"AbsenceHalfDaySpan", "Ein halber Tag geht nur für einen einzelnen Tag.", 0, "", "", Render::None},
-    {"LeaveServerOnly", "Urlaubsansprüche und das Bundesland werden nur auf dem Server geschrieben.", 0, "", "", Render::None},
+    {"LeaveServerOnly", "Urlaubsansprüche und das Bundesland werden nur auf dem Server geschrieben.", 0, "", "",
+     Render::None},
     {"InvalidLeaveYear", "Das Jahr {} ist für einen Urlaubsanspruch ungültig.", 1, "", "", Render::None},
     {"InvalidLeaveDays", "Die Tage eines Urlaubsanspruchs liegen zwischen 0 und 366.", 0, "", "", Render::None},
     {"UnknownHolidayRegion", "Unbekanntes Bundesland `{}`.", 1, "", "", Render::None},
-    {"InvalidWorkHours", "Die Arbeitszeit braucht Beginn und Ende (HH:MM), das Ende nach dem Beginn.", 0, "", "", Render::None},
-    {"InvalidCeremonyWindow", "Feiern buchbar braucht Beginn und Ende (HH:MM), das Ende nach dem Beginn.", 0, "", "", Render::None},
+    {"InvalidWorkHours", "Die Arbeitszeit braucht Beginn und Ende (HH:MM), das Ende nach dem Beginn.", 0, "", "",
+     Render::None},
+    {"InvalidCeremonyWindow", "Feiern buchbar braucht Beginn und Ende (HH:MM), das Ende nach dem Beginn.", 0, "", "",
+     Render::None},
     // Products
     {"UnknownProductCategory", "unknown product category `{}`", 1, "", "", Render::None},
     {"RetiredProductCategory", "product category `{}` is retired", 1, "", "", Render::None},
@@ -324,11 +364,13 @@ constexpr Variant kVariants[] = {
     // Suppliers, payers and recipients
     {"EmptySupplierName", "Der Lieferant braucht einen Namen.", 0, "", "", Render::None},
     {"DuplicateSupplierName", "Einen Lieferanten „{}“ gibt es schon.", 1, "", "", Render::None},
-    {"RetiredSupplierName", "Ein stillgelegter Lieferant heißt schon so. Bitte ihn in der Liste reaktivieren.", 1, "", "", Render::None},
+    {"RetiredSupplierName", "Ein stillgelegter Lieferant heißt schon so. Bitte ihn in der Liste reaktivieren.", 1, "",
+     "", Render::None},
     {"UnknownSupplier", "Diesen Lieferanten gibt es nicht.", 1, "", "", Render::None},
     {"EmptyPayerName", "Der Kostenträger braucht einen Namen.", 0, "", "", Render::None},
     {"DuplicatePayerName", "Einen Kostenträger „{}“ gibt es schon.", 1, "", "", Render::None},
-    {"RetiredPayerName", "Ein deaktivierter Kostenträger heißt schon so. Bitte ihn in der Liste wieder aktivieren.", 1, "", "", Render::None},
+    {"RetiredPayerName", "Ein deaktivierter Kostenträger heißt schon so. Bitte ihn in der Liste wieder aktivieren.", 1,
+     "", "", Render::None},
     {"UnknownPayer", "Diesen Kostenträger gibt es nicht.", 1, "", "", Render::None},
     {"InvalidPayerKind", "Die Art „{}“ gibt es für Kostenträger nicht.", 1, "", "", Render::None},
     {"RetiredPayer", "Der Kostenträger „{}“ ist deaktiviert.", 1, "", "", Render::None},
@@ -378,15 +420,19 @@ constexpr Variant kVariants[] = {
     {"DraftChanged", "the draft was changed in the meantime", 0, "", "", Render::None},
     {"NotADraft", "invoice `{}` is not a draft", 1, "", "", Render::None},
     {"NotReady", "the invoice cannot be issued yet: {}", 0, "", "", Render::JoinedList},
-    {"InvoiceNumbersLocked", "invoice numbers are locked until an admin confirms the last number", 0, "", "", Render::None},
+    {"InvoiceNumbersLocked", "invoice numbers are locked until an admin confirms the last number", 0, "", "",
+     Render::None},
     {"ConfirmBelowSequence", "the confirmed number is below the sequence", 0, "", "", Render::None},
     {"ConfirmTooLarge", "the confirmed number is too large", 0, "", "", Render::None},
     {"NothingToConfirm", "there is nothing to confirm", 0, "", "", Render::None},
     {"NotIssued", "invoice `{}` is not issued", 1, "", "", Render::None},
     {"AlreadyCancelled", "invoice `{}` is already cancelled", 1, "", "", Render::None},
     {"StornoOfStorno", "a Stornorechnung cannot be cancelled", 0, "", "", Render::None},
-    {"DebtorRangeFull", "Der Nummernkreis für Debitoren ({}–{}) ist voll. Bitte in den DATEV-Einstellungen erweitern.", 2, "", "from,to", Render::None},
-    {"DepositDeducted", "Die Schlussrechnung {} zieht diese Abschlagsrechnung ab. Bitte erst die Schlussrechnung stornieren.", 1, "", "", Render::None},
+    {"DebtorRangeFull", "Der Nummernkreis für Debitoren ({}–{}) ist voll. Bitte in den DATEV-Einstellungen erweitern.",
+     2, "", "from,to", Render::None},
+    {"DepositDeducted",
+     "Die Schlussrechnung {} zieht diese Abschlagsrechnung ab. Bitte erst die Schlussrechnung stornieren.", 1, "", "",
+     Render::None},
     {"PaymentRefused", "{}", 1, "", "", Render::None},
     {"PaymentNotAllowed", "Auf diese Rechnung kann keine Zahlung eingetragen werden.", 0, "", "", Render::None},
     {"UnknownPayment", "Diese Zahlung gibt es nicht.", 1, "", "", Render::None},
@@ -416,7 +462,8 @@ constexpr Variant kVariants[] = {
     {"UnknownCardShare", "Dieser Link ist nicht mehr gültig.", 1, "", "", Render::None},
     {"CardShareClosed", "Dieser Link ist nicht mehr gültig.", 0, "", "", Render::None},
     {"UnknownCardComment", "Diese Anmerkung gibt es nicht.", 1, "", "", Render::None},
-    {"TooManyCardComments", "Über diesen Link sind schon {} Anmerkungen gespeichert – mehr geht nicht.", 1, "", "", Render::None},
+    {"TooManyCardComments", "Über diesen Link sind schon {} Anmerkungen gespeichert – mehr geht nicht.", 1, "", "",
+     Render::None},
     // Field references, duplicates, documents, case numbers, conflicts and sync
     {"UnknownEntity", "field `{}` points at `{}`, which does not exist", 2, "", "key,id", Render::None},
     {"InvalidField", "invalid field: {}", 1, "", "", Render::None},
@@ -432,7 +479,8 @@ constexpr Variant kVariants[] = {
     {"FileHash", "Die Datei passt nicht zu ihrem Hash `{}`.", 1, "", "", Render::None},
     {"NotAttachmentsField", "Das Feld „{}“ nimmt keine Anhänge auf.", 1, "", "", Render::None},
     {"EmptyAttachmentArt", "Art fehlt.", 0, "", "", Render::None},
-    {"AttachmentArt", "Die Art darf höchstens 80 Zeichen lang sein und keine Steuerzeichen enthalten.", 0, "", "", Render::None},
+    {"AttachmentArt", "Die Art darf höchstens 80 Zeichen lang sein und keine Steuerzeichen enthalten.", 0, "", "",
+     Render::None},
     {"AttachmentSize", "Die Größe passt nicht zur Datei.", 0, "", "", Render::None},
     {"AttachmentThumbTooLarge", "Die Vorschau ist größer als 256 KB.", 0, "", "", Render::None},
     {"AttachmentFileMissing", "Die Datei des Anhangs fehlt.", 1, "", "", Render::None},
@@ -451,15 +499,20 @@ constexpr Variant kVariants[] = {
     {"DeregistrationMailed", "Die Abmeldung wurde schon per E-Mail versendet.", 0, "", "", Render::None},
     {"DeregistrationOpen", "Die Abmeldung ist noch nicht erledigt.", 0, "", "", Render::None},
     {"DeregistrationNoteMissing", "Bitte kurz angeben, wie die Abmeldung erledigt wurde.", 0, "", "", Render::None},
-    {"DeregistrationEmailByServer", "Per E-Mail erledigt der Server die Abmeldung beim Senden.", 0, "", "", Render::None},
+    {"DeregistrationEmailByServer", "Per E-Mail erledigt der Server die Abmeldung beim Senden.", 0, "", "",
+     Render::None},
     {"InvalidDeregistrationDate", "Ungültiges Datum `{}`.", 1, "", "", Render::None},
     {"DeregistrationConfirmedLater", "Die Bestätigung kann nicht in der Zukunft liegen.", 0, "", "", Render::None},
-    {"DeregistrationConfirmedBefore", "Die Bestätigung kann nicht vor der Abmeldung am {} liegen.", 1, "", "", Render::None},
-    {"DeregistrationsPresent", "Der Fall hat Abmeldungen – der Schritt ist erledigt, sobald sie erledigt sind.", 0, "", "", Render::None},
-    {"NoDeregistrationStep", "Dieser Ablauf hat keinen Schritt, der auf die Abmeldungen wartet.", 0, "", "", Render::None},
+    {"DeregistrationConfirmedBefore", "Die Bestätigung kann nicht vor der Abmeldung am {} liegen.", 1, "", "",
+     Render::None},
+    {"DeregistrationsPresent", "Der Fall hat Abmeldungen – der Schritt ist erledigt, sobald sie erledigt sind.", 0, "",
+     "", Render::None},
+    {"NoDeregistrationStep", "Dieser Ablauf hat keinen Schritt, der auf die Abmeldungen wartet.", 0, "", "",
+     Render::None},
     // Vehicle papers and field kinds
     {"EmptyPaperLabel", "Bitte eine Bezeichnung angeben.", 0, "", "", Render::None},
-    {"PaperLabel", "Die Bezeichnung darf höchstens 80 Zeichen lang sein und keine Steuerzeichen enthalten.", 0, "", "", Render::None},
+    {"PaperLabel", "Die Bezeichnung darf höchstens 80 Zeichen lang sein und keine Steuerzeichen enthalten.", 0, "", "",
+     Render::None},
     {"TooManyPapers", "Ein Fahrzeug hat höchstens 20 Papiere.", 0, "", "", Render::None},
     {"InactiveVehicle", "Ein inaktives Fahrzeug nimmt keine neuen Papiere an.", 0, "", "", Render::None},
     {"UnknownPaper", "Dieses Papier gibt es nicht.", 1, "", "", Render::None},
@@ -470,7 +523,9 @@ constexpr Variant kVariants[] = {
 
 constexpr std::size_t kVariantCount = sizeof(kVariants) / sizeof(kVariants[0]);
 
-const Variant& variant_of(ErrorCode code) { return kVariants[static_cast<std::size_t>(code)]; }
+const Variant& variant_of(ErrorCode code) {
+  return kVariants[static_cast<std::size_t>(code)];
+}
 
 std::string join(const std::vector<std::string>& items, bool quoted) {
   std::string s;
@@ -539,13 +594,17 @@ Error Error::migration(std::uint32_t version, SqliteFailure source) {
   return e;
 }
 
-Error Error::integrity_check(std::string what) { return Error(ErrorCode::IntegrityCheck, {std::move(what)}); }
+Error Error::integrity_check(std::string what) {
+  return Error(ErrorCode::IntegrityCheck, {std::move(what)});
+}
 
 Error Error::schema_too_new(std::uint32_t found, std::uint32_t supported) {
   return Error(ErrorCode::SchemaTooNew, {fmt::format("{}", found), fmt::format("{}", supported)});
 }
 
-Error Error::not_enrolled() { return Error(ErrorCode::NotEnrolled, {}); }
+Error Error::not_enrolled() {
+  return Error(ErrorCode::NotEnrolled, {});
+}
 
 Error Error::already_enrolled(std::string tenant_id) {
   return Error(ErrorCode::AlreadyEnrolled, {std::move(tenant_id)});
@@ -555,9 +614,13 @@ Error Error::tenant_mismatch(std::string expected, std::string got) {
   return Error(ErrorCode::TenantMismatch, {std::move(expected), std::move(got)});
 }
 
-Error Error::encoding(std::string what) { return Error(ErrorCode::Encoding, {std::move(what)}); }
+Error Error::encoding(std::string what) {
+  return Error(ErrorCode::Encoding, {std::move(what)});
+}
 
-Error Error::role_in_use(std::uint64_t count) { return Error(ErrorCode::RoleInUse, {fmt::format("{}", count)}); }
+Error Error::role_in_use(std::uint64_t count) {
+  return Error(ErrorCode::RoleInUse, {fmt::format("{}", count)});
+}
 
 Error Error::possible_duplicates(std::vector<DuplicateRow> rows) {
   Error e(ErrorCode::PossibleDuplicates, {});
@@ -569,9 +632,13 @@ Error Error::field_type_changed(std::string key, std::string before, std::string
   return Error(ErrorCode::FieldTypeChanged, {std::move(key), std::move(before), std::move(after)});
 }
 
-std::string_view Error::name() const { return variant_of(code_).name; }
+std::string_view Error::name() const {
+  return variant_of(code_).name;
+}
 
-const std::string& Error::field(std::size_t i) const { return i < fields_.size() ? fields_[i] : kEmpty; }
+const std::string& Error::field(std::size_t i) const {
+  return i < fields_.size() ? fields_[i] : kEmpty;
+}
 
 std::string Error::message() const {
   const Variant& v = variant_of(code_);
@@ -634,7 +701,9 @@ std::string_view task_subject_label(std::string_view subject) {
   return "keinem Fall und keinem Fahrzeug";
 }
 
-std::size_t error_code_count() { return kVariantCount; }
+std::size_t error_code_count() {
+  return kVariantCount;
+}
 
 std::optional<ErrorCode> error_code_named(std::string_view name) {
   for (std::size_t i = 0; i < kVariantCount; ++i) {

@@ -16,6 +16,7 @@
 
 #include "domain/cases/field_value.hpp"
 #include "domain/patch/field_input.hpp"
+#include "store/codec/codec_field.hpp"
 #include "support/json/json.hpp"
 #include "support/time/date_time.hpp"
 
@@ -130,23 +131,5 @@ struct DateTimeCodec {
   static bool read(const json::Value& v, time::OffsetDateTime& out, json::TreeReader& t);
   static void write(json::Writer& w, const time::OffsetDateTime& d);
 };
-
-// A field of a record table whose value is read and written by the codec C
-// instead of json::Codec of its type.
-template <auto M, class C>
-constexpr json::Field codec_field(std::string_view key, json::Presence presence = json::Presence::required) {
-  using MT = json::detail::member_of<decltype(M)>;
-  using R = typename MT::record;
-  json::Field f;
-  f.key = key;
-  f.presence = presence;
-  f.read_text = [](json::TextReader& r, void* o) { return C::read(r, static_cast<R*>(o)->*M); };
-  f.read_tree = [](const json::Value& v, void* o, json::TreeReader& t) {
-    return C::read(v, static_cast<R*>(o)->*M, t);
-  };
-  f.write = [](json::Writer& w, const void* o) { C::write(w, static_cast<const R*>(o)->*M); };
-  f.skipped = &json::detail::field_skipped<M>;
-  return f;
-}
 
 }  // namespace pelora::store

@@ -1,0 +1,113 @@
+#include "store/codec/case_mark_json.hpp"
+
+#include "store/codec/codec_field.hpp"
+#include "support/json/json.hpp"
+
+namespace pelora::store {
+
+namespace {
+
+// The position of an appointment as written: {"lat":..,"lon":..}.
+struct RawPosition {
+  double lat = 0;
+  double lon = 0;
+};
+constexpr json::Field kRawPositionFields[] = {
+    json::field<&RawPosition::lat>("lat"),
+    json::field<&RawPosition::lon>("lon"),
+};
+constexpr json::Record kRawPosition{"RawPosition", kRawPositionFields};
+
+constexpr std::string_view kInvalidPosition = "Ungültige Lage.";
+
+// null is no position; a position outside the globe is refused, one inside
+// is kept rounded to six decimals.
+struct PositionCodec {
+  static bool read(json::TextReader& r, std::optional<domain::GeoPoint>& out) {
+    if (r.peek() == 'n') {
+      r.bump();
+      out.reset();
+      return r.literal("ull");
+    }
+    RawPosition raw;
+    if (!json::read_record(r, kRawPosition, &raw)) return false;
+    auto p = domain::geo_point(raw.lat, raw.lon);
+    if (!p) return r.fail_here(std::string(kInvalidPosition));
+    out = *p;
+    return true;
+  }
+  static bool read(const json::Value& v, std::optional<domain::GeoPoint>& out, json::TreeReader& t) {
+    if (v.is_null()) {
+      out.reset();
+      return true;
+    }
+    RawPosition raw;
+    if (!json::read_record(v, kRawPosition, &raw, t)) return false;
+    auto p = domain::geo_point(raw.lat, raw.lon);
+    if (!p) return t.fail(std::string(kInvalidPosition));
+    out = *p;
+    return true;
+  }
+  static void write(json::Writer& w, const std::optional<domain::GeoPoint>& p) {
+    if (!p) return w.null();
+    const RawPosition raw{p->latitude, p->longitude};
+    json::write_record(w, kRawPosition, &raw);
+  }
+};
+
+using T = case_marks::Termin;
+constexpr json::Field kTerminFields[] = {
+    json::field<&T::at>("at"),
+    json::field<&T::until>("until").defaulted(),
+    json::field<&T::blocked_from>("blocked_from").defaulted(),
+    json::field<&T::blocked_until>("blocked_until").defaulted(),
+    json::field<&T::all_day>("all_day").defaulted(),
+    json::field<&T::staff>("staff").defaulted(),
+    json::field<&T::vehicles>("vehicles").defaulted(),
+    json::field<&T::rooms>("rooms").defaulted().skip_if_empty(),
+    codec_field<&T::position, PositionCodec>("position", json::Presence::defaulted),
+    json::field<&T::trip>("trip").defaulted().skip_if_none(),
+};
+constexpr json::Record kTermin{"CaseMark::Termin", kTerminFields, true};
+constexpr json::Field kKuehlplatzFields[] = {json::field<&case_marks::Kuehlplatz::place>("place")};
+constexpr json::Record kKuehlplatz{"CaseMark::Kuehlplatz", kKuehlplatzFields, true};
+
+}  // namespace
+
+const json::Record& json_record(json::Type<TripMark>) {
+  static constexpr json::Field fields[] = {
+      json::field<&TripMark::place>("place"),
+      json::field<&TripMark::coffins>("coffins").defaulted(),
+  };
+  static constexpr json::Record record{"TripMark", fields};
+  return record;
+}
+
+namespace case_marks {
+const json::Record& json_record(json::Type<Kuehlplatz>) {
+  return kKuehlplatz;
+}
+const json::Record& json_record(json::Type<Termin>) {
+  return kTermin;
+}
+}  // namespace case_marks
+
+namespace {
+constexpr std::string_view kKinds[] = {"kuehlplatz", "termin"};
+constexpr auto kVariants = json::variants<CaseMark>(kKinds);
+constexpr json::Tagged kCaseMark{"CaseMark", json::Tagging::internal, "kind", {}, kKinds, kVariants};
+}  // namespace
+
+const json::Tagged& json_tagged(json::Type<CaseMark>) {
+  return kCaseMark;
+}
+
+std::string write_case_marks(const std::vector<CaseMark>& marks) {
+  return json::to_text(marks);
+}
+
+std::expected<std::vector<CaseMark>, json::Error> read_case_marks(std::string_view text) {
+  return json::from_text<std::vector<CaseMark>>(text);
+}
+
+}  // namespace pelora::store
