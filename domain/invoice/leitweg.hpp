@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "domain/unicode/text.hpp"
+
 namespace pelora::domain {
 
 // "Leitweg-ID: Prüfziffer stimmt nicht" when the text has the shape of a
@@ -14,6 +16,9 @@ std::optional<std::string> validate_leitweg_id(std::string_view text);
 
 // True for an IBAN whose MOD 97-10 check holds (white space and case ignored).
 bool iban_valid(std::string_view text);
+
+// The text without any Unicode White_Space character, wherever it stands.
+inline std::string strip_whitespace(std::string_view s) { return text::strip_whitespace(s); }
 
 // The MOD 97-10 remainder of digits and ASCII letters (letters count as 10-35).
 // Other characters are skipped.

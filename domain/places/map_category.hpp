@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "domain/unicode/text.hpp"
 #include "support/json/fwd.hpp"
 
 namespace pelora::domain {
@@ -30,6 +31,10 @@ struct MapCategory {
 // Lower-cased name without a trailing "(…)" part or a "/ district", umlauts
 // and ß written out.
 std::string place_key(std::string_view name);
+
+// The text with only its first character lower-cased (full Unicode mapping);
+// confirmation labels are joined with it.
+inline std::string lower_first(std::string_view s) { return text::lower_first(s); }
 
 struct PlaceArea {
   std::string name;
