@@ -129,6 +129,8 @@ bool read_null(TextReader& r, bool& is_null) {
   return true;
 }
 
+std::string array_of_length(std::size_t n) { return "an array of length " + std::to_string(n); }
+
 std::size_t reserve_count(std::size_t count, std::size_t element_size) {
   const std::size_t cap = (std::size_t{1} << 20) / (element_size == 0 ? 1 : element_size);
   return count < cap ? count : cap;

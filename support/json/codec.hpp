@@ -14,14 +14,17 @@
 //
 // Readers return false after recording the error in the reader.
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "support/json/fwd.hpp"
@@ -300,6 +303,112 @@ struct Codec<std::map<std::string, T, Compare>> {
       Codec<T>::write(w, e);
     }
     w.end_object();
+  }
+};
+
+namespace detail {
+// Elements of a fixed-length array, after its '[' was consumed: `read(i)`
+// reads element i. Shorter arrays fail with "invalid length <given>,
+// expected <expected>", longer ones with "trailing characters".
+template <class F>
+bool read_fixed(TextReader& r, std::size_t n, std::string_view expected, F read) {
+  if (!r.enter()) return false;
+  r.bump();
+  bool first = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    const int k = r.next_element(first);
+    if (k < 0) return false;
+    if (k == 0) return r.fail_closing(msg::invalid_length(i, expected), ']');
+    r.push_index(i);
+    if (!read(i)) {
+      r.place_unplaced(']');
+      return false;
+    }
+    r.pop_path();
+  }
+  r.leave();
+  return r.end_array();
+}
+// The same over an array value; longer arrays fail as the record array form does.
+template <class F>
+bool read_fixed(const Value& v, std::size_t n, std::string_view expected, TreeReader& t, F read) {
+  if (!v.is_array()) return t.invalid_type(v, expected);
+  const Array& a = v.as_array();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i >= a.size()) return t.fail(msg::invalid_length(a.size(), expected));
+    t.push_index(i);
+    if (!read(a[i])) return false;
+    t.pop_path();
+  }
+  if (a.size() > n)
+    return t.fail(msg::invalid_length(a.size(), t.buffered() ? msg::elements_in_sequence(n)
+                                                              : std::string(msg::fewer_elements)));
+  return true;
+}
+std::string array_of_length(std::size_t n);
+inline constexpr std::string_view tuple_of_two = "a tuple of size 2";
+}  // namespace detail
+
+// A fixed-length list: an array of exactly N elements.
+template <class T, std::size_t N>
+struct Codec<std::array<T, N>> {
+  static bool read(TextReader& r, std::array<T, N>& out) {
+    const std::string expected = detail::array_of_length(N);
+    if (r.peek() != '[') return r.invalid_type(expected);
+    return detail::read_fixed(r, N, expected, [&](std::size_t i) { return Codec<T>::read(r, out[i]); });
+  }
+  static bool read(const Value& v, std::array<T, N>& out, TreeReader& t) {
+    return detail::read_fixed(v, N, detail::array_of_length(N), t,
+                              [&, i = std::size_t{0}](const Value& e) mutable { return Codec<T>::read(e, out[i++], t); });
+  }
+  static void write(Writer& w, const std::array<T, N>& a) {
+    w.begin_array();
+    for (const T& e : a) Codec<T>::write(w, e);
+    w.end_array();
+  }
+};
+
+// A pair: an array of exactly two elements.
+template <class A, class B>
+struct Codec<std::pair<A, B>> {
+  static bool read(TextReader& r, std::pair<A, B>& out) {
+    if (r.peek() != '[') return r.invalid_type(detail::tuple_of_two);
+    return detail::read_fixed(r, 2, detail::tuple_of_two, [&](std::size_t i) {
+      return i == 0 ? Codec<A>::read(r, out.first) : Codec<B>::read(r, out.second);
+    });
+  }
+  static bool read(const Value& v, std::pair<A, B>& out, TreeReader& t) {
+    return detail::read_fixed(v, 2, detail::tuple_of_two, t, [&, i = 0](const Value& e) mutable {
+      return i++ == 0 ? Codec<A>::read(e, out.first, t) : Codec<B>::read(e, out.second, t);
+    });
+  }
+  static void write(Writer& w, const std::pair<A, B>& p) {
+    w.begin_array();
+    Codec<A>::write(w, p.first);
+    Codec<B>::write(w, p.second);
+    w.end_array();
+  }
+};
+
+// A set: an array whose repeated elements count once; written in order.
+template <class T, class Compare>
+struct Codec<std::set<T, Compare>> {
+  static bool read(TextReader& r, std::set<T, Compare>& out) {
+    std::vector<T> items;
+    if (!Codec<std::vector<T>>::read(r, items)) return false;
+    out = std::set<T, Compare>(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    return true;
+  }
+  static bool read(const Value& v, std::set<T, Compare>& out, TreeReader& t) {
+    std::vector<T> items;
+    if (!Codec<std::vector<T>>::read(v, items, t)) return false;
+    out = std::set<T, Compare>(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    return true;
+  }
+  static void write(Writer& w, const std::set<T, Compare>& s) {
+    w.begin_array();
+    for (const T& e : s) Codec<T>::write(w, e);
+    w.end_array();
   }
 };
 

@@ -18,6 +18,7 @@ std::size_t match(const Record& rec, std::string_view key) {
   const std::size_t n = rec.fields.size();
   for (std::size_t i = 0; i < n; ++i) {
     const Field& f = rec.fields[i];
+    if (f.flatten) continue;
     if (same(f.key, key) || (!f.alias_key.empty() && same(f.alias_key, key))) return i;
   }
   return npos;
@@ -47,12 +48,20 @@ class Seen {
 
 std::string type_text(const Record& rec) { return msg::struct_expected(rec.name, rec.variant); }
 
+const Field* embedded_part(const Record& rec) {
+  for (const Field& f : rec.fields)
+    if (f.flatten) return &f;
+  return nullptr;
+}
+
 bool must_be_given(Presence p) { return p == Presence::required || p == Presence::nullable; }
 
 bool read_object(TextReader& r, const Record& rec, void* out) {
   if (!r.enter()) return false;
   r.bump();
   Seen seen(rec.fields.size());
+  const Field* part = embedded_part(rec);
+  Object rest;
   bool first = true;
   for (;;) {
     std::string_view key;
@@ -60,6 +69,13 @@ bool read_object(TextReader& r, const Record& rec, void* out) {
     if (k < 0) return false;
     if (k == 0) break;
     const std::size_t i = match(rec, key);
+    if (i == npos && part) {
+      std::string name(key);
+      Value v;
+      if (!r.colon() || !read_value(r, v, true)) return false;
+      rest.emplace_back(std::move(name), std::move(v));
+      continue;
+    }
     if (i == npos) {
       r.record_unknown(key);
       if (!r.colon() || !r.skip()) return false;
@@ -79,7 +95,12 @@ bool read_object(TextReader& r, const Record& rec, void* out) {
   r.leave();
   for (std::size_t i = 0; i < rec.fields.size(); ++i) {
     const Field& f = rec.fields[i];
-    if (!seen.test(i) && must_be_given(f.presence)) return r.fail_closing(msg::missing_field(f.key), '}');
+    if (!f.flatten && !seen.test(i) && must_be_given(f.presence))
+      return r.fail_closing(msg::missing_field(f.key), '}');
+  }
+  if (part) {
+    TreeReader t(TreeReader::Source::buffered);
+    if (!part->read_tree(Value(std::move(rest)), out, t)) return r.fail_closing(t.take_error().message, '}');
   }
   return r.end_object();
 }
@@ -116,16 +137,22 @@ bool read_array(TextReader& r, const Record& rec, void* out) {
 bool read_record(TextReader& r, const Record& rec, void* out) {
   const int c = r.peek();
   if (c == '{') return read_object(r, rec, out);
-  if (c == '[') return read_array(r, rec, out);
+  if (c == '[' && !embedded_part(rec)) return read_array(r, rec, out);
   return r.invalid_type(type_text(rec));
 }
 
 bool read_record(const Value& v, const Record& rec, void* out, TreeReader& t) {
   const std::size_t n = rec.fields.size();
+  const Field* part = embedded_part(rec);
   if (v.is_object()) {
     Seen seen(n);
+    Object rest;
     for (const auto& [key, value] : v.as_object()) {
       const std::size_t i = match(rec, key);
+      if (i == npos && part) {
+        rest.emplace_back(key, value);
+        continue;
+      }
       if (i == npos) {
         t.record_unknown(key);
         continue;
@@ -139,11 +166,15 @@ bool read_record(const Value& v, const Record& rec, void* out, TreeReader& t) {
     }
     for (std::size_t i = 0; i < n; ++i) {
       const Field& f = rec.fields[i];
-      if (!seen.test(i) && must_be_given(f.presence)) return t.fail(msg::missing_field(f.key));
+      if (!f.flatten && !seen.test(i) && must_be_given(f.presence)) return t.fail(msg::missing_field(f.key));
+    }
+    if (part) {
+      TreeReader b(TreeReader::Source::buffered);
+      if (!part->read_tree(Value(std::move(rest)), out, b)) return t.fail(b.take_error().message);
     }
     return true;
   }
-  if (v.is_array()) {
+  if (v.is_array() && !part) {
     const Array& a = v.as_array();
     for (std::size_t i = 0; i < n; ++i) {
       if (i >= a.size()) {
@@ -166,6 +197,10 @@ bool read_record(const Value& v, const Record& rec, void* out, TreeReader& t) {
 
 void write_fields(Writer& w, const Record& rec, const void* in) {
   for (const Field& f : rec.fields) {
+    if (f.flatten) {
+      f.write_inline(w, in);
+      continue;
+    }
     if (f.rule != WriteRule::always && f.skipped(in, f.rule)) continue;
     w.key(f.key);
     f.write(w, in);

@@ -40,6 +40,11 @@ struct Field {
   bool (*read_tree)(const Value&, void* record, TreeReader&) = nullptr;
   void (*write)(Writer&, const void* record) = nullptr;
   bool (*skipped)(const void* record, WriteRule rule) = nullptr;
+  // An embedded part: a member whose keys stand at the record's own level.
+  // It takes every key the record does not declare (buffered in input order
+  // and read after the closing brace); such a record has no array form.
+  bool flatten = false;
+  void (*write_inline)(Writer&, const void* record) = nullptr;
 
   constexpr Field alias(std::string_view a) const {
     Field f = *this;
@@ -96,6 +101,7 @@ struct Codec<T> {
   static bool read(TextReader& r, T& out) { return read_record(r, json_record(Type<T>{}), &out); }
   static bool read(const Value& v, T& out, TreeReader& t) { return read_record(v, json_record(Type<T>{}), &out, t); }
   static void write(Writer& w, const T& in) { write_record(w, json_record(Type<T>{}), &in); }
+  static void write_inline(Writer& w, const T& in) { write_fields(w, json_record(Type<T>{}), &in); }
 };
 
 namespace detail {
@@ -149,6 +155,11 @@ bool field_skipped(const void* o, WriteRule rule) {
   }
   return false;
 }
+template <auto M>
+void field_write_inline(Writer& w, const void* o) {
+  using MT = member_of<decltype(M)>;
+  Codec<typename MT::value>::write_inline(w, static_cast<const typename MT::record*>(o)->*M);
+}
 }  // namespace detail
 
 // One field bound to a member. A std::optional member is optional unless
@@ -163,6 +174,17 @@ constexpr Field field(std::string_view key) {
   f.read_tree = &detail::field_read_tree<M>;
   f.write = &detail::field_write<M>;
   f.skipped = &detail::field_skipped<M>;
+  return f;
+}
+
+// The embedded part of a record (a record or a tagged enumeration whose keys
+// stand beside the record's own ones).
+template <auto M>
+constexpr Field flatten() {
+  Field f = field<M>({});
+  f.presence = Presence::defaulted;
+  f.flatten = true;
+  f.write_inline = &detail::field_write_inline<M>;
   return f;
 }
 

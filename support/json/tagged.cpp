@@ -23,7 +23,7 @@ std::string expecting(const Tagged& tg) {
 }
 
 std::string unit_expecting(const Tagged& tg, std::size_t i) {
-  return fmt::format("unit variant {}::{}", tg.name, tg.variants[i].word);
+  return fmt::format("unit variant {}::{}", tg.name, i < tg.names.size() ? tg.names[i] : tg.variants[i].word);
 }
 
 // A tag given as a JSON string naming a variant.
@@ -367,6 +367,36 @@ bool read_tagged(const Value& v, const Tagged& tg, void* u, TreeReader& t) {
   }
   if (!try_untagged(v, tg, u, t.strict())) return t.fail(msg::untagged_no_match(tg.name));
   return true;
+}
+
+void write_tagged_inline(Writer& w, const Tagged& tg, const void* u) {
+  const std::size_t i = tg.index(u);
+  const Variant& var = tg.variants[i];
+  switch (tg.tagging) {
+    case Tagging::external:
+      w.key(var.word);
+      if (var.unit)
+        w.null();
+      else
+        var.write(w, u);
+      return;
+    case Tagging::internal:
+      w.key(tg.tag);
+      w.string(var.word);
+      var.write_fields(w, u);
+      return;
+    case Tagging::adjacent:
+      w.key(tg.tag);
+      w.string(var.word);
+      if (!var.unit) {
+        w.key(tg.content);
+        var.write(w, u);
+      }
+      return;
+    case Tagging::untagged:
+      var.write_fields(w, u);
+      return;
+  }
 }
 
 void write_tagged(Writer& w, const Tagged& tg, const void* u) {

@@ -54,6 +54,9 @@ struct Tagged {
   std::span<const std::string_view> words;
   std::span<const Variant> variants;
   std::size_t (*index)(const void* u) = nullptr;
+  // The variants' names in messages ("unit variant InputValue::Empty"); the
+  // words serve when empty.
+  std::span<const std::string_view> names = {};
 };
 
 template <class U>
@@ -64,6 +67,9 @@ concept HasTagged = requires {
 bool read_tagged(TextReader& r, const Tagged& tg, void* u);
 bool read_tagged(const Value& v, const Tagged& tg, void* u, TreeReader& t);
 void write_tagged(Writer& w, const Tagged& tg, const void* u);
+// The keys of a tagged value into an object opened by the caller (for an
+// enumeration embedded in a record).
+void write_tagged_inline(Writer& w, const Tagged& tg, const void* u);
 
 namespace detail {
 template <class... Ts>
@@ -159,6 +165,7 @@ struct Codec<U> {
   static bool read(TextReader& r, U& out) { return read_tagged(r, table(), &out); }
   static bool read(const Value& v, U& out, TreeReader& t) { return read_tagged(v, table(), &out, t); }
   static void write(Writer& w, const U& in) { write_tagged(w, table(), &in); }
+  static void write_inline(Writer& w, const U& in) { write_tagged_inline(w, table(), &in); }
 };
 
 }  // namespace pelora::json

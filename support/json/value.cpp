@@ -107,6 +107,36 @@ void Value::normalise(Object& members) {
   members.resize(out);
 }
 
+void Value::merge_repeated_keys(Object& members) {
+  const std::size_t n = members.size();
+  if (n < 2) return;
+  std::vector<std::uint32_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return members[a].first < members[b].first; });
+  // For each run of equal keys, the first place takes the last value.
+  std::vector<char> drop(n, 0);
+  bool any = false;
+  for (std::size_t i = 0; i < n;) {
+    std::size_t j = i + 1;
+    while (j < n && members[order[j]].first == members[order[i]].first) ++j;
+    if (j - i > 1) {
+      members[order[i]].second = std::move(members[order[j - 1]].second);
+      for (std::size_t k = i + 1; k < j; ++k) drop[order[k]] = 1;
+      any = true;
+    }
+    i = j;
+  }
+  if (!any) return;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (drop[i]) continue;
+    if (out != i) members[out] = std::move(members[i]);
+    ++out;
+  }
+  members.resize(out);
+}
+
 namespace {
 
 // Builds values depth first.

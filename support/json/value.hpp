@@ -121,6 +121,9 @@ class Value {
   // Puts an object's members into the order of a parsed value: sorted by
   // key bytes, the last of equal keys kept.
   static void normalise(Object& members);
+  // Keeps each key once, at the place where it first occurs, with the value
+  // of its last occurrence (for readers that keep input order).
+  static void merge_repeated_keys(Object& members);
 
   friend bool operator==(const Value& a, const Value& b);
 
