@@ -92,6 +92,24 @@ Status db_quick_check(Connection& c) {
   return {};
 }
 
+// Runs the missing migrations. A fresh database commits some two hundred
+// entries; waiting for the disk after each of them would dominate the first
+// open. While they run, the log is flushed to disk only when the run ends:
+// every entry still commits on its own, so a crash in between loses at most
+// whole entries, which the next open runs again, and never corrupts the file.
+Status migrate(Connection& c) {
+  if (auto r = execute_script(c, "PRAGMA synchronous = NORMAL"); !r) return r;
+  Status migrated = run_migrations(c);
+  Status full = execute_script(c, "PRAGMA synchronous = FULL");
+  if (!migrated) return migrated;
+  if (!full) return full;
+  // Syncs the log and copies what it can into the file, without waiting for
+  // other connections; the next write makes the rest durable.
+  auto synced = query_row(c, "PRAGMA wal_checkpoint(PASSIVE)", {}, col_integer);
+  if (!synced) return std::unexpected(std::move(synced.error()));
+  return {};
+}
+
 }  // namespace
 
 Result<Store> Store::open(const std::string& path, DatabaseKey key) {
@@ -105,7 +123,7 @@ Result<Store> Store::open(const std::string& path, DatabaseKey key) {
   if (auto r = execute_script(c, "PRAGMA foreign_keys = ON"); !r) return std::unexpected(std::move(r.error()));
   if (auto r = activity_log::register_log_link(c); !r) return std::unexpected(std::move(r.error()));
   if (auto r = db_quick_check(c); !r) return std::unexpected(std::move(r.error()));
-  if (auto r = run_migrations(c); !r) return std::unexpected(std::move(r.error()));
+  if (auto r = migrate(c); !r) return std::unexpected(std::move(r.error()));
   return Store(std::move(*conn));
 }
 
