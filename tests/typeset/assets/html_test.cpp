@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "typeset/assets/html_tables.hpp"
+
+namespace morvel {
+namespace {
+
+using Tag = HtmlAttributeType::Tag;
+
+const HtmlAttributeInfo* attr(std::string_view element, std::string_view name) {
+  const HtmlElementInfo* e = find_html_element(element);
+  EXPECT_NE(e, nullptr) << element;
+  return e ? find_html_attribute(*e, name) : nullptr;
+}
+
+TEST(HtmlData, TablesAreSortedForTheirSearches) {
+  ASSERT_EQ(html_data::kElementCount, 112u);
+  ASSERT_EQ(html_data::kKeywordCount, 347u);
+  for (std::size_t i = 1; i < html_data::kElementCount; ++i)
+    EXPECT_LT(html_data::kElements[i - 1].name, html_data::kElements[i].name);
+  for (std::size_t i = 1; i < html_data::kGlobalAttributeCount; ++i)
+    EXPECT_LT(html_data::kAttributes[i - 1].name, html_data::kAttributes[i].name);
+  for (std::size_t i = 0; i < html_data::kElementCount; ++i) {
+    const auto& own = html_data::kElements[i].attributes;
+    for (std::size_t k = 1; k < own.size(); ++k)
+      EXPECT_LT(html_data::kAttributes[own[k - 1]].name, html_data::kAttributes[own[k]].name)
+          << html_data::kElements[i].name;
+  }
+  EXPECT_EQ(html_keyword(0), "utf-8");
+  EXPECT_EQ(html_keyword(237), "alert");
+  EXPECT_EQ(html_keyword(346), "other");
+}
+
+TEST(HtmlData, Lookups) {
+  struct Case {
+    std::string element, name;
+    std::optional<Tag> tag;
+    bool global;
+  };
+  for (const Case& c : {
+           Case{"input", "autocomplete", Tag::List, false},
+           Case{"form", "autocomplete", Tag::OnOff, false},
+           Case{"div", "autocomplete", std::nullopt, false},
+           Case{"a", "title", Tag::Text, true},
+           Case{"abbr", "title", Tag::Text, true},
+           Case{"span", "Class", std::nullopt, false},
+           Case{"span", "class", Tag::List, true},
+           Case{"meter", "max", Tag::Float, false},
+           Case{"input", "max", Tag::Union, false},
+           Case{"p", "hidden", Tag::Union, true},
+           Case{"img", "srcset", Tag::List, false},
+           Case{"ol", "type", Tag::Keywords, false},
+       }) {
+    const HtmlAttributeInfo* info = attr(c.element, c.name);
+    ASSERT_EQ(info != nullptr, c.tag.has_value()) << c.element << " " << c.name;
+    if (!info) continue;
+    EXPECT_EQ(info->type.tag, *c.tag) << c.element << " " << c.name;
+    const bool is_global = info < html_data::kAttributes + html_data::kGlobalAttributeCount;
+    EXPECT_EQ(is_global, c.global) << c.element << " " << c.name;
+  }
+  const HtmlAttributeType& ol_type = attr("ol", "type")->type;
+  EXPECT_EQ(html_keyword(ol_type.first), "1");
+  EXPECT_EQ(ol_type.end - ol_type.first, 5);
+  const HtmlAttributeType& value = attr("input", "value")->type;
+  ASSERT_EQ(value.options.size(), 5u);
+  EXPECT_EQ(value.options[4].tag, Tag::List);
+  EXPECT_EQ(value.options[4].separator, ',');
+  EXPECT_FALSE(value.options[4].single_shorthand);
+  EXPECT_TRUE(attr("div", "accesskey")->type.single_shorthand);
+  EXPECT_EQ(attr("div", "accesskey")->type.item->tag, Tag::Char);
+  EXPECT_EQ(find_html_element("blink"), nullptr);
+}
+
+}  // namespace
+}  // namespace morvel
