@@ -150,6 +150,17 @@ bool TextReader::string_impl(std::string_view* out) {
   bool escaped = false;
   if constexpr (Decode) scratch_.clear();
   for (;;) {
+    // Eight plain bytes at a time: no quote, backslash, control byte or
+    // byte of a multi-byte sequence among them.
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    while (end_ - p_ >= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p_, 8);
+      const std::uint64_t q = w ^ (ones * '"'), b = w ^ (ones * '\\');
+      const std::uint64_t stop = (((w - ones * 0x20) & ~w) | ((q - ones) & ~q) | ((b - ones) & ~b) | w) & highs;
+      if (stop != 0) break;
+      p_ += 8;
+    }
     while (p_ != end_ && !string_stops.stop[static_cast<unsigned char>(*p_)]) ++p_;
     if (p_ == end_) return fail_here(std::string(msg::eof_string));
     const unsigned char c = static_cast<unsigned char>(*p_);
@@ -235,7 +246,7 @@ bool TextReader::number(Number& out) {
   const char* start = p_;
   const bool negative = *p_ == '-';
   if (negative) ++p_;
-  if (p_ == end_) return fail_here(std::string(msg::eof_value));
+  if (p_ == end_) return fail_at_peek(msg::invalid_number);
   std::uint64_t mag = 0;
   bool overflow = false;
   const char* int_start = p_;
@@ -264,7 +275,7 @@ bool TextReader::number(Number& out) {
   if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
     ++p_;
     if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-    if (p_ == end_) return fail_here(std::string(msg::eof_value));
+    if (p_ == end_) return fail_at_peek(msg::invalid_number);
     if (!is_digit(*p_)) {
       ++p_;
       return fail_here(std::string(msg::invalid_number));

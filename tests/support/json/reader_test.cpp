@@ -54,6 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"1.", "invalid number at line 1 column 2"},
         SyntaxCase{"1.x", "invalid number at line 1 column 3"},
         SyntaxCase{"-x", "invalid number at line 1 column 2"},
+        SyntaxCase{"-", "invalid number at line 1 column 1"},
+        SyntaxCase{"1e", "invalid number at line 1 column 2"},
+        SyntaxCase{"[1e+]", "invalid number at line 1 column 5"},
+        SyntaxCase{"0e999", ""},
+        SyntaxCase{"-0.0e-999", ""},
         SyntaxCase{"1e400", "number out of range at line 1 column 5"},
         SyntaxCase{"1e-400", ""},
         SyntaxCase{"\"a\\x\"", "invalid escape at line 1 column 4"},
@@ -67,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"\"\\u00zz\"", "invalid escape at line 1 column 6"},
         SyntaxCase{"[1,\n  2,\n  x]", "expected value at line 3 column 3"},
         SyntaxCase{"[1,\r\n]", "trailing comma at line 2 column 1"},
-        SyntaxCase{"@", "expected value at line 1 column 1"}));
+        SyntaxCase{"@", "expected value at line 1 column 1"},
+        SyntaxCase{"\"abcdefghij\x01\"", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 12"},
+        SyntaxCase{"\"abcdefghijklmnop\\q\"", "invalid escape at line 1 column 19"},
+        SyntaxCase{"\"abcdefghijklmn\xff\"", "invalid unicode code point at line 1 column 16"},
+        SyntaxCase{"\"abcdefghijklmnopqrstuvwxyz", "EOF while parsing a string at line 1 column 27"}));
 
 TEST(TextReaderTest, NestingBudgetAllows127Levels) {
   const std::string ok = std::string(127, '[') + std::string(127, ']');
@@ -127,13 +136,14 @@ TEST(TextReaderTest, NumbersAreClassed) {
 }
 
 TEST(TextReaderTest, StringsDecodeEscapes) {
-  auto v = parse(R"(["a\"\\\/\b\f\n\r\t", "\u0069d", "\ud83d\ude00", "Grüße"])");
+  auto v = parse(R"(["a\"\\\/\b\f\n\r\t", "\u0069d", "\ud83d\ude00", "Grüße", "a long text \"with\" quotes"])");
   ASSERT_TRUE(v.has_value());
   const Array& a = v->as_array();
   EXPECT_EQ(a[0].as_string(), "a\"\\/\b\f\n\r\t");
   EXPECT_EQ(a[1].as_string(), "id");
   EXPECT_EQ(a[2].as_string(), "\xF0\x9F\x98\x80");
   EXPECT_EQ(a[3].as_string(), "Grüße");
+  EXPECT_EQ(a[4].as_string(), "a long text \"with\" quotes");
 }
 
 }  // namespace
