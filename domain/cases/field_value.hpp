@@ -37,13 +37,14 @@ struct FieldValue {
   // Alternatives in the order of Kind. Date-times compare as instants.
   std::variant<Text, time::Date, time::OffsetDateTime, Ref, bool, Unknown, None, Rows> value;
 
-  static FieldValue text(std::string t) { return {Text{std::move(t)}}; }
-  static FieldValue ref(std::string id) { return {Ref{std::move(id)}}; }
-  static FieldValue date(time::Date d) { return {d}; }
-  static FieldValue date_time(time::OffsetDateTime t) { return {t}; }
-  static FieldValue boolean(bool b) { return {b}; }
-  static FieldValue unknown() { return {Unknown{}}; }
-  static FieldValue none() { return {None{}}; }
+  // Defined after ListRow, which the payload needs complete.
+  static FieldValue text(std::string t);
+  static FieldValue ref(std::string id);
+  static FieldValue date(time::Date d);
+  static FieldValue date_time(time::OffsetDateTime t);
+  static FieldValue boolean(bool b);
+  static FieldValue unknown();
+  static FieldValue none();
   static FieldValue list(Rows rows);
 
   Kind kind() const { return static_cast<Kind>(value.index()); }
@@ -67,6 +68,27 @@ struct ListRow {
   bool operator==(const ListRow&) const = default;
 };
 
+inline FieldValue FieldValue::text(std::string t) {
+  return {Text{std::move(t)}};
+}
+inline FieldValue FieldValue::ref(std::string id) {
+  return {Ref{std::move(id)}};
+}
+inline FieldValue FieldValue::date(time::Date d) {
+  return {d};
+}
+inline FieldValue FieldValue::date_time(time::OffsetDateTime t) {
+  return {t};
+}
+inline FieldValue FieldValue::boolean(bool b) {
+  return {b};
+}
+inline FieldValue FieldValue::unknown() {
+  return {Unknown{}};
+}
+inline FieldValue FieldValue::none() {
+  return {None{}};
+}
 inline FieldValue FieldValue::list(Rows rows) {
   return {std::move(rows)};
 }
