@@ -39,11 +39,20 @@ const Value* Value::find(std::string_view key) const {
   return &it->second;
 }
 
+namespace {
+// Byte order of keys; most keys of an object differ in their first byte.
+inline bool key_less(const std::string& a, const std::string& b) {
+  if (!a.empty() && !b.empty() && a[0] != b[0])
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  return a < b;
+}
+}  // namespace
+
 void Value::normalise(Object& members) {
   const std::size_t n = members.size();
   bool strictly_sorted = true;
   for (std::size_t i = 1; i < n; ++i) {
-    if (!(members[i - 1].first < members[i].first)) {
+    if (!key_less(members[i - 1].first, members[i].first)) {
       strictly_sorted = false;
       break;
     }
@@ -64,7 +73,7 @@ void Value::normalise(Object& members) {
     done = reinterpret_cast<bool*>(big_done.data());
   }
   for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
-  auto less = [&](std::uint32_t a, std::uint32_t b) { return members[a].first < members[b].first; };
+  auto less = [&](std::uint32_t a, std::uint32_t b) { return key_less(members[a].first, members[b].first); };
   if (n <= 32) {
     for (std::size_t i = 1; i < n; ++i) {
       const std::uint32_t x = order[i];
