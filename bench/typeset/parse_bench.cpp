@@ -51,6 +51,22 @@ void BM_ParseMixed(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseMixed)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
+// Dense, ordinary code: the per-byte yardstick for the adversarial inputs below.
+constexpr std::string_view kCodeBlock =
+    "let total(items, rate: 19%) = {\n"
+    "  let sum = 0\n"
+    "  for (k, v) in items.pairs() { if v.count > 0 and k not in skip { sum += v.price * v.count } }\n"
+    "  (net: sum, tax: sum * rate, lines: items.map(it => (it.name, it.price)).filter(p => p.at(1) > 0))\n"
+    "}\n"
+    "set text(font: \"Serif\", size: 11pt) if x == none\n"
+    "show heading.where(level: 1): it => block(above: 2em)[#it.body]\n";
+
+void BM_ParseCode(benchmark::State& state) {
+  const std::string text = repeat(kCodeBlock, static_cast<std::size_t>(state.range(0)));
+  run(state, text, [](std::string_view t) { return morvel::parse_code(t); });
+}
+BENCHMARK(BM_ParseCode)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
 void BM_ParseDeepParens(benchmark::State& state) {
   const std::string text = nested("(", ")", 1000, static_cast<std::size_t>(state.range(0)));
   run(state, text, [](std::string_view t) { return morvel::parse_code(t); });

@@ -83,7 +83,29 @@ struct MemoEntry {
   ParseSnapshot snapshot;
 };
 
-using NameSet = std::unordered_set<std::string>;
+// Names seen in one list, for the duplicate checks. Lists are short, so a
+// few names are searched in order; long lists switch to a hash set.
+class NameSet {
+ public:
+  bool contains(std::string_view name) const {
+    if (!large_.empty()) return large_.contains(std::string(name));
+    for (const auto& n : small_)
+      if (n == name) return true;
+    return false;
+  }
+  void insert(std::string_view name) {
+    if (large_.empty() && small_.size() < 16) {
+      small_.emplace_back(name);
+      return;
+    }
+    if (large_.empty()) large_.insert(small_.begin(), small_.end());
+    large_.emplace(name);
+  }
+
+ private:
+  std::vector<std::string> small_;
+  std::unordered_set<std::string> large_;
+};
 
 inline constexpr std::uint32_t kMaxDepth = 256;
 
@@ -164,6 +186,10 @@ class Parser {
   std::vector<SyntaxNode> arena;
   std::unordered_map<std::size_t, MemoEntry> memo;
   std::uint32_t depth = 0;
+  // Parenthesised constructs being parsed. Memo entries can only be replayed
+  // while an enclosing construct re-parses, so the memo is emptied whenever
+  // the outermost one is finished; this keeps it small on long inputs.
+  std::uint32_t open_parens = 0;
 };
 
 // Counts one level of a depth-counted grammar step for its lifetime.

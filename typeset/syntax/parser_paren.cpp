@@ -161,6 +161,17 @@ void destructuring(Parser& p, bool reassignment, NameSet& seen) {
   });
 }
 
+struct OpenParen {
+  explicit OpenParen(Parser& p) : p(p) { ++p.open_parens; }
+  ~OpenParen() {
+    if (--p.open_parens == 0 && !p.memo.empty()) {
+      p.memo.clear();
+      p.arena.clear();
+    }
+  }
+  Parser& p;
+};
+
 }  // namespace
 
 void parenthesized(Parser& p, bool atomic) {
@@ -168,6 +179,7 @@ void parenthesized(Parser& p, bool atomic) {
     paren_items(p);
     return;
   }
+  OpenParen open(p);
   const std::size_t key = p.token.start;
   if (auto it = p.memo.find(key); it != p.memo.end()) {
     const MemoEntry& entry = it->second;

@@ -167,6 +167,23 @@ TEST(CodeParse, AdversarialInputsStayLossless) {
   }
 }
 
+TEST(CodeParse, DuplicatesAreFoundInLongLists) {
+  // Long lists switch to a hashed name set; the check must not change.
+  std::string dict = "(", args = "f(";
+  for (int i = 0; i < 40; ++i) {
+    dict += "k" + std::to_string(i) + ": 1, ";
+    args += "k" + std::to_string(i) + ": 1, ";
+  }
+  dict += "k3: 2)";
+  args += "k39: 2)";
+  auto dict_errors = parse_code(dict).errors();
+  ASSERT_EQ(dict_errors.size(), 1u);
+  EXPECT_EQ(dict_errors[0].message, "duplicate key: k3");
+  auto arg_errors = parse_code(args).errors();
+  ASSERT_EQ(arg_errors.size(), 1u);
+  EXPECT_EQ(arg_errors[0].message, "duplicate argument: k39");
+}
+
 TEST(CodeParse, NestedClosuresWithDefaultsParseOnce) {
   // Each level re-parses its own parenthesis once; without the memo the work
   // doubles per level and this input would not finish.
