@@ -129,7 +129,7 @@ Result<Store> Store::open(const std::string& path, DatabaseKey key) {
 
 Store::~Store() = default;
 
-void Store::sign_in(std::optional<SignedInPerson> person, std::shared_ptr<const GrantSet> access) {
+void Store::sign_in(std::optional<SignedInPerson> person, std::optional<domain::Access> access) {
   person_ = std::move(person);
   access_ = std::move(access);
   visibility_.reset();
@@ -183,29 +183,34 @@ Status Store::enrol(std::string_view tenant_id, std::string_view device_id, bool
 
 Result<bool> Store::is_device() { return meta::is_device(*conn_); }
 
-bool Store::allowed_by_all(const Requirement& requirement, const Place& place) const {
-  for (const GrantSet* set : {access_.get(), visibility_.get()}) {
-    if (set && !set->allows(requirement, place)) return false;
+bool Store::allowed_by_all(const domain::Requirement& requirement, const domain::Place& place) const {
+  for (const auto* set : {&access_, &visibility_}) {
+    if (*set && !(*set)->allows(requirement, place)) return false;
   }
   return true;
 }
 
-Status Store::task_guard(std::string_view area, const Place& place, const Requirement& requirement,
+namespace {
+Error forbidden(const domain::Requirement& requirement) {
+  return Error::make(ErrorCode::Forbidden, {domain::rights::describe_grant(requirement)});
+}
+}  // namespace
+
+Status Store::task_guard(domain::Area area, const domain::Place& place, const domain::Requirement& requirement,
                          std::string_view task_id) const {
-  const Requirement see{std::string(area), std::string(lowest_level(area).value_or("sehen"))};
-  if (!allowed_by_all(see, place)) return std::unexpected(Error::make(ErrorCode::UnknownTask, {std::string(task_id)}));
-  if (!allowed_by_all(requirement, place))
-    return std::unexpected(Error::make(ErrorCode::Forbidden, {requirement.area + " " + requirement.level}));
+  // A person who may not see the area learns nothing about the task.
+  if (!allowed_by_all(domain::Requirement::area(area, domain::lowest_level(area)), place))
+    return std::unexpected(Error::make(ErrorCode::UnknownTask, {std::string(task_id)}));
+  if (!allowed_by_all(requirement, place)) return std::unexpected(forbidden(requirement));
   return {};
 }
 
-Status Store::appointment_guard(const Place& place, const Requirement& requirement,
+Status Store::appointment_guard(const domain::Place& place, const domain::Requirement& requirement,
                                 std::string_view appointment_id) const {
-  const Requirement see{"kalender", "sehen"};
-  if (!allowed_by_all(see, place))
+  const auto calendar = domain::Area::Kalender;
+  if (!allowed_by_all(domain::Requirement::area(calendar, domain::lowest_level(calendar)), place))
     return std::unexpected(Error::make(ErrorCode::UnknownAppointment, {std::string(appointment_id)}));
-  if (!allowed_by_all(requirement, place))
-    return std::unexpected(Error::make(ErrorCode::Forbidden, {requirement.area + " " + requirement.level}));
+  if (!allowed_by_all(requirement, place)) return std::unexpected(forbidden(requirement));
   return {};
 }
 

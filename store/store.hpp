@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/access.hpp"
+#include "domain/rights/rights.hpp"
 #include "store/statement.hpp"
 
 namespace pelora::store {
@@ -39,12 +39,13 @@ class Store {
 
   Connection& connection() { return *conn_; }
 
-  // The signed-in person with their grant set; clears `visibility` and the
-  // session flag.
-  void sign_in(std::optional<SignedInPerson> person, std::shared_ptr<const GrantSet> access);
-  void set_visibility(std::shared_ptr<const GrantSet> visibility) { visibility_ = std::move(visibility); }
-  const GrantSet* access() const { return access_.get(); }
-  const GrantSet* visibility() const { return visibility_.get(); }
+  // The signed-in person with their grant set (absent: unrestricted); clears
+  // `visibility` and the session flag.
+  void sign_in(std::optional<SignedInPerson> person, std::optional<domain::Access> access);
+  // The second grant set: what the person may see (absent: no narrowing).
+  void set_visibility(std::optional<domain::Access> visibility) { visibility_ = std::move(visibility); }
+  const std::optional<domain::Access>& access() const { return access_; }
+  const std::optional<domain::Access>& visibility() const { return visibility_; }
   const std::optional<SignedInPerson>& signed_in() const { return person_; }
   // True when `person_id` is given and is the signed-in person's id.
   bool is_signed_in(std::optional<std::string_view> person_id) const;
@@ -69,21 +70,21 @@ class Store {
   // Record guards of tasks and appointments: a person who may not see the
   // area learns nothing about the record (it reads as unknown); a person who
   // sees it but lacks `requirement` is refused with `Forbidden`.
-  Status task_guard(std::string_view area, const Place& place, const Requirement& requirement,
+  Status task_guard(domain::Area area, const domain::Place& place, const domain::Requirement& requirement,
                     std::string_view task_id) const;
-  Status appointment_guard(const Place& place, const Requirement& requirement,
+  Status appointment_guard(const domain::Place& place, const domain::Requirement& requirement,
                            std::string_view appointment_id) const;
+  // Whether every present grant set allows `requirement` at `place`.
+  bool allowed_by_all(const domain::Requirement& requirement, const domain::Place& place) const;
 
   // The cipher library's version, e.g. "4.5.5 community".
   Result<std::string> cipher_version();
 
  private:
   explicit Store(std::unique_ptr<Connection> conn) : conn_(std::move(conn)) {}
-  bool allowed_by_all(const Requirement& requirement, const Place& place) const;
-
   std::unique_ptr<Connection> conn_;
-  std::shared_ptr<const GrantSet> access_;
-  std::shared_ptr<const GrantSet> visibility_;
+  std::optional<domain::Access> access_;
+  std::optional<domain::Access> visibility_;
   std::optional<SignedInPerson> person_;
   std::optional<std::string> session_text_;
   bool session_flag_ = false;

@@ -74,43 +74,36 @@ TEST_F(MetaTest, ValuesSetGetDeleteAndNumbers) {
   EXPECT_EQ(role.error().message(), "encoding: unknown role `Device`");
 }
 
-// A grant set that allows exactly the listed areas at any level.
-class Areas : public GrantSet {
- public:
-  explicit Areas(std::vector<std::string> areas, std::vector<std::string> levels = {})
-      : areas_(std::move(areas)), levels_(std::move(levels)) {}
-  bool allows(const Requirement& r, const Place&) const override {
-    const bool area = std::find(areas_.begin(), areas_.end(), r.area) != areas_.end();
-    const bool level = levels_.empty() || std::find(levels_.begin(), levels_.end(), r.level) != levels_.end();
-    return area && level;
-  }
-
- private:
-  std::vector<std::string> areas_, levels_;
-};
+// A grant set with the given grants, reaching every firm.
+domain::Access grants(std::vector<std::pair<domain::Area, std::string>> levels) {
+  domain::Access a;
+  for (auto& [area, level] : levels) a.grants.push_back(domain::Grant{area, std::move(level), domain::Reach::Alle});
+  return a;
+}
 
 TEST_F(MetaTest, RecordGuardsHideWhatThePersonMayNotSee) {
-  const Place place;
-  const Requirement edit{"kalender", "bearbeiten"};
+  using domain::Area;
+  using domain::Requirement;
+  const domain::Place place;
+  const auto edit = Requirement::area(Area::Kalender, "bearbeiten");
   EXPECT_TRUE(store_->appointment_guard(place, edit, "a1"));  // no sets: unrestricted
 
-  store_->sign_in(SignedInPerson{"p1", "Anna"}, std::make_shared<Areas>(std::vector<std::string>{"faelle"}));
+  store_->sign_in(SignedInPerson{"p1", "Anna"}, grants({{Area::Faelle, "bearbeiten"}}));
   auto hidden = store_->appointment_guard(place, edit, "a1");
   ASSERT_FALSE(hidden);
   EXPECT_EQ(hidden.error().code(), ErrorCode::UnknownAppointment);
   EXPECT_EQ(hidden.error().message(), "Diesen Termin gibt es nicht.");
   EXPECT_EQ(hidden.error().field(0), "a1");
 
-  store_->sign_in(SignedInPerson{"p1", "Anna"},
-                  std::make_shared<Areas>(std::vector<std::string>{"kalender", "aufgaben"},
-                                          std::vector<std::string>{"sehen", "eigene"}));
+  store_->sign_in(SignedInPerson{"p1", "Anna"}, grants({{Area::Kalender, "sehen"}, {Area::Aufgaben, "alle"}}));
   auto refused = store_->appointment_guard(place, edit, "a1");
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().code(), ErrorCode::Forbidden);
-  EXPECT_TRUE(store_->task_guard("aufgaben", place, {"aufgaben", "eigene"}, "t1"));
+  EXPECT_TRUE(refused.error().message().starts_with("Keine Berechtigung: ")) << refused.error().message();
+  EXPECT_TRUE(store_->task_guard(Area::Aufgaben, place, Requirement::area(Area::Aufgaben, "eigene"), "t1"));
 
-  store_->set_visibility(std::make_shared<Areas>(std::vector<std::string>{"kalender"}));
-  auto task = store_->task_guard("aufgaben", place, {"aufgaben", "eigene"}, "t1");
+  store_->set_visibility(grants({{Area::Kalender, "sehen"}}));
+  auto task = store_->task_guard(Area::Aufgaben, place, Requirement::area(Area::Aufgaben, "eigene"), "t1");
   ASSERT_FALSE(task);
   EXPECT_EQ(task.error().code(), ErrorCode::UnknownTask);
   EXPECT_TRUE(store_->is_signed_in("p1"));
