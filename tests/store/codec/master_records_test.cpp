@@ -1,8 +1,9 @@
-// Room layouts, other invoice recipients and absence approvals.
+// Room layouts, other invoice recipients, absence approvals and DATEV options.
 #include "store/codec/master_records.hpp"
 
 #include <gtest/gtest.h>
 
+#include "store/codec/datev_options.hpp"
 #include "text_cases.hpp"
 
 namespace pelora::store {
@@ -47,6 +48,28 @@ TEST(ApprovalJson, UnreadableListIsEmpty) {
     ASSERT_FALSE(r.has_value()) << text;
     EXPECT_EQ(r.error().message, message) << text;
   }
+}
+
+}  // namespace
+}  // namespace pelora::store
+
+namespace pelora::store {
+namespace {
+
+TEST(DatevOptionsJson, UnreadableTextGivesTheDefaults) {
+  const std::vector<std::pair<std::string, DatevOptions>> rows = {
+      {"{}", {}},
+      {R"({"per_customer":true,"debtor_from":10000,"debtor_to":19999,"other":[1]})",
+       {true, 10000, 19999, false, "", ""}},
+      {"[true,1,2]", {true, 1, 2, false, "", ""}},
+      {R"({"payments":true,"cash_account":"1000","transit_account":"1360"})", {false, 0, 0, true, "1000", "1360"}},
+      {R"({"per_customer":true,"debtor_from":"1"})", {}},
+      {R"({"per_customer":true,"debtor_from":-1})", {}},
+      {R"({"per_customer":true,"debtor_to":4294967296})", {}},
+      {R"({"payments":true,"payments":true})", {}},
+      {R"({"payments":true} x)", {}},
+  };
+  for (const auto& [text, expected] : rows) EXPECT_EQ(datev_options_of(text), expected) << text;
 }
 
 }  // namespace
