@@ -42,4 +42,20 @@ const json::Record& json_record(json::Type<PlaceWork>) {
   return record;
 }
 
+const json::Record& json_record(json::Type<PlaceWorkAssignment>) {
+  static constexpr json::Field fields[] = {
+      json::field<&PlaceWorkAssignment::work>("work"),
+      json::field<&PlaceWorkAssignment::who>("who"),
+  };
+  static constexpr json::Record record{"PlaceWorkAssignment", fields};
+  return record;
+}
+
+const json::Tagged& json_tagged(json::Type<PlaceWorkWho>) {
+  static constexpr std::string_view words[] = {"friedhof", "bestatter", "gaertner", "place"};
+  static constexpr auto variants = json::variants<PlaceWorkWho>(words);
+  static constexpr json::Tagged tagged{"PlaceWorkWho", json::Tagging::external, {}, {}, words, variants};
+  return tagged;
+}
+
 }  // namespace pelora::domain

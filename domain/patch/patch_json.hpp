@@ -6,6 +6,7 @@
 #include "domain/patch/field_input.hpp"
 #include "domain/patch/place_work.hpp"
 #include "support/json/fwd.hpp"
+#include "support/json/tagged.hpp"
 
 namespace pelora::domain {
 
@@ -13,5 +14,8 @@ const json::Words& json_words(json::Type<FieldInput::Kind>);
 const json::Record& json_record(json::Type<FieldInput>);
 const json::Record& json_record(json::Type<GraveKind>);
 const json::Record& json_record(json::Type<PlaceWork>);
+const json::Record& json_record(json::Type<PlaceWorkAssignment>);
+// "friedhof", "bestatter", "gaertner", or {"place": id}.
+const json::Tagged& json_tagged(json::Type<PlaceWorkWho>);
 
 }  // namespace pelora::domain

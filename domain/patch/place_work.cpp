@@ -18,14 +18,14 @@ bool has_white_space(std::string_view s) {
 }  // namespace
 
 std::string_view PlaceWorkWho::short_text() const {
-  switch (kind) {
-    case Kind::Friedhof:
+  switch (index()) {
+    case 0:
       return "friedhof";
-    case Kind::Gaertner:
+    case 2:
       return "gaertner";
-    case Kind::Place:
+    case 3:
       return "ort";
-    case Kind::Bestatter:
+    default:
       break;
   }
   return "bestatter";

@@ -19,19 +19,28 @@ struct PlaceWork {
   bool operator==(const PlaceWork&) const = default;
 };
 
-// The cemetery, the undertaker, the gardener, or the place itself.
-struct PlaceWorkWho {
-  enum class Kind : std::uint8_t { Friedhof = 0, Bestatter, Gaertner, Place };
-  Kind kind = Kind::Bestatter;
-  std::string place;  // for Kind::Place
+struct WhoFriedhof {
+  bool operator==(const WhoFriedhof&) const = default;
+};
+struct WhoBestatter {
+  bool operator==(const WhoBestatter&) const = default;
+};
+struct WhoGaertner {
+  bool operator==(const WhoGaertner&) const = default;
+};
+
+// The cemetery, the undertaker, the gardener, or a place given by its id.
+struct PlaceWorkWho : std::variant<WhoFriedhof, WhoBestatter, WhoGaertner, std::string> {
+  using variant::variant;
+  static PlaceWorkWho place(std::string id) { return PlaceWorkWho(std::in_place_index<3>, std::move(id)); }
+  const std::string* place_id() const { return std::get_if<3>(static_cast<const variant*>(this)); }
   // "friedhof", "bestatter", "gaertner" or "ort".
   std::string_view short_text() const;
-  bool operator==(const PlaceWorkWho&) const = default;
 };
 
 struct PlaceWorkAssignment {
   std::string work;
-  PlaceWorkWho who;
+  PlaceWorkWho who = WhoBestatter{};
   bool operator==(const PlaceWorkAssignment&) const = default;
 };
 

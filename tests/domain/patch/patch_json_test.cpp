@@ -35,5 +35,16 @@ TEST(GraveKindJson, AbsentOptionalsAreLeftOut) {
   EXPECT_EQ(*json::from_text<GraveKind>(json::to_text(k)), k);
 }
 
+TEST(PlaceWorkJson, WhoIsAWordOrAPlace) {
+  std::vector<PlaceWorkAssignment> works = {{"graben", WhoFriedhof{}}, {"schmuck", PlaceWorkWho::place("p1")}};
+  const std::string text = R"([{"work":"graben","who":"friedhof"},{"work":"schmuck","who":{"place":"p1"}}])";
+  EXPECT_EQ(json::to_text(works), text);
+  auto back = json::from_text<std::vector<PlaceWorkAssignment>>(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, works);
+  EXPECT_EQ((*back)[1].who.short_text(), "ort");
+  EXPECT_FALSE(json::from_text<PlaceWorkAssignment>(R"({"work":"x","who":"nachbar"})"));
+}
+
 }  // namespace
 }  // namespace pelora::domain

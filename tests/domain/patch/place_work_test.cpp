@@ -6,8 +6,7 @@ namespace pelora::domain {
 namespace {
 
 TEST(PlaceWorkTest, WhoDoesTheWork) {
-  std::vector<PlaceWorkAssignment> a = {{"graben", {PlaceWorkWho::Kind::Friedhof, {}}},
-                                        {"schmuck", {PlaceWorkWho::Kind::Place, "p1"}}};
+  std::vector<PlaceWorkAssignment> a = {{"graben", WhoFriedhof{}}, {"schmuck", PlaceWorkWho::place("p1")}};
   EXPECT_EQ(who_does_work(a, "graben"), "friedhof");
   EXPECT_EQ(who_does_work(a, "schmuck"), "ort");
   EXPECT_EQ(who_does_work(a, "tragen"), "bestatter");
