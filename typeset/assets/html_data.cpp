@@ -1,4 +1,6 @@
-// Generated from the HTML element, attribute and keyword lists; do not edit by hand.
+// HTML elements with their own attributes, the attribute rows (globals first,
+// then element-specific rows by name) and the keyword rows that attribute
+// kinds refer to by range.
 #include "typeset/assets/html_tables.hpp"
 
 namespace morvel::html_data {
