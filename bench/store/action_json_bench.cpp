@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/codec/action_json.hpp"
+#include "support/json/value.hpp"
 
 namespace {
 
@@ -91,5 +92,24 @@ void BM_ReadActions(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(kActions * state.iterations()));
 }
 BENCHMARK(BM_ReadActions)->Unit(benchmark::kMillisecond);
+
+// Only the buffering that reading an action starts with: the same texts
+// taken into buffered values, for comparison with BM_ReadActions.
+void BM_BufferActionTexts(benchmark::State& state) {
+  std::vector<std::string> texts;
+  std::size_t bytes = 0;
+  for (const auto& a : mixed_actions(kActions)) {
+    texts.push_back(write_action(a));
+    bytes += texts.back().size();
+  }
+  for (auto _ : state) {
+    for (const auto& t : texts) {
+      auto v = pelora::json::parse_buffered(t);
+      benchmark::DoNotOptimize(v);
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes * state.iterations()));
+}
+BENCHMARK(BM_BufferActionTexts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
