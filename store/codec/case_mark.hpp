@@ -43,4 +43,34 @@ struct CaseMark : std::variant<case_marks::Kuehlplatz, case_marks::Termin> {
   using Termin = case_marks::Termin;
 };
 
+// The fridge label sheet of a case: a name, a state and label/value rows.
+struct CoolingRow {
+  std::string label;
+  std::string value;
+  bool operator==(const CoolingRow&) const = default;
+};
+struct CoolingSheet {
+  std::string name;
+  std::string state;
+  std::vector<CoolingRow> rows;
+  bool operator==(const CoolingSheet&) const = default;
+};
+
+// What the cooling overview may show of a masked case (masked_marks.cooling_json).
+struct CoolingView {
+  std::optional<std::string> full_name;
+  std::optional<std::string> branch_id;
+  std::optional<std::string> place;
+  std::optional<std::string> stored_at;
+  std::optional<std::string> destination;
+  std::string status;
+  std::optional<std::string> lock;
+  bool urgent = false;
+  std::optional<std::string> urgent_at;
+  std::string carrier;
+  std::optional<std::string> branch_short;
+  std::optional<CoolingSheet> sheet;
+  bool operator==(const CoolingView&) const = default;
+};
+
 }  // namespace pelora::store

@@ -83,6 +83,54 @@ const json::Record& json_record(json::Type<TripMark>) {
   return record;
 }
 
+const json::Record& json_record(json::Type<CoolingRow>) {
+  static constexpr json::Field fields[] = {
+      json::field<&CoolingRow::label>("label"),
+      json::field<&CoolingRow::value>("value"),
+  };
+  static constexpr json::Record record{"CoolingRow", fields};
+  return record;
+}
+
+const json::Record& json_record(json::Type<CoolingSheet>) {
+  static constexpr json::Field fields[] = {
+      json::field<&CoolingSheet::name>("name"),
+      json::field<&CoolingSheet::state>("state"),
+      json::field<&CoolingSheet::rows>("rows"),
+  };
+  static constexpr json::Record record{"CoolingSheet", fields};
+  return record;
+}
+
+const json::Record& json_record(json::Type<CoolingView>) {
+  // Every key is written, absent values as null. Read, only the status is
+  // required; the array form holds every value up to the last one given.
+  static constexpr json::Field fields[] = {
+      json::field<&CoolingView::full_name>("full_name"),
+      json::field<&CoolingView::branch_id>("branch_id"),
+      json::field<&CoolingView::place>("place"),
+      json::field<&CoolingView::stored_at>("stored_at"),
+      json::field<&CoolingView::destination>("destination"),
+      json::field<&CoolingView::status>("status"),
+      json::field<&CoolingView::lock>("lock"),
+      json::field<&CoolingView::urgent>("urgent").defaulted(),
+      json::field<&CoolingView::urgent_at>("urgent_at"),
+      json::field<&CoolingView::carrier>("carrier").defaulted(),
+      json::field<&CoolingView::branch_short>("branch_short"),
+      json::field<&CoolingView::sheet>("sheet"),
+  };
+  static constexpr json::Record record{"CoolingView", fields};
+  return record;
+}
+
+std::string write_cooling_view(const CoolingView& view) {
+  return json::to_text(view);
+}
+
+std::expected<CoolingView, json::Error> read_cooling_view(std::string_view text) {
+  return json::from_text<CoolingView>(text);
+}
+
 namespace case_marks {
 const json::Record& json_record(json::Type<Kuehlplatz>) {
   return kKuehlplatz;

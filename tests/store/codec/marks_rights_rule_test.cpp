@@ -14,6 +14,10 @@ TEST(CaseMarkJson, ReaderAndWriter) {
   test::run_text_cases("case_mark_read.txt", read_case_marks, write_case_marks);
 }
 
+TEST(CoolingViewJson, ReaderAndWriter) {
+  test::run_text_cases("cooling_view_read.txt", read_cooling_view, write_cooling_view);
+}
+
 TEST(RuleJson, ReaderAndWriter) {
   test::run_text_cases("rule_read.txt", read_rule, [](const Rule& r) { return json::to_text(r); });
 }
