@@ -17,9 +17,9 @@ void TreeReader::record_unknown(std::string_view key) {
 namespace pelora::json::detail {
 
 namespace {
-constexpr std::string_view expected_bool = "a boolean";
-constexpr std::string_view expected_string = "a string";
-constexpr std::string_view expected_f64 = "f64";
+using msg::expected_bool;
+using msg::expected_f64;
+using msg::expected_string;
 
 bool is_number_start(int c) { return c == '-' || (c >= '0' && c <= '9'); }
 }  // namespace
@@ -128,8 +128,6 @@ bool read_null(TextReader& r, bool& is_null) {
   is_null = true;
   return true;
 }
-
-std::string array_of_length(std::size_t n) { return "an array of length " + std::to_string(n); }
 
 std::size_t reserve_count(std::size_t count, std::size_t element_size) {
   const std::size_t cap = (std::size_t{1} << 20) / (element_size == 0 ? 1 : element_size);

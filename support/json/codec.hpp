@@ -211,8 +211,8 @@ struct Codec<std::optional<T>> {
   }
 };
 
-inline constexpr std::string_view expected_sequence = "a sequence";
-inline constexpr std::string_view expected_map = "a map";
+inline constexpr std::string_view expected_sequence = msg::expected_sequence;
+inline constexpr std::string_view expected_map = msg::expected_map;
 
 template <class T>
 struct Codec<std::vector<T>> {
@@ -345,8 +345,8 @@ bool read_fixed(const Value& v, std::size_t n, std::string_view expected, TreeRe
                                                               : std::string(msg::fewer_elements)));
   return true;
 }
-std::string array_of_length(std::size_t n);
-inline constexpr std::string_view tuple_of_two = "a tuple of size 2";
+using msg::array_of_length;
+inline constexpr std::string_view tuple_of_two = msg::expected_pair;
 }  // namespace detail
 
 // A fixed-length list: an array of exactly N elements.

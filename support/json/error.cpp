@@ -61,6 +61,15 @@ std::string elements_in_sequence(std::size_t n) {
   return fmt::format("{} {} in sequence", n, n == 1 ? "element" : "elements");
 }
 
+std::string array_of_length(std::size_t n) { return fmt::format("an array of length {}", n); }
+std::string variant_index(std::size_t n) { return fmt::format("variant index 0 <= i < {}", n); }
+std::string tagged_enum(std::string_view kind, std::string_view name) {
+  return fmt::format("{}{}enum {}", kind, kind.empty() ? "" : " ", name);
+}
+std::string unit_variant(std::string_view enum_name, std::string_view variant) {
+  return fmt::format("unit variant {}::{}", enum_name, variant);
+}
+
 std::string found_bool(bool b) { return b ? "boolean `true`" : "boolean `false`"; }
 std::string found_unsigned(std::uint64_t v) { return fmt::format("integer `{}`", v); }
 std::string found_signed(std::int64_t v) { return fmt::format("integer `{}`", v); }

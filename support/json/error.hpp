@@ -62,6 +62,23 @@ std::string with_elements(std::string_view type_text, std::size_t n);
 // "N elements in sequence" ("1 element in sequence")
 std::string elements_in_sequence(std::size_t n);
 inline constexpr std::string_view fewer_elements = "fewer elements in array";
+inline constexpr std::string_view expected_bool = "a boolean";
+inline constexpr std::string_view expected_string = "a string";
+inline constexpr std::string_view expected_f64 = "f64";
+inline constexpr std::string_view expected_sequence = "a sequence";
+inline constexpr std::string_view expected_map = "a map";
+inline constexpr std::string_view expected_unit = "unit";
+inline constexpr std::string_view expected_string_or_map = "string or map";
+inline constexpr std::string_view expected_single_key = "map with a single key";
+inline constexpr std::string_view expected_variant_identifier = "variant identifier";
+inline constexpr std::string_view expected_struct_variant = "struct variant";
+inline constexpr std::string_view expected_newtype_variant = "newtype variant";
+inline constexpr std::string_view expected_pair = "a tuple of size 2";
+std::string array_of_length(std::size_t n);  // "an array of length N"
+std::string variant_index(std::size_t n);    // "variant index 0 <= i < N"
+// "internally tagged enum X", "adjacently tagged enum X", "untagged enum X"
+std::string tagged_enum(std::string_view kind, std::string_view name);
+std::string unit_variant(std::string_view enum_name, std::string_view variant);  // "unit variant E::V"
 
 // Descriptions of a found value.
 inline constexpr std::string_view found_null = "null";

@@ -1,6 +1,5 @@
 #include "support/json/tagged.hpp"
 
-#include <fmt/format.h>
 
 #include "support/json/words.hpp"
 
@@ -8,22 +7,22 @@ namespace pelora::json {
 
 namespace {
 
-constexpr std::string_view variant_identifier = "variant identifier";
+constexpr std::string_view variant_identifier = msg::expected_variant_identifier;
 
 Words words_of(const Tagged& tg) { return Words{tg.name, tg.words}; }
 
 std::string expecting(const Tagged& tg) {
   switch (tg.tagging) {
-    case Tagging::internal: return fmt::format("internally tagged enum {}", tg.name);
-    case Tagging::adjacent: return fmt::format("adjacently tagged enum {}", tg.name);
-    case Tagging::untagged: return fmt::format("untagged enum {}", tg.name);
+    case Tagging::internal: return msg::tagged_enum("internally tagged", tg.name);
+    case Tagging::adjacent: return msg::tagged_enum("adjacently tagged", tg.name);
+    case Tagging::untagged: return msg::tagged_enum("untagged", tg.name);
     case Tagging::external: break;
   }
-  return fmt::format("enum {}", tg.name);
+  return msg::tagged_enum({}, tg.name);
 }
 
 std::string unit_expecting(const Tagged& tg, std::size_t i) {
-  return fmt::format("unit variant {}::{}", tg.name, i < tg.names.size() ? tg.names[i] : tg.variants[i].word);
+  return msg::unit_variant(tg.name, i < tg.names.size() ? tg.names[i] : tg.variants[i].word);
 }
 
 // A tag given as a JSON string naming a variant.
@@ -45,7 +44,7 @@ bool read_tag_tree(const Value& v, const Tagged& tg, std::size_t& index, TreeRea
   }
   if (v.kind() == Value::Kind::unsigned_int) {
     if (v.as_unsigned() >= tg.variants.size())
-      return t.invalid_value(v, fmt::format("variant index 0 <= i < {}", tg.variants.size()));
+      return t.invalid_value(v, msg::variant_index(tg.variants.size()));
     index = static_cast<std::size_t>(v.as_unsigned());
     return true;
   }
@@ -93,7 +92,7 @@ bool read_external_text(TextReader& r, const Tagged& tg, void* u) {
     if (!var.unit) {
       const Record* rec = var.record();
       return r.fail_here(msg::invalid_type(msg::found_unit_variant,
-                                           rec && rec->variant ? "struct variant" : "newtype variant"));
+                                           rec && rec->variant ? msg::expected_struct_variant : msg::expected_newtype_variant));
     }
     return var.read_text(r, u);
   }
@@ -109,7 +108,7 @@ bool read_external_text(TextReader& r, const Tagged& tg, void* u) {
   if (!r.colon()) return false;
   const Variant& var = tg.variants[i];
   if (var.unit) {
-    if (!read_unit_text(r, "unit") || !var.read_text(r, u)) return false;
+    if (!read_unit_text(r, msg::expected_unit) || !var.read_text(r, u)) return false;
   } else if (!var.read_text(r, u)) {
     return false;
   }
@@ -284,19 +283,19 @@ bool read_tagged(const Value& v, const Tagged& tg, void* u, TreeReader& t) {
         if (!var.unit) {
           const Record* rec = var.record();
           return t.fail(msg::invalid_type(msg::found_unit_variant,
-                                          rec && rec->variant ? "struct variant" : "newtype variant"));
+                                          rec && rec->variant ? msg::expected_struct_variant : msg::expected_newtype_variant));
         }
         return var.read_tree(v, u, t);
       }
       if (v.is_object()) {
         const Object& o = v.as_object();
-        if (o.size() != 1) return t.fail(msg::invalid_value(msg::found_map, "map with a single key"));
+        if (o.size() != 1) return t.fail(msg::invalid_value(msg::found_map, msg::expected_single_key));
         if (!match_word(o[0].first, words_of(tg), i, error)) return t.fail(std::move(error));
         const Variant& var = tg.variants[i];
-        if (var.unit && !o[0].second.is_null()) return t.invalid_type(o[0].second, "unit");
+        if (var.unit && !o[0].second.is_null()) return t.invalid_type(o[0].second, msg::expected_unit);
         return var.read_tree(o[0].second, u, t);
       }
-      return t.invalid_type(v, "string or map");
+      return t.invalid_type(v, msg::expected_string_or_map);
     }
     case Tagging::internal: {
       TreeReader b(TreeReader::Source::buffered);

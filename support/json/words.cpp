@@ -2,14 +2,13 @@
 
 #include <cstring>
 
-#include <fmt/format.h>
 
 namespace pelora::json {
 
 namespace {
-constexpr std::string_view expected_unit = "unit";
-constexpr std::string_view expected_string_or_map = "string or map";
-constexpr std::string_view single_key = "map with a single key";
+using msg::expected_string_or_map;
+using msg::expected_unit;
+constexpr std::string_view single_key = msg::expected_single_key;
 }  // namespace
 
 bool match_word(std::string_view word, const Words& w, std::size_t& index, std::string& error) {
@@ -72,7 +71,7 @@ bool read_word(const Value& v, const Words& w, std::size_t& index, TreeReader& t
   }
   if (t.buffered() && v.kind() == Value::Kind::unsigned_int) {
     if (v.as_unsigned() >= w.words.size())
-      return t.invalid_value(v, fmt::format("variant index 0 <= i < {}", w.words.size()));
+      return t.invalid_value(v, msg::variant_index(w.words.size()));
     index = static_cast<std::size_t>(v.as_unsigned());
     return true;
   }
