@@ -33,8 +33,8 @@ std::vector<std::uint32_t> print_days(const WeekdaySet& set) { return weekday_se
 const json::Record& json_record(json::Type<FreeDay>) {
   static constexpr json::Field fields[] = {
       json::text_field<&FreeDay::date, &parse_day, &print_day>("date"),
-      json::field<&FreeDay::name>("name").defaulted(),
-      json::field<&FreeDay::half>("half").defaulted(),
+      json::field<&FreeDay::name>("name"),
+      json::field<&FreeDay::half>("half"),
   };
   static constexpr json::Record record{"FreeDay", fields};
   return record;
@@ -52,8 +52,8 @@ const json::Record& json_record(json::Type<DayOff>) {
 
 const json::Record& json_record(json::Type<WorkHours>) {
   static constexpr json::Field fields[] = {
-      json::field<&WorkHours::from>("from").defaulted(),
-      json::field<&WorkHours::to>("to").defaulted(),
+      json::field<&WorkHours::from>("from"),
+      json::field<&WorkHours::to>("to"),
   };
   static constexpr json::Record record{"WorkHours", fields};
   return record;

@@ -21,13 +21,13 @@ const json::Record& json_record(json::Type<FieldInput>) {
 
 const json::Record& json_record(json::Type<GraveKind>) {
   static constexpr json::Field fields[] = {
-      json::field<&GraveKind::key>("key"),
-      json::field<&GraveKind::name>("name"),
-      json::field<&GraveKind::years>("years").skip_if_none(),
-      json::field<&GraveKind::price_cents>("price_cents").skip_if_none(),
+      json::field<&GraveKind::key>("key").defaulted(),
+      json::field<&GraveKind::name>("name").defaulted(),
+      json::field<&GraveKind::years>("years").defaulted().skip_if_none(),
+      json::field<&GraveKind::price_cents>("price_cents").defaulted().skip_if_none(),
       json::field<&GraveKind::cross_allowed>("cross_allowed").defaulted(),
       json::field<&GraveKind::anonymous>("anonymous").defaulted(),
-      json::field<&GraveKind::funeral_kind>("funeral_kind").skip_if_none(),
+      json::field<&GraveKind::funeral_kind>("funeral_kind").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"GraveKind", fields};
   return record;
@@ -35,7 +35,7 @@ const json::Record& json_record(json::Type<GraveKind>) {
 
 const json::Record& json_record(json::Type<PlaceWork>) {
   static constexpr json::Field fields[] = {
-      json::field<&PlaceWork::key>("key"),
+      json::field<&PlaceWork::key>("key").defaulted(),
       json::field<&PlaceWork::label>("label"),
   };
   static constexpr json::Record record{"PlaceWork", fields};

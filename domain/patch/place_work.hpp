@@ -47,7 +47,7 @@ struct PlaceWorkAssignment {
 struct GraveKind {
   std::string key;
   std::string name;
-  std::optional<std::uint32_t> years;
+  std::optional<std::uint16_t> years;
   std::optional<std::int64_t> price_cents;
   bool cross_allowed = false;
   bool anonymous = false;

@@ -42,7 +42,7 @@ struct PlaceArea {
   bool operator==(const PlaceArea&) const = default;
 };
 
-// Both keys always written and required.
+// Both keys always written; `name` is required, a missing `towns` reads as none.
 const json::Record& json_record(json::Type<PlaceArea>);
 
 // The name of the first area with a town of the same key; else the town.

@@ -18,8 +18,8 @@ const json::Record& json_record(json::Type<BurialCapacity>) {
 
 const json::Record& json_record(json::Type<ClosedDays>) {
   static constexpr json::Field fields[] = {
-      json::field<&ClosedDays::from>("from"),
-      json::field<&ClosedDays::to>("to"),
+      json::field<&ClosedDays::from>("from").defaulted(),
+      json::field<&ClosedDays::to>("to").defaulted(),
       json::field<&ClosedDays::note>("note").defaulted().skip_if_empty(),
   };
   static constexpr json::Record record{"ClosedDays", fields};
@@ -28,8 +28,8 @@ const json::Record& json_record(json::Type<ClosedDays>) {
 
 const json::Record& json_record(json::Type<FixedWay>) {
   static constexpr json::Field fields[] = {
-      json::field<&FixedWay::from>("from"),
-      json::field<&FixedWay::minutes>("minutes"),
+      json::field<&FixedWay::from>("from").defaulted(),
+      json::field<&FixedWay::minutes>("minutes").defaulted(),
   };
   static constexpr json::Record record{"FixedWay", fields};
   return record;
@@ -69,9 +69,9 @@ const json::Record& json_record(json::Type<CeremonyRules>) {
 
 const json::Record& json_record(json::Type<PlaceTimes>) {
   static constexpr json::Field fields[] = {
-      json::field_unless_default<&PlaceTimes::pickup>("pickup"),
-      json::field_unless_default<&PlaceTimes::delivery>("delivery"),
-      json::field_unless_default<&PlaceTimes::opening>("opening"),
+      json::field<&PlaceTimes::pickup>("pickup").defaulted(),
+      json::field<&PlaceTimes::delivery>("delivery").defaulted(),
+      json::field<&PlaceTimes::opening>("opening").defaulted(),
   };
   static constexpr json::Record record{"PlaceTimes", fields};
   return record;
@@ -80,7 +80,7 @@ const json::Record& json_record(json::Type<PlaceTimes>) {
 const json::Record& json_record(json::Type<PlaceArea>) {
   static constexpr json::Field fields[] = {
       json::field<&PlaceArea::name>("name"),
-      json::field<&PlaceArea::towns>("towns"),
+      json::field<&PlaceArea::towns>("towns").defaulted(),
   };
   static constexpr json::Record record{"PlaceArea", fields};
   return record;
