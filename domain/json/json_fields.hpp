@@ -13,22 +13,25 @@
 
 namespace pelora::json {
 
-// A week is an array of exactly seven elements.
-inline constexpr std::string_view expected_week = "an array of seven days";
+// A week is an array of exactly seven elements, Monday first: a shorter one
+// is an invalid length, an eighth element is refused as trailing characters.
+inline constexpr std::string_view expected_week = "an array of length 7";
 
 template <class T>
 struct Codec<domain::Week<T>> {
   static bool read(TextReader& r, domain::Week<T>& out) {
     std::vector<T> items;
     if (!Codec<std::vector<T>>::read(r, items)) return false;
-    if (items.size() != 7) return r.fail_here(msg::invalid_length(items.size(), expected_week));
+    if (items.size() > 7) return r.fail_here(std::string(msg::trailing_characters));
+    if (items.size() < 7) return r.fail_here(msg::invalid_length(items.size(), expected_week));
     for (std::size_t i = 0; i < 7; ++i) out[i] = std::move(items[i]);
     return true;
   }
   static bool read(const Value& v, domain::Week<T>& out, TreeReader& t) {
     std::vector<T> items;
     if (!Codec<std::vector<T>>::read(v, items, t)) return false;
-    if (items.size() != 7) return t.fail(msg::invalid_length(items.size(), expected_week));
+    if (items.size() > 7) return t.fail(std::string(msg::trailing_characters));
+    if (items.size() < 7) return t.fail(msg::invalid_length(items.size(), expected_week));
     for (std::size_t i = 0; i < 7; ++i) out[i] = std::move(items[i]);
     return true;
   }

@@ -1,8 +1,24 @@
 #include "domain/rights/rights_json.hpp"
 
+#include "domain/rights/area.hpp"
 #include "support/json/json.hpp"
 
 namespace pelora::domain {
+
+namespace {
+// Areas first (0..18), then rights, then any other word.
+std::size_t word_rank(std::string_view word) {
+  if (auto a = area_from_key(word)) return index(*a);
+  if (auto r = right_from_key(word)) return 100 + index(*r);
+  return 1000;
+}
+}  // namespace
+
+bool RightsWordOrder::operator()(std::string_view a, std::string_view b) const {
+  const std::size_t ra = word_rank(a), rb = word_rank(b);
+  if (ra != rb) return ra < rb;
+  return a < b;
+}
 
 const json::Record& json_record(json::Type<RawRights>) {
   static constexpr json::Field fields[] = {
@@ -20,7 +36,7 @@ const json::Record& json_record(json::Type<RawGrant>) {
   static constexpr json::Field fields[] = {
       json::field<&RawGrant::area>("area"),
       json::field<&RawGrant::level>("level"),
-      json::field<&RawGrant::reach>("reach").skip_if_none(),
+      json::field<&RawGrant::reach>("reach").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"RawGrant", fields};
   return record;
@@ -29,7 +45,7 @@ const json::Record& json_record(json::Type<RawGrant>) {
 const json::Record& json_record(json::Type<RawRightGrant>) {
   static constexpr json::Field fields[] = {
       json::field<&RawRightGrant::right>("right"),
-      json::field<&RawRightGrant::reach>("reach").skip_if_none(),
+      json::field<&RawRightGrant::reach>("reach").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"RawRightGrant", fields};
   return record;
@@ -38,7 +54,7 @@ const json::Record& json_record(json::Type<RawRightGrant>) {
 const json::Record& json_record(json::Type<RawCreateGrant>) {
   static constexpr json::Field fields[] = {
       json::field<&RawCreateGrant::kind>("kind"),
-      json::field<&RawCreateGrant::reach>("reach").skip_if_none(),
+      json::field<&RawCreateGrant::reach>("reach").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"RawCreateGrant", fields};
   return record;
@@ -68,7 +84,7 @@ const json::Record& json_record(json::Type<RawAccess>) {
       json::field<&RawAccess::right_grants>("right_grants").defaulted(),
       json::field<&RawAccess::create_grants>("create_grants").defaulted().skip_if_empty(),
       json::field<&RawAccess::own>("own").defaulted(),
-      json::field<&RawAccess::helper>("helper").skip_if_none(),
+      json::field<&RawAccess::helper>("helper").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"RawAccess", fields};
   return record;
@@ -87,7 +103,7 @@ const json::Record& json_record(json::Type<RawPlaceSet>) {
 const json::Record& json_record(json::Type<RawVisibility>) {
   static constexpr json::Field fields[] = {
       json::field<&RawVisibility::areas>("areas").defaulted(),
-      json::field<&RawVisibility::cases>("cases").skip_if_none(),
+      json::field<&RawVisibility::cases>("cases").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"RawVisibility", fields};
   return record;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "domain/rights/visibility.hpp"
@@ -15,11 +16,19 @@
 
 namespace pelora::domain {
 
+// Keys of the word maps come out in the fixed order of the areas, then of
+// the special rights; words of neither kind follow in byte order.
+struct RightsWordOrder {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+using WordMap = std::map<std::string, std::string, RightsWordOrder>;
+
 struct RawRights {
-  std::map<std::string, std::string> levels;
+  WordMap levels;
   std::vector<std::string> rights;
-  std::map<std::string, std::string> reach;
-  std::map<std::string, std::string> right_reach;
+  WordMap reach;
+  WordMap right_reach;
   std::vector<std::string> create;
 };
 
@@ -57,7 +66,7 @@ struct RawPlaceSet {
   std::vector<std::string> branches;
 };
 struct RawVisibility {
-  std::map<std::string, RawPlaceSet> areas;
+  std::map<std::string, RawPlaceSet, RightsWordOrder> areas;
   std::optional<std::vector<std::string>> cases;
 };
 

@@ -37,12 +37,12 @@ struct AppointmentSeat {
 };
 
 struct FlowSeats {
-  std::string at;
   std::vector<AppointmentSeat> seats;
   std::uint32_t helpers = 0;
   bool video = false;
   bool video_unplaced = false;
-  std::uint32_t next_seat = 1;
+  std::uint32_t next_seat = 0;  // 0: none handed out yet (see next_seat_number)
+  std::optional<std::string> at;  // a time text carried along, never parsed
   bool operator==(const FlowSeats&) const = default;
 };
 

@@ -40,7 +40,7 @@ const json::Tagged& json_tagged(json::Type<SeatPart>) {
 const json::Record& json_record(json::Type<StaffingSeat>) {
   static constexpr json::Field fields[] = {
       json::field<&StaffingSeat::activity_id>("activity_id"),
-      json::field<&StaffingSeat::employments>("employments").defaulted(),
+      json::field<&StaffingSeat::employments>("employments"),
       json::field<&StaffingSeat::parts>("parts").defaulted().skip_if_empty(),
   };
   static constexpr json::Record record{"StaffingSeat", fields};
@@ -50,7 +50,7 @@ const json::Record& json_record(json::Type<StaffingSeat>) {
 const json::Record& json_record(json::Type<HelperSeat>) {
   static constexpr json::Field fields[] = {
       json::field<&HelperSeat::activity_id>("activity_id"),
-      json::field<&HelperSeat::employments>("employments").defaulted(),
+      json::field<&HelperSeat::employments>("employments"),
   };
   static constexpr json::Record record{"HelperSeat", fields};
   return record;
@@ -77,9 +77,9 @@ const json::Record& json_record(json::Type<MainJobLeave>) {
 
 const json::Record& json_record(json::Type<StaffShiftPlan>) {
   static constexpr json::Field fields[] = {
-      json::field<&StaffShiftPlan::blocks>("blocks").defaulted(),
-      json::field<&StaffShiftPlan::main_job_leave>("main_job_leave").defaulted(),
-      json::field<&StaffShiftPlan::leave_only_activities>("leave_only_activities").defaulted(),
+      json::field<&StaffShiftPlan::blocks>("blocks").defaulted().skip_if_empty(),
+      json::field<&StaffShiftPlan::main_job_leave>("main_job_leave").defaulted().skip_if_empty(),
+      json::field<&StaffShiftPlan::leave_only_activities>("leave_only_activities").defaulted().skip_if_empty(),
   };
   static constexpr json::Record record{"StaffShiftPlan", fields};
   return record;
@@ -107,12 +107,12 @@ const json::Words& json_words(json::Type<StaffingState>) {
 const json::Record& json_record(json::Type<AppointmentSeat>) {
   static constexpr json::Field fields[] = {
       json::field<&AppointmentSeat::id>("id"),
-      json::field<&AppointmentSeat::activity_ids>("activity_ids").defaulted(),
-      json::field<&AppointmentSeat::employments>("employments").defaulted(),
-      json::field<&AppointmentSeat::parts>("parts").defaulted(),
-      json::field<&AppointmentSeat::staff_id>("staff_id").defaulted().skip_if_none(),
-      json::field<&AppointmentSeat::origin>("origin").defaulted(),
-      json::field<&AppointmentSeat::status>("status").defaulted(),
+      json::field<&AppointmentSeat::activity_ids>("activity_ids"),
+      json::field<&AppointmentSeat::employments>("employments"),
+      json::field<&AppointmentSeat::parts>("parts"),
+      json::field<&AppointmentSeat::staff_id>("staff_id").defaulted(),
+      json::field<&AppointmentSeat::origin>("origin"),
+      json::field<&AppointmentSeat::status>("status"),
       json::field<&AppointmentSeat::speech>("speech").defaulted().skip_if_false(),
   };
   static constexpr json::Record record{"AppointmentSeat", fields};
@@ -121,12 +121,12 @@ const json::Record& json_record(json::Type<AppointmentSeat>) {
 
 const json::Record& json_record(json::Type<FlowSeats>) {
   static constexpr json::Field fields[] = {
-      json::field<&FlowSeats::at>("at"),
-      json::field<&FlowSeats::seats>("seats").defaulted(),
-      json::field<&FlowSeats::helpers>("helpers").defaulted(),
-      json::field<&FlowSeats::video>("video").defaulted(),
-      json::field<&FlowSeats::video_unplaced>("video_unplaced").defaulted(),
+      json::field<&FlowSeats::seats>("seats"),
+      json::field<&FlowSeats::helpers>("helpers").defaulted().skip_if_zero(),
+      json::field<&FlowSeats::video>("video").defaulted().skip_if_false(),
+      json::field<&FlowSeats::video_unplaced>("video_unplaced").defaulted().skip_if_false(),
       json::field<&FlowSeats::next_seat>("next_seat").defaulted(),
+      json::field<&FlowSeats::at>("at").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"FlowSeats", fields};
   return record;

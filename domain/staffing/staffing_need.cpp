@@ -96,7 +96,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> StaffShiftPlan::busy_window
   if (activity_id &&
       std::find(leave_only_activities.begin(), leave_only_activities.end(), *activity_id) != leave_only_activities.end())
     return {{0, 1440}};
-  std::uint32_t iso = weekday_index(date) + 1;
+  const auto iso = static_cast<std::uint8_t>(weekday_index(date) + 1);
   for (const auto& b : blocks) {
     if (std::find(b.days.begin(), b.days.end(), iso) == b.days.end()) continue;
     auto from = clock_minutes(b.from);

@@ -88,7 +88,7 @@ SeatNeeds seat_needs_of(const Staffing& base, const std::optional<Staffing>& own
                         bool video_wanted, const std::optional<std::string>& video_activity_id);
 
 struct ShiftBlock {
-  std::vector<std::uint32_t> days;  // 1 = Monday … 7 = Sunday
+  std::vector<std::uint8_t> days;  // 1 = Monday … 7 = Sunday
   std::string from;
   std::string to;  // "24:00" is the end of the day
   bool operator==(const ShiftBlock&) const = default;

@@ -8,7 +8,7 @@ namespace {
 
 TEST(CalendarJson, FreeDaysAndWorkWeeks) {
   auto days = json::from_text<std::vector<FreeDay>>(
-      R"([{"date":"12-24","name":"Heiligabend","half":true},{"date":"2025-05-02","name":"Brückentag"}])");
+      R"([{"date":"12-24","name":"Heiligabend","half":true},{"date":"2025-05-02","name":"Brückentag","half":false}])");
   ASSERT_TRUE(days) << days.error().to_string();
   EXPECT_EQ((*days)[0], (FreeDay{*DaySpec::parse("12-24"), "Heiligabend", true}));
   EXPECT_EQ(json::to_text((*days)[1]), R"({"date":"2025-05-02","name":"Brückentag","half":false})");
@@ -28,7 +28,9 @@ TEST(CalendarJson, FreeDaysAndWorkWeeks) {
   }
   EXPECT_FALSE(json::from_text<WorkWeekFrom>(R"({"from":"2024-13-01","days":[1]})"));
 
-  EXPECT_EQ(*json::from_text<WorkHours>("{}"), WorkHours{});
+  // Every key of a free day and of working hours is required.
+  EXPECT_FALSE(json::from_text<FreeDay>(R"({"date":"12-24","name":"Heiligabend"})"));
+  EXPECT_FALSE(json::from_text<WorkHours>(R"({"from":"07:30"})"));
   EXPECT_EQ(json::to_text(DayOff{make_date(2024, 12, 25), "1. Weihnachtstag", false}),
             R"({"date":"2024-12-25","name":"1. Weihnachtstag","half":false})");
 }

@@ -10,7 +10,9 @@ namespace {
 TEST(PlaceJson, DefaultsAreLeftOut) {
   EXPECT_EQ(json::to_text(CemeteryRules{}), "{}");
   EXPECT_EQ(json::to_text(CeremonyRules{}), "{}");
-  EXPECT_EQ(json::to_text(PlaceTimes{}), "{}");
+  // Place times are the exception: always written in full.
+  EXPECT_EQ(json::to_text(PlaceTimes{}),
+            R"({"pickup":[[],[],[],[],[],[],[]],"delivery":[[],[],[],[],[],[],[]],"opening":[[],[],[],[],[],[],[]]})");
   auto empty = json::from_text<CemeteryRules>("{}");
   ASSERT_TRUE(empty);
   EXPECT_TRUE(empty->is_default());
@@ -62,11 +64,11 @@ TEST(PlaceJson, Refusals) {
       {R"({"holidays":true,"holidays":false})"},
       {R"({"ceremony_times":[[],[],[]]})"},
       {R"({"tolerance_minutes":-1})"},
-      {R"({"closed":[{"from":"2025-01-01"}]})"},
+      {R"({"closed":[{"from":20250101}]})"},
   };
   for (const auto& c : cases) EXPECT_FALSE(json::from_text<CemeteryRules>(c.text)) << c.text;
   EXPECT_TRUE(json::from_text<CemeteryRules>(R"({"unknown":1,"holidays":true})"));
-  auto area = json::from_text<PlaceArea>(R"(["Nord"])");
+  auto area = json::from_text<PlaceArea>(R"([])");
   ASSERT_FALSE(area);
   EXPECT_NE(area.error().to_string().find("struct PlaceArea with 2 elements"), std::string::npos)
       << area.error().to_string();

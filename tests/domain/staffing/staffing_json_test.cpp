@@ -32,7 +32,7 @@ TEST(StaffingJson, SeatsAndParts) {
   seat.status = SeatStatus::ByHand;
   EXPECT_EQ(json::to_text(seat), R"({"id":4,"activity_ids":["bearer"],"employments":["reserve"],)"
                                  R"("parts":[{"kind":"appointment"}],"staff_id":"Ben","origin":"hand","status":"by_hand"})");
-  FlowSeats flow{"2025-03-10T10:00", {seat}, 2, true, false, 5};
+  FlowSeats flow{{seat}, 2, true, false, 5, "2025-03-10T10:00"};
   EXPECT_EQ(*json::from_text<FlowSeats>(json::to_text(flow)), flow);
 
   StaffShiftPlan plan{{{{1, 2}, "08:00", "24:00"}}, {{make_date(2025, 3, 1), make_date(2025, 3, 9)}}, {"nacht"}};

@@ -5,45 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "domain/patch/patch_json.hpp"
 #include "support/json/json.hpp"
+#include "tests/store/codec/columns/round_trip.hpp"
 
 namespace pelora::store {
 namespace {
 
 using namespace domain;
 
-// Reads the text as T and writes it back; an error gives its message.
-using RoundTrip = std::function<std::string(std::string_view)>;
-template <class T>
-std::string round_trip(std::string_view text) {
-  auto read = json::from_text<T>(text);
-  if (!read) return "error: " + read.error().message;
-  return json::to_text(*read);
-}
-
-struct Case {
-  const char* record;
-  RoundTrip run;
-  const char* text;
-  const char* expected;  // the text written back, or "error: " and the start of the message
-};
+using testing_support::Case;
+using testing_support::round_trip;
 
 class ColumnForms : public testing::TestWithParam<Case> {};
 
-TEST_P(ColumnForms, ReadsAndWritesBack) {
-  const Case& c = GetParam();
-  const std::string got = c.run(c.text);
-  const std::string expected = c.expected;
-  if (expected.starts_with("error: "))
-    EXPECT_TRUE(got.starts_with(expected)) << c.record << " " << c.text << " gave " << got;
-  else
-    EXPECT_EQ(got, expected) << c.record << " " << c.text;
-}
-
+TEST_P(ColumnForms, ReadsAndWritesBack) { testing_support::expect_case(GetParam()); }
 
 const Case kCases[] = {
     // Contacts: the label is left out when absent.
@@ -167,9 +145,7 @@ const Case kCases[] = {
      "error: invalid value: integer `300`"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Places, ColumnForms, testing::ValuesIn(kCases), [](const auto& info) {
-  return std::string(info.param.record) + "_" + std::to_string(info.index);
-});
+INSTANTIATE_TEST_SUITE_P(Places, ColumnForms, testing::ValuesIn(kCases), testing_support::case_name);
 
 TEST(PlaceColumns, LenientColumnsReadDamagedTextAsEmpty) {
   const char* damaged[] = {"", "nicht json", "{", "[", "true", "\"x\""};
