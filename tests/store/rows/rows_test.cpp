@@ -1,0 +1,112 @@
+// Stored file sizes, text checks, seal-key hex forms and the orders of the
+// rooms list and of a case action's rights checks.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "store/rows/file_checks.hpp"
+#include "store/rows/list_orders.hpp"
+#include "support/text/hex.hpp"
+
+namespace pelora::store {
+namespace {
+
+std::unique_ptr<Connection> memory() {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  return std::make_unique<Connection>(db);
+}
+
+TEST(AttachmentFileSize, MeasuresTheStoredFileOrReportsItMissing) {
+  auto c = memory();
+  ASSERT_TRUE(execute_script(*c,
+                             "CREATE TABLE attachment_files (tenant_id TEXT, sha256 TEXT, bytes BLOB);"
+                             "INSERT INTO attachment_files VALUES ('t1', 'abc', zeroblob(524288));"
+                             "INSERT INTO attachment_files VALUES ('t1', 'empty', x'');"));
+  EXPECT_EQ(attachment_file_size(*c, "t1", "abc"), 524288u);
+  EXPECT_EQ(attachment_file_size(*c, "t1", "empty"), 0u);
+  auto missing = attachment_file_size(*c, "t2", "abc");
+  ASSERT_FALSE(missing.has_value());
+  EXPECT_TRUE(missing.error().is(ErrorCode::AttachmentFileMissing));
+  EXPECT_EQ(missing.error().field(0), "abc");
+  EXPECT_EQ(missing.error().message(), "Die Datei des Anhangs fehlt.");
+}
+
+TEST(TextCheck, ControlAndFormatCharacters) {
+  struct Row {
+    const char* text;
+    bool flagged;
+  };
+  const Row rows[] = {
+      {"Anna Müller", false},        {"Zoë Ångström-Çelik", false}, {"", false},
+      {"Tab\there", true},           {"Zeile\n", true},             {"del\x7f", true},
+      {"c1 \xc2\x85", true},         {"soft\xc2\xad hyphen", true},  {"zero\xe2\x80\x8bwidth", true},
+      {"rtl \xe2\x80\x8f mark", true}, {"bom \xef\xbb\xbf", true},    {"broken \xc3", true},
+      {"tag \xf3\xa0\x80\x81", true},
+  };
+  for (const Row& row : rows) EXPECT_EQ(has_control_chars(row.text), row.flagged) << row.text;
+}
+
+TEST(SealKeyHex, PublicKeyAndParsing) {
+  // The X25519 test vector of RFC 7748 (Alice).
+  const auto secret =
+      *text::from_hex("77076d0a7318a57d3c16c17251b26645df4c2f87ebc0992ab177fba51db92c2a");
+  std::array<std::uint8_t, 32> s{};
+  std::copy(secret.begin(), secret.end(), s.begin());
+  EXPECT_EQ(seal_public_key_hex(s), "8520f0098930a754748b7ddcb43ef75a0dbf3a0d26381af4eba4a98eaa9b4e6a");
+
+  const std::string hex64 = "8520f0098930a754748b7ddcb43ef75a0dbf3a0d26381af4eba4a98eaa9b4e6a";
+  auto key = parse_key_hex(hex64);
+  ASSERT_TRUE(key.has_value());
+  EXPECT_EQ(text::to_hex(*key), hex64);
+  for (std::string bad : {hex64.substr(0, 62), hex64 + "00", hex64.substr(0, 63), std::string(64, 'g'), std::string()})
+    EXPECT_FALSE(parse_key_hex(bad).has_value()) << bad;
+}
+
+TEST(NaturalOrder, DigitRunsCompareAsNumbers) {
+  struct Row {
+    const char* a;
+    const char* b;
+    int expected;  // -1, 0, 1
+  };
+  const Row rows[] = {
+      {"Raum 2", "Raum 10", -1}, {"Raum 02", "Raum 2", 0}, {"Raum", "Raum 1", -1}, {"B", "a", -1},
+      {"a10b", "a9c", 1},        {"x007", "x7", 0},        {"Ä", "Z", 1},        {"", "", 0},
+  };
+  for (const Row& row : rows) {
+    const auto c = natural_cmp(row.a, row.b);
+    const int got = c < 0 ? -1 : c > 0 ? 1 : 0;
+    EXPECT_EQ(got, row.expected) << row.a << " vs " << row.b;
+  }
+}
+
+TEST(RoomOrder, BranchLocationPositionNameId) {
+  std::vector<RoomSortKey> rooms = {
+      {"b1", "l1", std::nullopt, "Raum 1", "r1"}, {"b1", "l1", 5, "Raum 10", "r2"},
+      {"b1", "l1", 5, "Raum 2", "r3"},            {"b1", "l1", 5, "Raum 02", "r0"},
+      {std::nullopt, "l9", 99, "Z", "r4"},        {"b1", std::nullopt, 7, "A", "r5"},
+      {"a0", "l1", 1, "A", "r6"},
+  };
+  sort_rooms(rooms, [](const RoomSortKey& k) -> const RoomSortKey& { return k; });
+  std::vector<std::string> ids;
+  for (const auto& r : rooms) ids.push_back(r.id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"r4", "r6", "r5", "r0", "r3", "r2", "r1"}));
+}
+
+TEST(CaseRequirementOrder, EditingCasesComesFirstOthersKeepTheirOrder) {
+  using domain::Area;
+  using domain::Requirement;
+  std::vector<Requirement> needs = {Requirement::area(Area::Kalender, "sehen"), Requirement::right(domain::Right::Export),
+                                    Requirement::area(Area::Faelle, "bearbeiten"),
+                                    Requirement::area(Area::Faelle, "sehen")};
+  order_case_requirements(needs);
+  EXPECT_EQ(needs, (std::vector<Requirement>{Requirement::area(Area::Faelle, "bearbeiten"),
+                                             Requirement::area(Area::Kalender, "sehen"),
+                                             Requirement::right(domain::Right::Export),
+                                             Requirement::area(Area::Faelle, "sehen")}));
+}
+
+}  // namespace
+}  // namespace pelora::store
