@@ -175,7 +175,7 @@ TEST(PlaceColumns, OneBadElementEmptiesTheWholeList) {
   EXPECT_TRUE(place_works_of(R"([{"work":"a","who":"friedhof"},{"work":"b","who":"place"}])").empty());
   ASSERT_EQ(place_works_of(R"([{"work":"a","who":{"place":"p1"}}])").size(), 1u);
   EXPECT_EQ(place_works_of(R"([{"work":"a","who":{"place":"p1"}}])")[0].who,
-            (PlaceWorkWho{PlaceWorkWho::Kind::Place, "p1"}));
+            PlaceWorkWho::place("p1"));
   EXPECT_EQ(work_hours_of(R"({"from":"07:30","to":"16:00"})"), (WorkHours{"07:30", "16:00"}));
 }
 
