@@ -119,6 +119,7 @@ const Case kCases[] = {
     // Transfer pricing of a branch.
     {"TransferPricing", round_trip<TransferPricing>, "{}", "{}"},
     {"TransferPricing", round_trip<TransferPricing>, R"({"product_id":"p"})", R"({"product_id":"p"})"},
+    {"TransferPricing", round_trip<TransferPricing>, R"({"fixed_cents":5000})", R"({"fixed_cents":5000})"},
     {"TransferPricing", round_trip<TransferPricing>,
      R"({"fixed_cents":9000,"per_km_cents":null,"zones":[{"price_cents":-100,"up_to_km":20}],"places":[["l1",5000]],"product_id":"p"})",
      R"({"product_id":"p","places":[{"location_id":"l1","price_cents":5000}],"zones":[{"up_to_km":20,"price_cents":-100}],"fixed_cents":9000})"},
