@@ -1,0 +1,38 @@
+#pragma once
+// Enumerations that store rows keep as plain text codes, and the two value
+// columns of a conflict. `kind`, `resolution` and a reminder's `way` are
+// strict: an unknown text fails the row ("unknown conflict kind `x`"); a task
+// series' `rhythm` is lenient and reads anything it does not know as daily.
+#include <optional>
+#include <string_view>
+
+#include "domain/cases/field_value.hpp"
+#include "store/codec/action.hpp"
+#include "store/statement.hpp"
+
+namespace pelora::store {
+
+enum class ConflictKind : unsigned char { field, action, duplicate, document };
+enum class ReminderWay : unsigned char { email, letter };
+enum class Rhythm : unsigned char { daily, weekly, monthly };
+
+std::string_view code_text(ConflictKind kind);
+std::string_view code_text(Resolution resolution);
+std::string_view code_text(ReminderWay way);
+std::string_view code_text(Rhythm rhythm);
+
+// Column `i` of the row as a code.
+Result<ConflictKind> conflict_kind_at(const Row& row, int i);
+Result<std::optional<Resolution>> resolution_at(const Row& row, int i);  // NULL: still open
+Result<ReminderWay> reminder_way_at(const Row& row, int i);
+Result<Rhythm> rhythm_at(const Row& row, int i);  // never fails on the text
+
+// What a conflict's `server_value_json` or `device_value_json` holds: SQL
+// NULL for conflicts that are not about a field, the text null for a side
+// without a value, else the field value's JSON.
+Value conflict_value_column(ConflictKind kind, const std::optional<domain::FieldValue>& value);
+// SQL NULL and the text null are no value; a text that does not read fails
+// the row.
+Result<std::optional<domain::FieldValue>> conflict_value_at(const Row& row, int i);
+
+}  // namespace pelora::store
