@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "domain/rights/rights_json.hpp"
 #include "store/rows/file_checks.hpp"
 #include "store/rows/list_orders.hpp"
+#include "store/rows/value_helpers.hpp"
 #include "support/text/hex.hpp"
 
 namespace pelora::store {
@@ -106,6 +108,35 @@ TEST(CaseRequirementOrder, EditingCasesComesFirstOthersKeepTheirOrder) {
                                              Requirement::area(Area::Kalender, "sehen"),
                                              Requirement::right(domain::Right::Export),
                                              Requirement::area(Area::Faelle, "sehen")}));
+}
+
+TEST(ValueHelpers, InvoiceScopeOpenAmountAndMaskedIds) {
+  struct Row {
+    const char* rechnungen;
+    const char* davuzovadod;
+    InvoiceScope scope;
+  };
+  const Row rows[] = {{"sehen", "kein", InvoiceScope::all},
+                      {"bearbeiten", "sehen", InvoiceScope::all},
+                      {"kein", "sehen", InvoiceScope::profile},
+                      {"kein", "kein", InvoiceScope::none}};
+  for (const Row& row : rows) {
+    domain::RawRights raw;
+    raw.levels["rechnungen"] = row.rechnungen;
+    raw.levels["davuzovadod"] = row.davuzovadod;
+    EXPECT_EQ(invoice_scope(domain::rights_from_raw(raw)), row.scope) << row.rechnungen << " " << row.davuzovadod;
+  }
+
+  const std::int64_t paid[] = {2500, 7500};
+  EXPECT_EQ(open_amount_cents(10000, paid), 0);
+  EXPECT_EQ(open_amount_cents(5000, paid), -5000);
+  EXPECT_EQ(open_amount_cents(10000, {}), 10000);
+
+  const std::string hex32 = "0123456789abcdef0123456789abcdef";
+  EXPECT_TRUE(is_masked_id("m" + hex32));
+  EXPECT_FALSE(is_masked_id("m" + hex32.substr(0, 31) + "F"));
+  EXPECT_FALSE(is_masked_id("x" + hex32));
+  EXPECT_FALSE(is_masked_id("m" + hex32 + "0"));
 }
 
 }  // namespace
