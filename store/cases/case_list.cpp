@@ -1,0 +1,151 @@
+#include "store/cases/case_list.hpp"
+
+#include "store/access/row_filter.hpp"
+#include "store/cases/field_json.hpp"
+
+namespace pelora::store {
+namespace {
+
+const std::vector<std::string>& summary_keys() {
+  static const std::vector<std::string> keys{"deceased.first_name", "deceased.last_name", "deceased.birth_date",
+                                             "deceased.death_at",   "report.received_at", "case.branch"};
+  return keys;
+}
+
+constexpr std::string_view kFilterSql[] = {
+    " AND c.trashed_at IS NULL AND c.definition_id <> 'archiv'",
+    " AND c.trashed_at IS NOT NULL",
+    " AND c.trashed_at IS NULL AND c.definition_id = 'archiv'",
+    " AND c.trashed_at IS NULL",
+};
+
+Result<std::vector<CaseRow>> read_rows_only(Connection& c, std::string_view tenant, bool with_counts,
+                                            CaseFilter filter) {
+  std::string sql = "SELECT c.id, c.created_at, c.definition_id, c.definition_version, c.number, ";
+  if (with_counts) {
+    sql +=
+        "(SELECT COUNT(*) FROM tasks t"
+        " WHERE t.tenant_id = c.tenant_id AND t.case_id = c.id AND t.status = 'open' AND t.step_id IS NOT NULL),"
+        " (SELECT COUNT(*) FROM conflicts k"
+        " WHERE k.tenant_id = c.tenant_id AND k.case_id = c.id AND k.resolution IS NULL),"
+        " EXISTS (SELECT 1 FROM refused_cases r WHERE r.tenant_id = c.tenant_id AND r.case_id = c.id)";
+  } else {
+    sql += "0, 0, 0";
+  }
+  sql += " FROM cases c WHERE c.tenant_id = ?1";
+  sql += kFilterSql[static_cast<int>(filter)];
+  sql += " ORDER BY c.created_at DESC, c.id DESC";
+  return query_rows(c, sql, {tenant}, [](const Row& r) {
+    Columns k(r);
+    CaseRow row;
+    row.id = k.text(0);
+    row.created_at = k.text(1);
+    row.definition_id = k.text(2);
+    row.definition_version = k.u32(3);
+    row.number = k.optional_text(4);
+    row.open_step_tasks = k.integer(5);
+    row.open_conflicts = k.integer(6);
+    row.refused = k.flag(7);
+    return k.done(std::move(row));
+  });
+}
+
+template <class Rows>
+void keep_admitted(Rows& rows, const RowFilter& f) {
+  std::erase_if(rows, [&](const CaseRow& r) { return !f.admits(r.id); });
+}
+
+}  // namespace
+
+Result<CaseFieldMap> case_fields_by_keys(Connection& c, std::string_view tenant,
+                                         const std::vector<std::string>& keys) {
+  std::string sql = "SELECT case_id, key, value_json FROM case_fields WHERE tenant_id = ? AND key IN (";
+  Params params{tenant};
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    sql += i ? ", ?" : "?";
+    params.emplace_back(keys[i]);
+  }
+  sql += ")";
+  CaseFieldMap out;
+  auto rows = query_rows(c, sql, params, [&](const Row& r) -> Result<bool> {
+    Columns k(r);
+    std::string case_id = k.text(0);
+    std::string key = k.text(1);
+    std::string json = k.text(2);
+    if (k.error()) return std::unexpected(*k.error());
+    if (auto v = decode_field_value(json)) out[std::move(case_id)].insert_or_assign(std::move(key), std::move(*v));
+    return true;
+  });
+  if (!rows) return std::unexpected(std::move(rows.error()));
+  return out;
+}
+
+Result<std::map<std::string, std::map<std::string, std::string>, std::less<>>> all_step_states(
+    Connection& c, std::string_view tenant) {
+  std::map<std::string, std::map<std::string, std::string>, std::less<>> out;
+  auto rows = query_rows(c, "SELECT case_id, step_id, state FROM case_step_states WHERE tenant_id = ?1", {tenant},
+                         [&](const Row& r) -> Result<bool> {
+                           Columns k(r);
+                           std::string case_id = k.text(0);
+                           std::string step = k.text(1);
+                           std::string state = k.text(2);
+                           if (k.error()) return std::unexpected(*k.error());
+                           out[std::move(case_id)].insert_or_assign(std::move(step), std::move(state));
+                           return true;
+                         });
+  if (!rows) return std::unexpected(std::move(rows.error()));
+  return out;
+}
+
+Result<std::vector<CaseRow>> case_rows(Store& store, std::string_view tenant, bool with_counts, bool restricted,
+                                       CaseFilter filter) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  Connection& c = store.connection();
+  auto rows = read_rows_only(c, tenant, with_counts, filter);
+  if (!rows) return rows;
+  const GrantSets sets = grant_sets_of(store);
+  if (restricted && sets.access) {
+    auto f = case_row_filter(c, tenant, sets, domain::Area::Faelle);
+    if (!f) return std::unexpected(std::move(f.error()));
+    keep_admitted(*rows, *f);
+  }
+  auto summaries = case_fields_by_keys(c, tenant, summary_keys());
+  if (!summaries) return std::unexpected(std::move(summaries.error()));
+  auto states = all_step_states(c, tenant);
+  if (!states) return std::unexpected(std::move(states.error()));
+  for (CaseRow& row : *rows) {
+    if (auto s = summaries->find(row.id); s != summaries->end()) row.summary = std::move(s->second);
+    if (auto s = states->find(row.id); s != states->end()) row.step_states = std::move(s->second);
+  }
+  return rows;
+}
+
+Result<CaseFieldMap> case_field_values(Store& store, std::string_view tenant, const std::vector<std::string>& keys) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  if (keys.empty()) return CaseFieldMap{};
+  auto values = case_fields_by_keys(store.connection(), tenant, keys);
+  if (!values) return values;
+  const GrantSets sets = grant_sets_of(store);
+  if (sets.access) {
+    auto f = case_row_filter(store.connection(), tenant, sets, domain::Area::Faelle);
+    if (!f) return std::unexpected(std::move(f.error()));
+    std::erase_if(*values, [&](const auto& entry) { return !f->admits(entry.first); });
+  }
+  return values;
+}
+
+Result<std::vector<CaseRow>> cooling_only_cases(Store& store, std::string_view tenant) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  const GrantSets sets = grant_sets_of(store);
+  if (!sets.access) return std::vector<CaseRow>{};
+  auto cases = case_row_filter(store.connection(), tenant, sets, domain::Area::Faelle);
+  if (!cases) return std::unexpected(std::move(cases.error()));
+  auto cooling = case_row_filter(store.connection(), tenant, sets, domain::Area::Kuehlung);
+  if (!cooling) return std::unexpected(std::move(cooling.error()));
+  auto rows = case_rows(store, tenant, false, false, CaseFilter::Active);
+  if (!rows) return rows;
+  std::erase_if(*rows, [&](const CaseRow& r) { return !cooling->admits(r.id) || cases->admits(r.id); });
+  return rows;
+}
+
+}  // namespace pelora::store

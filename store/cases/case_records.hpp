@@ -1,0 +1,94 @@
+#pragma once
+
+// The rows of a case that the case view and the case image carry: the case
+// head, its tasks, documents and conflicts, read by one mapping each.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "domain/cases/field_value.hpp"
+#include "store/statement.hpp"
+
+namespace pelora::store {
+
+// The head of a case with all its fields.
+struct CaseRecord {
+  std::string tenant_id;
+  std::string id;
+  std::string definition_id;
+  std::uint32_t definition_version = 0;
+  std::optional<std::string> number;
+  std::int64_t revision = 0;
+  std::int64_t clock = 0;
+  std::string created_at;
+  std::string updated_at;
+  std::string flow_seats;  // JSON text
+  domain::FieldValues fields;
+  std::vector<std::string> copied;
+};
+
+// One task as the tables hold it; the column list is `kTaskColumns`.
+struct TaskRecord {
+  std::string id;
+  std::optional<std::string> case_id, step_id;
+  std::string name, automation, status, idempotency_key, created_at;
+  std::optional<std::string> closed_at;
+  std::string subject_kind;
+  std::optional<std::string> subject_id, type_key, rule_id;
+  std::string title;
+  std::optional<std::string> due_at;
+  std::vector<std::string> assignee_ids;
+  std::optional<std::string> note, result, created_by, done_by;
+  bool closed_by_rule = false;
+  std::optional<std::string> delivery, delivery_note, appointment_at;
+  std::optional<std::int64_t> appointment_minutes;
+  std::optional<std::string> location_id, remind_at;
+  bool assignee_by_hand = false;
+  std::optional<std::string> request_person, request_need;
+  bool operator==(const TaskRecord&) const = default;
+};
+inline constexpr std::string_view kTaskColumns =
+    "id, case_id, step_id, name, automation, status, idempotency_key, created_at, closed_at, subject_kind,"
+    " subject_id, type_key, rule_id, title, due_at, assignee_ids, note, result, created_by, done_by,"
+    " closed_by_rule, delivery, delivery_note, appointment_at, appointment_minutes, location_id, remind_at,"
+    " assignee_by_hand, request_person, request_need";
+Result<TaskRecord> map_task(const Row& r);
+
+struct DocumentRecord {
+  std::string id, case_id, document_id, template_id, values_json, idempotency_key, created_at;
+  std::optional<std::string> pdf_sha256, rendered_with, render_error, op_id;
+  bool operator==(const DocumentRecord&) const = default;
+};
+inline constexpr std::string_view kDocumentColumns =
+    "id, case_id, document_id, template, values_json, idempotency_key, created_at, pdf_sha256, rendered_with,"
+    " render_error, op_id";
+Result<DocumentRecord> map_document(const Row& r);
+
+struct ConflictRecord {
+  std::string id, case_id, kind;
+  std::optional<std::string> field_path, server_value_json, device_value_json, detail;
+  std::string actor;
+  std::optional<std::string> device_name, device_time;
+  std::string created_at;
+  std::optional<std::string> resolution, resolved_by, resolved_at;
+  bool operator==(const ConflictRecord&) const = default;
+};
+inline constexpr std::string_view kConflictColumns =
+    "id, case_id, kind, field_path, server_value_json, device_value_json, detail, actor, device_name,"
+    " device_time, created_at, resolution, resolved_by, resolved_at";
+Result<ConflictRecord> map_conflict(const Row& r);
+
+// The case head and its fields; `UnknownCase` when there is no such case.
+Result<CaseRecord> read_case(Connection& c, std::string_view tenant, std::string_view case_id);
+// Step id to state.
+Result<std::map<std::string, std::string>> read_step_states(Connection& c, std::string_view tenant,
+                                                            std::string_view case_id);
+// Step id to assignee ids, of the steps whose assignees are set.
+Result<std::map<std::string, std::vector<std::string>>> read_step_assignees(Connection& c, std::string_view tenant,
+                                                                           std::string_view case_id);
+
+}  // namespace pelora::store

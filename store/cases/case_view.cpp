@@ -1,0 +1,131 @@
+#include "store/cases/case_view.hpp"
+
+#include <set>
+
+#include "store/access/access_checks.hpp"
+
+namespace pelora::store {
+
+Result<std::string> company_of_case(Connection& c, std::string_view tenant, std::string_view case_id,
+                                    const std::optional<std::string>& branch_id) {
+  auto place = place_of_case(c, tenant, case_id, branch_id);
+  if (!place) return std::unexpected(std::move(place.error()));
+  if (!place->company_id) return std::unexpected(Error::make(ErrorCode::UnknownCompany, {""}));
+  return std::move(*place->company_id);
+}
+
+Result<CaseView> load_case_view(Connection& c, std::string_view tenant, std::string_view case_id) {
+  CaseView v;
+  auto record = read_case(c, tenant, case_id);
+  if (!record) return std::unexpected(std::move(record.error()));
+  v.record = std::move(*record);
+
+  auto definition = load_for_case(c, tenant, v.record.definition_id, v.record.definition_version);
+  if (!definition) return std::unexpected(std::move(definition.error()));
+  v.definition = std::move(*definition);
+  const ProcessDefinition& def = *v.definition.definition;
+
+  if (auto it = v.record.fields.find("case.branch"); it != v.record.fields.end() && it->second.as_ref()) {
+    v.branch_id = *it->second.as_ref();
+    auto name = query_optional_row(c, "SELECT name FROM branches WHERE tenant_id = ?1 AND id = ?2",
+                                   {tenant, *v.branch_id}, col_text);
+    if (!name) return std::unexpected(std::move(name.error()));
+    v.branch_name = std::move(*name);
+  }
+
+  auto documents = query_rows(c,
+                              std::string("SELECT ") + std::string(kDocumentColumns) +
+                                  " FROM documents WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY rowid",
+                              {tenant, case_id}, map_document);
+  if (!documents) return std::unexpected(std::move(documents.error()));
+  v.documents = std::move(*documents);
+
+  auto assignees = read_step_assignees(c, tenant, case_id);
+  if (!assignees) return std::unexpected(std::move(assignees.error()));
+  v.step_assignees = std::move(*assignees);
+
+  auto staff = staff_candidates(c, tenant);
+  if (!staff) return std::unexpected(std::move(staff.error()));
+  v.step_candidates = def.step_candidates(v.record, v.step_assignees, *staff);
+
+  v.steps = def.step_ids();
+  v.has_request_block = def.has_request_block();
+  v.coroner_on_site = def.coroner_on_site();
+
+  auto states = read_step_states(c, tenant, case_id);
+  if (!states) return std::unexpected(std::move(states.error()));
+  v.step_states = std::move(*states);
+
+  auto tasks = query_rows(c,
+                          std::string("SELECT ") + std::string(kTaskColumns) +
+                              " FROM tasks WHERE tenant_id = ?1 AND case_id = ?2 AND (?3 IS NULL OR status = ?3)"
+                              " ORDER BY created_at, rowid",
+                          {tenant, case_id, std::nullopt}, map_task);
+  if (!tasks) return std::unexpected(std::move(tasks.error()));
+  v.tasks = std::move(*tasks);
+
+  // The layouts the documents are made with, each once.
+  std::set<std::string> seen;
+  for (const DocumentRecord& d : v.documents) {
+    if (!seen.insert(d.template_id).second) continue;
+    auto layout = query_optional_row(c,
+                                     "SELECT l.name, v.bound_paths FROM layouts l"
+                                     " LEFT JOIN layout_versions v ON v.tenant_id = l.tenant_id AND v.layout_id = l.id"
+                                     " AND v.version = l.published_version"
+                                     " WHERE l.tenant_id = ?1 AND l.id = ?2",
+                                     {tenant, d.template_id}, [&](const Row& r) {
+                                       Columns k(r);
+                                       UsedLayout u{d.template_id, k.text(0), k.optional_text(1)};
+                                       return k.done(std::move(u));
+                                     });
+    if (!layout) return std::unexpected(std::move(layout.error()));
+    if (*layout) v.layouts.push_back(std::move(**layout));
+  }
+
+  v.definition_documents = def.document_ids();
+
+  auto company = company_of_case(c, tenant, case_id, v.branch_id);
+  if (company) {
+    v.company_id = std::move(*company);
+  } else if (!company.error().is(ErrorCode::UnknownCompany)) {
+    return std::unexpected(std::move(company.error()));
+  }
+
+  auto choices = query_rows(c, "SELECT choice_id, step_id FROM case_choices WHERE tenant_id = ?1 AND case_id = ?2",
+                            {tenant, case_id}, [](const Row& r) {
+                              Columns k(r);
+                              CaseChoice ch{k.text(0), k.text(1)};
+                              return k.done(std::move(ch));
+                            });
+  if (!choices) return std::unexpected(std::move(choices.error()));
+  v.choices = std::move(*choices);
+
+  auto conflicts = query_rows(c,
+                              std::string("SELECT ") + std::string(kConflictColumns) +
+                                  " FROM conflicts WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY created_at, rowid",
+                              {tenant, case_id}, map_conflict);
+  if (!conflicts) return std::unexpected(std::move(conflicts.error()));
+  v.conflicts = std::move(*conflicts);
+
+  auto refused = query_row(c, "SELECT EXISTS (SELECT 1 FROM refused_cases WHERE tenant_id = ?1 AND case_id = ?2)",
+                           {tenant, case_id}, col_flag);
+  if (!refused) return std::unexpected(std::move(refused.error()));
+  v.refused = *refused;
+  return v;
+}
+
+Result<CaseView> case_view(Store& store, std::string_view tenant, std::string_view case_id) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  if (auto a = check_case_access(store, tenant, case_id, {domain::Area::Faelle}); !a)
+    return std::unexpected(std::move(a.error()));
+  return load_case_view(store.connection(), tenant, case_id);
+}
+
+Result<CaseView> case_view_with_cooling(Store& store, std::string_view tenant, std::string_view case_id) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  if (auto a = check_case_access(store, tenant, case_id, {domain::Area::Faelle, domain::Area::Kuehlung}); !a)
+    return std::unexpected(std::move(a.error()));
+  return load_case_view(store.connection(), tenant, case_id);
+}
+
+}  // namespace pelora::store

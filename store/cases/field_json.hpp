@@ -1,0 +1,24 @@
+#pragma once
+
+// The JSON form of a case field value in `case_fields.value_json`: an object
+// tagged by `type` with the content under `value`, e.g.
+// {"type":"ref","value":"b1"}. Reading is strict: the whole text must be one
+// value of that form.
+
+#include <string>
+#include <string_view>
+
+#include "domain/cases/field_value.hpp"
+#include "store/statement.hpp"
+
+namespace pelora::store {
+
+// The value, or `Encoding` carrying the reader's message.
+Result<domain::FieldValue> decode_field_value(std::string_view json_text);
+// The text the store keeps in `value_json`.
+Result<std::string> encode_field_value(const domain::FieldValue& value);
+
+// The id of a `ref` value, else absent.
+inline const std::string* ref_id(const domain::FieldValue& v) { return v.as_ref(); }
+
+}  // namespace pelora::store
