@@ -1,0 +1,161 @@
+#include "store/settings/settings_readers.hpp"
+
+#include "store/access/access_checks.hpp"
+#include "support/json/value.hpp"
+
+namespace pelora::store {
+namespace {
+
+std::optional<std::string> area_list_error(const json::Value& v, std::vector<domain::PlaceArea>& out) {
+  if (!v.is_array()) return "invalid type: " + json::describe(v) + ", expected a sequence";
+  for (const json::Value& e : v.as_array()) {
+    if (!e.is_object()) return "invalid type: " + json::describe(e) + ", expected struct PlaceArea";
+    const json::Value* name = e.find("name");
+    const json::Value* towns = e.find("towns");
+    if (!name) return "missing field `name`";
+    if (!towns) return "missing field `towns`";
+    if (!name->is_string()) return "invalid type: " + json::describe(*name) + ", expected a string";
+    if (!towns->is_array()) return "invalid type: " + json::describe(*towns) + ", expected a sequence";
+    domain::PlaceArea area{name->as_string(), {}};
+    for (const json::Value& t : towns->as_array()) {
+      if (!t.is_string()) return "invalid type: " + json::describe(t) + ", expected a string";
+      area.towns.push_back(t.as_string());
+    }
+    out.push_back(std::move(area));
+  }
+  return std::nullopt;
+}
+
+std::map<std::string, std::string> text_map_or_empty(std::string_view text) {
+  std::map<std::string, std::string> out;
+  auto v = json::parse(text);
+  if (!v || !v->is_object()) return out;
+  for (const auto& [k, val] : v->as_object())
+    if (val.is_string()) out.emplace(k, val.as_string());
+  return out;
+}
+
+}  // namespace
+
+Result<std::vector<domain::PlaceArea>> town_parts(Store& store, std::string_view tenant) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto text = query_optional_row(store.connection(), "SELECT town_parts FROM tenant_settings WHERE tenant_id = ?1",
+                                 {tenant}, col_text);
+  if (!text) return std::unexpected(std::move(text.error()));
+  std::vector<domain::PlaceArea> out;
+  if (!*text) return out;
+  auto v = json::parse(**text);
+  if (!v) return std::unexpected(Error::from_json(v.error().to_string()));
+  if (auto e = area_list_error(*v, out)) return std::unexpected(Error::from_json(*e));
+  return out;
+}
+
+Result<std::vector<VehicleKind>> vehicle_kinds(Store& store, std::string_view tenant) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_rows(store.connection(), "SELECT id, name, active FROM vehicle_kinds WHERE tenant_id = ?1 ORDER BY id",
+                    {tenant}, [](const Row& r) {
+                      Columns k(r);
+                      VehicleKind v{k.text(0), k.text(1), k.flag(2)};
+                      return k.done(std::move(v));
+                    });
+}
+
+Result<bool> cemetery_works_by_calendar(Store& store, std::string_view tenant, std::string_view cemetery_id) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  Connection& c = store.connection();
+  auto office_of = [&](std::string_view place) {
+    return query_optional_row(c, "SELECT office_id FROM cemetery_assignments WHERE tenant_id = ?1 AND id = ?2",
+                              {tenant, place}, col_optional_text);
+  };
+  auto own = office_of(cemetery_id);
+  if (!own) return std::unexpected(std::move(own.error()));
+  std::optional<std::string> office = *own ? **own : std::nullopt;
+  if (!office) {
+    // The administration of the place the cemetery's rules group it with.
+    auto group = query_optional_row(c,
+                                    "SELECT CASE WHEN json_valid(cemetery_rules)"
+                                    " AND json_type(cemetery_rules, '$.group_of') = 'text'"
+                                    " THEN json_extract(cemetery_rules, '$.group_of') END"
+                                    " FROM locations WHERE tenant_id = ?1 AND id = ?2",
+                                    {tenant, cemetery_id}, col_optional_text);
+    if (!group) return std::unexpected(std::move(group.error()));
+    if (!*group || !**group) return false;
+    auto grouped = office_of(***group);
+    if (!grouped) return std::unexpected(std::move(grouped.error()));
+    if (*grouped) office = **grouped;
+  }
+  if (!office) return false;
+  auto mode = query_optional_row(c, "SELECT mode FROM cemetery_offices WHERE tenant_id = ?1 AND id = ?2 AND active = 1",
+                                 {tenant, *office}, col_text);
+  if (!mode) return std::unexpected(std::move(mode.error()));
+  return *mode && **mode != "email";
+}
+
+Result<std::vector<CloseSetup>> close_setups(Store& store, std::string_view tenant) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_rows(store.connection(),
+                    "SELECT close_key, company_id, customer_id, operator_mails, first_month FROM close_setups"
+                    " WHERE tenant_id = ?1 ORDER BY close_key",
+                    {tenant}, [](const Row& r) {
+                      Columns k(r);
+                      CloseSetup s{k.text(0), k.text(1), k.text(2), text_map_or_empty(k.text(3)), k.text(4)};
+                      return k.done(std::move(s));
+                    });
+}
+
+Result<std::optional<CloseSetup>> close_setup(Store& store, std::string_view tenant, std::string_view close_key) {
+  auto all = close_setups(store, tenant);
+  if (!all) return std::unexpected(std::move(all.error()));
+  for (CloseSetup& s : *all)
+    if (s.close_key == close_key) return std::optional(std::move(s));
+  return std::optional<CloseSetup>{};
+}
+
+Result<std::optional<CloseDocument>> case_close_document(Store& store, std::string_view tenant,
+                                                         std::string_view invoice_id) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(
+      store.connection(),
+      "SELECT id, close_key, month, kind, recipient, title, detail, recipient_name, send_place_id, cents, currency,"
+      " row_ids, invoice_id, pdf IS NOT NULL, make_error, sent_at, sent_to, send_error, sending_at, first_sent_at"
+      " FROM close_documents WHERE tenant_id = ?1 AND kind = 'case' AND invoice_id = ?2",
+      {tenant, invoice_id}, [](const Row& r) {
+        Columns k(r);
+        CloseDocument d;
+        d.id = k.text(0);
+        d.close_key = k.text(1);
+        d.month = k.text(2);
+        d.kind = k.text(3);
+        d.recipient = k.text(4);
+        d.title = k.text(5);
+        d.detail = k.text(6);
+        d.recipient_name = k.text(7);
+        d.send_place_id = k.optional_text(8);
+        d.cents = k.integer(9);
+        d.currency = k.text(10);
+        d.row_ids = id_list_or_empty(k.text(11));
+        d.invoice_id = k.optional_text(12);
+        d.has_pdf = k.flag(13);
+        d.make_error = k.optional_text(14);
+        d.sent_at = k.optional_text(15);
+        d.sent_to = k.optional_text(16);
+        d.send_error = k.optional_text(17);
+        d.sending_at = k.optional_integer(18);
+        d.first_sent_at = k.optional_text(19);
+        return k.done(std::move(d));
+      });
+}
+
+Result<std::vector<InvoiceCounter>> invoice_sequences(Store& store, std::string_view tenant) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_rows(store.connection(),
+                    "SELECT company_id, year, last_number FROM invoice_sequence WHERE tenant_id = ?1"
+                    " ORDER BY company_id, year",
+                    {tenant}, [](const Row& r) {
+                      Columns k(r);
+                      InvoiceCounter i{k.text(0), k.integer(1), k.integer(2)};
+                      return k.done(std::move(i));
+                    });
+}
+
+}  // namespace pelora::store

@@ -1,0 +1,81 @@
+#include "store/settings/vehicle_papers.hpp"
+
+#include "support/crypto/hash.hpp"
+#include "support/text/hex.hpp"
+
+namespace pelora::store {
+namespace {
+
+Result<bool> named_by_live_paper(Connection& c, std::string_view tenant, std::string_view sha256) {
+  return query_row(c,
+                   "SELECT EXISTS(SELECT 1 FROM vehicle_papers WHERE tenant_id = ?1 AND removed_at IS NULL"
+                   " AND (sha256 = ?2 OR thumb_sha256 = ?2))",
+                   {tenant, sha256}, col_flag);
+}
+
+}  // namespace
+
+Result<std::vector<VehiclePaper>> vehicle_papers(Store& store, std::string_view tenant) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_rows(store.connection(),
+                    "SELECT id, vehicle_id, label, name, mime, sha256, thumb_sha256, size, created_at, created_by,"
+                    " created_by_name FROM vehicle_papers WHERE tenant_id = ?1 AND removed_at IS NULL"
+                    " ORDER BY vehicle_id, created_at, rowid",
+                    {tenant}, [](const Row& r) {
+                      Columns k(r);
+                      VehiclePaper p{k.text(0),          k.text(1),    k.text(2), k.text(3),
+                                     k.text(4),          k.text(5),    k.optional_text(6),
+                                     k.integer(7),       k.text(8),    k.text(9), k.text(10)};
+                      return k.done(std::move(p));
+                    });
+}
+
+Result<std::optional<Bytes>> vehicle_paper_bytes(Store& store, std::string_view tenant, std::string_view sha256) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto named = named_by_live_paper(store.connection(), tenant, sha256);
+  if (!named) return std::unexpected(std::move(named.error()));
+  if (!*named) return std::optional<Bytes>{};
+  return query_optional_row(store.connection(),
+                            "SELECT bytes FROM vehicle_paper_files WHERE tenant_id = ?1 AND sha256 = ?2",
+                            {tenant, sha256}, [](const Row& r) { return r.bytes(0); });
+}
+
+Result<bool> has_vehicle_paper_file(Store& store, std::string_view tenant, std::string_view sha256) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_row(store.connection(),
+                   "SELECT EXISTS(SELECT 1 FROM vehicle_paper_files WHERE tenant_id = ?1 AND sha256 = ?2)",
+                   {tenant, sha256}, col_flag);
+}
+
+Status put_vehicle_paper_file(Store& store, std::string_view tenant, std::string_view sha256, const Bytes& bytes) {
+  if (auto g = store.ensure_tenant(tenant); !g) return g;
+  if (text::to_hex(crypto::sha256(ByteView(bytes))) != sha256)
+    return std::unexpected(Error::make(ErrorCode::FileHash, {std::string(sha256)}));
+  auto named = named_by_live_paper(store.connection(), tenant, sha256);
+  if (!named) return std::unexpected(std::move(named.error()));
+  if (!*named) return {};
+  auto r = execute(store.connection(),
+                   "INSERT INTO vehicle_paper_files (tenant_id, sha256, bytes) VALUES (?1, ?2, ?3)"
+                   " ON CONFLICT (tenant_id, sha256) DO NOTHING",
+                   {tenant, sha256, bytes});
+  if (!r) return std::unexpected(std::move(r.error()));
+  return {};
+}
+
+Result<std::vector<std::string>> missing_vehicle_paper_files(Store& store, std::string_view tenant) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_rows(store.connection(),
+                    "SELECT hash FROM ("
+                    " SELECT p.thumb_sha256 AS hash, 0 AS pass FROM vehicle_papers p"
+                    "  JOIN vehicles v ON v.tenant_id = p.tenant_id AND v.id = p.vehicle_id AND v.active = 1"
+                    "  WHERE p.tenant_id = ?1 AND p.removed_at IS NULL AND p.thumb_sha256 IS NOT NULL"
+                    " UNION ALL"
+                    " SELECT p.sha256, 1 FROM vehicle_papers p"
+                    "  JOIN vehicles v ON v.tenant_id = p.tenant_id AND v.id = p.vehicle_id AND v.active = 1"
+                    "  WHERE p.tenant_id = ?1 AND p.removed_at IS NULL)"
+                    " WHERE NOT EXISTS (SELECT 1 FROM vehicle_paper_files f WHERE f.tenant_id = ?1 AND f.sha256 = hash)"
+                    " GROUP BY hash ORDER BY MIN(pass), hash",
+                    {tenant}, col_text);
+}
+
+}  // namespace pelora::store
