@@ -26,14 +26,36 @@ bool RowFilter::admits(std::string_view id) const {
   return true;
 }
 
-Result<RowFilter> case_row_filter(Connection& c, std::string_view tenant, GrantSets sets, domain::Area area) {
-  RowFilter f;
+Status complete_case_row_filter(Connection& c, std::string_view tenant, GrantSets sets, domain::Area area,
+                                RowFilter& f) {
   const domain::Requirement need = seeing(area);
   for (const domain::Access* set : {sets.access, sets.visibility}) {
     if (!set) continue;
     f.scopes.push_back(set->scope_for(need));
     if (set->helper) f.id_sets.emplace_back(set->helper->cases.begin(), set->helper->cases.end());
   }
+  auto branches = query_rows(c, "SELECT id, company_id FROM branches WHERE tenant_id = ?1", {tenant},
+                             [&](const Row& r) -> Result<bool> {
+                               Columns cols(r);
+                               std::string id = cols.text(0);
+                               auto company = cols.optional_text(1);
+                               if (cols.error()) return std::unexpected(*cols.error());
+                               if (company) f.branch_company.emplace(std::move(id), std::move(*company));
+                               return true;
+                             });
+  if (!branches) return std::unexpected(std::move(branches.error()));
+  auto companies = query_rows(c, "SELECT id FROM companies WHERE tenant_id = ?1", {tenant}, [&](const Row& r) {
+    auto id = r.text(0);
+    if (!id) return Result<bool>(std::unexpected(std::move(id.error())));
+    f.known_companies.insert(std::move(*id));
+    return Result<bool>(true);
+  });
+  if (!companies) return std::unexpected(std::move(companies.error()));
+  return {};
+}
+
+Result<RowFilter> case_row_filter(Connection& c, std::string_view tenant, GrantSets sets, domain::Area area) {
+  RowFilter f;
   // The branch of a case is the id of its `ref` value under "case.branch".
   auto cases = query_rows(c,
                           "SELECT c.id, c.fixed_company_id,"
@@ -53,23 +75,7 @@ Result<RowFilter> case_row_filter(Connection& c, std::string_view tenant, GrantS
                             return true;
                           });
   if (!cases) return std::unexpected(std::move(cases.error()));
-  auto branches = query_rows(c, "SELECT id, company_id FROM branches WHERE tenant_id = ?1", {tenant},
-                             [&](const Row& r) -> Result<bool> {
-                               Columns cols(r);
-                               std::string id = cols.text(0);
-                               auto company = cols.optional_text(1);
-                               if (cols.error()) return std::unexpected(*cols.error());
-                               if (company) f.branch_company.emplace(std::move(id), std::move(*company));
-                               return true;
-                             });
-  if (!branches) return std::unexpected(std::move(branches.error()));
-  auto companies = query_rows(c, "SELECT id FROM companies WHERE tenant_id = ?1", {tenant}, [&](const Row& r) {
-    auto id = r.text(0);
-    if (!id) return Result<bool>(std::unexpected(std::move(id.error())));
-    f.known_companies.insert(std::move(*id));
-    return Result<bool>(true);
-  });
-  if (!companies) return std::unexpected(std::move(companies.error()));
+  if (auto done = complete_case_row_filter(c, tenant, sets, area, f); !done) return std::unexpected(done.error());
   return f;
 }
 

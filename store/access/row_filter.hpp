@@ -33,5 +33,10 @@ struct RowFilter {
 // present grant set, the place of every case of the tenant, and the listed
 // cases of a set that restricts to them. A constant number of statements.
 Result<RowFilter> case_row_filter(Connection& c, std::string_view tenant, GrantSets sets, domain::Area area);
+// The same for a caller that has read the firm and branch of every case
+// already (`row_company`, `row_branch` filled): only the tenant's branches and
+// firms are read.
+Status complete_case_row_filter(Connection& c, std::string_view tenant, GrantSets sets, domain::Area area,
+                                RowFilter& filter);
 
 }  // namespace pelora::store

@@ -21,7 +21,7 @@ constexpr std::string_view kFilterSql[] = {
 
 Result<std::vector<CaseRow>> read_rows_only(Connection& c, std::string_view tenant, bool with_counts,
                                             CaseFilter filter) {
-  std::string sql = "SELECT c.id, c.created_at, c.definition_id, c.definition_version, c.number, ";
+  std::string sql = "SELECT c.id, c.created_at, c.definition_id, c.definition_version, c.number, c.fixed_company_id, ";
   if (with_counts) {
     sql +=
         "(SELECT COUNT(*) FROM tasks t"
@@ -43,9 +43,10 @@ Result<std::vector<CaseRow>> read_rows_only(Connection& c, std::string_view tena
     row.definition_id = k.text(2);
     row.definition_version = k.u32(3);
     row.number = k.optional_text(4);
-    row.open_step_tasks = k.integer(5);
-    row.open_conflicts = k.integer(6);
-    row.refused = k.flag(7);
+    row.fixed_company_id = k.optional_text(5);
+    row.open_step_tasks = k.integer(6);
+    row.open_conflicts = k.integer(7);
+    row.refused = k.flag(8);
     return k.done(std::move(row));
   });
 }
@@ -57,9 +58,15 @@ void keep_admitted(Rows& rows, const RowFilter& f) {
 
 }  // namespace
 
-Result<CaseFieldMap> case_fields_by_keys(Connection& c, std::string_view tenant,
-                                         const std::vector<std::string>& keys) {
-  std::string sql = "SELECT case_id, key, value_json FROM case_fields WHERE tenant_id = ? AND key IN (";
+namespace {
+
+Result<CaseFieldMap> fields_by_keys(Connection& c, std::string_view tenant, const std::vector<std::string>& keys,
+                                    bool whole_table) {
+  // Reading the keys of every case touches most of the table: one pass over
+  // it decrypts far fewer pages than a lookup per row through the key index.
+  std::string sql = whole_table ? "SELECT case_id, key, value_json FROM case_fields NOT INDEXED"
+                                  " WHERE tenant_id = ? AND key IN ("
+                                : "SELECT case_id, key, value_json FROM case_fields WHERE tenant_id = ? AND key IN (";
   Params params{tenant};
   for (std::size_t i = 0; i < keys.size(); ++i) {
     sql += i ? ", ?" : "?";
@@ -67,30 +74,47 @@ Result<CaseFieldMap> case_fields_by_keys(Connection& c, std::string_view tenant,
   }
   sql += ")";
   CaseFieldMap out;
+  // Rows of one case come together: the last case's entry is reused.
+  CaseFieldMap::iterator last = out.end();
   auto rows = query_rows(c, sql, params, [&](const Row& r) -> Result<bool> {
     Columns k(r);
     std::string case_id = k.text(0);
     std::string key = k.text(1);
     std::string json = k.text(2);
     if (k.error()) return std::unexpected(*k.error());
-    if (auto v = decode_field_value(json)) out[std::move(case_id)].insert_or_assign(std::move(key), std::move(*v));
+    auto v = decode_field_value(json);
+    if (!v) return true;
+    if (last == out.end() || last->first != case_id) last = out.try_emplace(std::move(case_id)).first;
+    last->second.insert_or_assign(std::move(key), std::move(*v));
     return true;
   });
   if (!rows) return std::unexpected(std::move(rows.error()));
   return out;
 }
 
+}  // namespace
+
+Result<CaseFieldMap> case_fields_by_keys(Connection& c, std::string_view tenant,
+                                         const std::vector<std::string>& keys) {
+  return fields_by_keys(c, tenant, keys, false);
+}
+
 Result<std::map<std::string, std::map<std::string, std::string>, std::less<>>> all_step_states(
     Connection& c, std::string_view tenant) {
   std::map<std::string, std::map<std::string, std::string>, std::less<>> out;
-  auto rows = query_rows(c, "SELECT case_id, step_id, state FROM case_step_states WHERE tenant_id = ?1", {tenant},
+  auto last = out.end();
+  // Every row of the tenant: one pass over the table.
+  auto rows = query_rows(c, "SELECT case_id, step_id, state FROM case_step_states NOT INDEXED WHERE tenant_id = ?1",
+                         {tenant},
                          [&](const Row& r) -> Result<bool> {
                            Columns k(r);
                            std::string case_id = k.text(0);
                            std::string step = k.text(1);
                            std::string state = k.text(2);
                            if (k.error()) return std::unexpected(*k.error());
-                           out[std::move(case_id)].insert_or_assign(std::move(step), std::move(state));
+                           if (last == out.end() || last->first != case_id)
+                             last = out.try_emplace(std::move(case_id)).first;
+                           last->second.insert_or_assign(std::move(step), std::move(state));
                            return true;
                          });
   if (!rows) return std::unexpected(std::move(rows.error()));
@@ -103,14 +127,23 @@ Result<std::vector<CaseRow>> case_rows(Store& store, std::string_view tenant, bo
   Connection& c = store.connection();
   auto rows = read_rows_only(c, tenant, with_counts, filter);
   if (!rows) return rows;
+  auto summaries = fields_by_keys(c, tenant, summary_keys(), true);
+  if (!summaries) return std::unexpected(std::move(summaries.error()));
   const GrantSets sets = grant_sets_of(store);
   if (restricted && sets.access) {
-    auto f = case_row_filter(c, tenant, sets, domain::Area::Faelle);
-    if (!f) return std::unexpected(std::move(f.error()));
-    keep_admitted(*rows, *f);
+    // The place of every case comes from the rows and summaries in hand.
+    RowFilter f;
+    for (const CaseRow& row : *rows) {
+      if (row.fixed_company_id) f.row_company.emplace(row.id, *row.fixed_company_id);
+      if (auto s = summaries->find(row.id); s != summaries->end()) {
+        if (auto b = s->second.find("case.branch"); b != s->second.end() && b->second.as_ref())
+          f.row_branch.emplace(row.id, *b->second.as_ref());
+      }
+    }
+    if (auto done = complete_case_row_filter(c, tenant, sets, domain::Area::Faelle, f); !done)
+      return std::unexpected(done.error());
+    keep_admitted(*rows, f);
   }
-  auto summaries = case_fields_by_keys(c, tenant, summary_keys());
-  if (!summaries) return std::unexpected(std::move(summaries.error()));
   auto states = all_step_states(c, tenant);
   if (!states) return std::unexpected(std::move(states.error()));
   for (CaseRow& row : *rows) {

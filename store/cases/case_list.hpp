@@ -23,6 +23,7 @@ struct CaseRow {
   std::string definition_id;
   std::uint32_t definition_version = 0;
   std::optional<std::string> number;
+  std::optional<std::string> fixed_company_id;
   std::int64_t open_step_tasks = 0;
   std::int64_t open_conflicts = 0;
   bool refused = false;
