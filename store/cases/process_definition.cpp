@@ -23,6 +23,20 @@ void set_definition_reader(DefinitionReader reader) {
   reader_slot() = std::move(reader);
 }
 
+Result<std::shared_ptr<const ProcessDefinition>> read_definition(std::string_view json) {
+  DefinitionReader reader;
+  {
+    std::lock_guard lock(reader_mutex());
+    reader = reader_slot();
+  }
+  if (!reader)
+    return std::unexpected(
+        Error::make(ErrorCode::DefinitionInvalid, {"process definitions cannot be read: no definition reader"}));
+  auto parsed = reader(json);
+  if (!parsed) return std::unexpected(Error::make(ErrorCode::DefinitionInvalid, {parsed.error()}));
+  return std::move(*parsed);
+}
+
 Result<CaseDefinition> load_for_case(Connection& c, std::string_view tenant, std::string_view definition_id,
                                      std::uint32_t version) {
   struct Stored {
@@ -45,16 +59,8 @@ Result<CaseDefinition> load_for_case(Connection& c, std::string_view tenant, std
   if (!*stored)
     return std::unexpected(
         Error::make(ErrorCode::UnknownDefinition, {std::string(definition_id), std::to_string(version)}));
-  DefinitionReader reader;
-  {
-    std::lock_guard lock(reader_mutex());
-    reader = reader_slot();
-  }
-  if (!reader)
-    return std::unexpected(
-        Error::make(ErrorCode::DefinitionInvalid, {"process definitions cannot be read: no definition reader"}));
-  auto parsed = reader((*stored)->json);
-  if (!parsed) return std::unexpected(Error::make(ErrorCode::DefinitionInvalid, {parsed.error()}));
+  auto parsed = read_definition((*stored)->json);
+  if (!parsed) return std::unexpected(std::move(parsed.error()));
   return CaseDefinition{std::string(definition_id), version, (*stored)->active, std::move(*parsed)};
 }
 

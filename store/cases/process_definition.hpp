@@ -54,6 +54,10 @@ using DefinitionReader =
     std::function<std::expected<std::shared_ptr<const ProcessDefinition>, std::string>(std::string_view json)>;
 void set_definition_reader(DefinitionReader reader);
 
+// Reads one stored definition document with the plugged-in reader; the
+// error is `DefinitionInvalid`.
+Result<std::shared_ptr<const ProcessDefinition>> read_definition(std::string_view json);
+
 // The definition a case runs on, with the active version of the same process.
 struct CaseDefinition {
   std::string id;

@@ -1,0 +1,75 @@
+#include "store/access/access_notes.hpp"
+
+namespace pelora::store {
+
+Status insert_activity_line(Connection& c, std::string_view tenant, const ActingPerson& person,
+                            const std::optional<std::string>& device_name, const ActivityEntry& entry,
+                            std::string_view at) {
+  auto r = execute(c,
+                   "INSERT INTO activity_log (tenant_id, at, actor_id, actor_name, device_name, kind, area, target_id,"
+                   " target_label, case_id, summary, details_json, device_time, hash)"
+                   " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,"
+                   " log_link((SELECT hash FROM activity_log WHERE tenant_id = ?1 ORDER BY seq DESC LIMIT 1),"
+                   " json_array(?1, ?2, ?13, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)))",
+                   {tenant, at, person.id, person.name, device_name, entry.kind, entry.area, entry.target_id,
+                    entry.target_label, entry.case_id, entry.summary, entry.details_json, entry.device_time});
+  if (!r) return std::unexpected(std::move(r.error()));
+  return {};
+}
+
+Result<bool> note_access(Store& store, std::string_view tenant, const ActingPerson& person,
+                         const std::optional<std::string>& device_name, const AccessNote& note) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto now = now_rfc3339();
+  if (!now) return std::unexpected(std::move(now.error()));
+  const std::string& when = note.device_time ? *note.device_time : *now;
+  std::string way;
+  if (note.details.is_object()) {
+    if (const json::Value* w = note.details.find("way"); w && w->is_string()) way = w->as_string();
+  }
+  auto repeat = query_row(store.connection(),
+                          "SELECT EXISTS (SELECT 1 FROM activity_log WHERE tenant_id = ?1 AND kind = ?2"
+                          " AND actor_id = ?3 AND actor_name = ?4 AND target_id = ?5"
+                          " AND COALESCE(json_extract(details_json, '$.way'), '') = ?6"
+                          " AND ABS(julianday(COALESCE(device_time, at)) - julianday(?7)) <= ?8 / 1440.0)",
+                          {tenant, "access", person.id, person.name, note.target_id, way, when,
+                           kAccessNoteWindowMinutes},
+                          col_flag);
+  if (!repeat) return std::unexpected(std::move(repeat.error()));
+  if (*repeat) return false;
+  ActivityEntry entry{"access",    note.area,      note.target_id,
+                      note.target_label, note.case_id, note.summary,
+                      note.device_time,  note.details.is_null() ? "{}" : json::to_text(note.details)};
+  if (auto w = insert_activity_line(store.connection(), tenant, person, device_name, entry, *now); !w)
+    return std::unexpected(std::move(w.error()));
+  return true;
+}
+
+Result<std::vector<ActivityLine>> access_notes(Store& store, std::string_view tenant, std::string_view case_id) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_rows(store.connection(),
+                    "SELECT seq, at, device_time, actor_id, actor_name, device_name, kind, area, target_id,"
+                    " target_label, case_id, summary, details_json FROM activity_log"
+                    " WHERE tenant_id = ?1 AND kind = ?2 AND case_id = ?3 ORDER BY seq DESC",
+                    {tenant, "access", case_id}, [](const Row& r) {
+                      Columns k(r);
+                      ActivityLine l{k.integer(0), k.text(1),  k.optional_text(2), k.text(3),
+                                     k.text(4),    k.optional_text(5), k.text(6),   k.text(7),
+                                     k.text(8),    k.text(9),  k.optional_text(10), k.text(11),
+                                     k.text(12)};
+                      return k.done(std::move(l));
+                    });
+}
+
+Result<std::vector<TaskRecord>> right_requests(Store& store, std::string_view tenant, std::string_view person_id,
+                                               std::string_view since) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_rows(store.connection(),
+                    std::string("SELECT ") + std::string(kTaskColumns) +
+                        " FROM tasks WHERE tenant_id = ?1 AND request_person = ?2 AND case_id IS NULL"
+                        " AND (status = 'open' OR julianday(closed_at) >= julianday(?3))"
+                        " ORDER BY created_at DESC, rowid DESC",
+                    {tenant, person_id, since}, map_task);
+}
+
+}  // namespace pelora::store
