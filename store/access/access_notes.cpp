@@ -1,21 +1,8 @@
 #include "store/access/access_notes.hpp"
 
-namespace pelora::store {
+#include "store/activity_log_link.hpp"
 
-Status insert_activity_line(Connection& c, std::string_view tenant, const ActingPerson& person,
-                            const std::optional<std::string>& device_name, const ActivityEntry& entry,
-                            std::string_view at) {
-  auto r = execute(c,
-                   "INSERT INTO activity_log (tenant_id, at, actor_id, actor_name, device_name, kind, area, target_id,"
-                   " target_label, case_id, summary, details_json, device_time, hash)"
-                   " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,"
-                   " log_link((SELECT hash FROM activity_log WHERE tenant_id = ?1 ORDER BY seq DESC LIMIT 1),"
-                   " json_array(?1, ?2, ?13, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)))",
-                   {tenant, at, person.id, person.name, device_name, entry.kind, entry.area, entry.target_id,
-                    entry.target_label, entry.case_id, entry.summary, entry.details_json, entry.device_time});
-  if (!r) return std::unexpected(std::move(r.error()));
-  return {};
-}
+namespace pelora::store {
 
 Result<bool> note_access(Store& store, std::string_view tenant, const ActingPerson& person,
                          const std::optional<std::string>& device_name, const AccessNote& note) {
@@ -37,11 +24,21 @@ Result<bool> note_access(Store& store, std::string_view tenant, const ActingPers
                           col_flag);
   if (!repeat) return std::unexpected(std::move(repeat.error()));
   if (*repeat) return false;
-  ActivityEntry entry{"access",    note.area,      note.target_id,
-                      note.target_label, note.case_id, note.summary,
-                      note.device_time,  note.details.is_null() ? "{}" : json::to_text(note.details)};
-  if (auto w = insert_activity_line(store.connection(), tenant, person, device_name, entry, *now); !w)
-    return std::unexpected(std::move(w.error()));
+  activity_log::Line line;
+  line.tenant_id = std::string(tenant);
+  line.at = *now;
+  line.actor_id = person.id;
+  line.actor_name = person.name;
+  line.device_name = device_name;
+  line.kind = "access";
+  line.area = note.area;
+  line.target_id = note.target_id;
+  line.target_label = note.target_label;
+  line.case_id = note.case_id;
+  line.summary = note.summary;
+  line.details_json = note.details.is_null() ? "{}" : json::to_text(note.details);
+  line.device_time = note.device_time;
+  if (auto w = activity_log::insert_line(store.connection(), line); !w) return std::unexpected(std::move(w.error()));
   return true;
 }
 

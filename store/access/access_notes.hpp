@@ -57,17 +57,4 @@ Result<std::vector<ActivityLine>> access_notes(Store& store, std::string_view te
 Result<std::vector<TaskRecord>> right_requests(Store& store, std::string_view tenant, std::string_view person_id,
                                                std::string_view since);
 
-// Writes one line of the activity log, linked into the tenant's hash chain in
-// the same statement.
-struct ActivityEntry {
-  std::string kind, area, target_id, target_label;
-  std::optional<std::string> case_id;
-  std::string summary;
-  std::optional<std::string> device_time;
-  std::string details_json = "{}";
-};
-Status insert_activity_line(Connection& c, std::string_view tenant, const ActingPerson& person,
-                            const std::optional<std::string>& device_name, const ActivityEntry& entry,
-                            std::string_view at);
-
 }  // namespace pelora::store

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/access/access_checks.hpp"
+#include "store/cases.hpp"
 #include "store/cases/field_json.hpp"
 #include "support/time/iso_text.hpp"
 
@@ -135,13 +136,7 @@ Result<std::vector<std::string>> field_change_times(Store& store, std::string_vi
                                                     std::string_view key) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   if (auto a = check_case_access(store, tenant, case_id); !a) return std::unexpected(std::move(a.error()));
-  return query_rows(store.connection(),
-                    "SELECT coalesce(e.device_time, e.recorded_at) FROM case_events e"
-                    " WHERE e.tenant_id = ?1 AND e.case_id = ?2 AND e.kind = 'case_data_updated'"
-                    " AND json_valid(e.payload_json)"
-                    " AND EXISTS (SELECT 1 FROM json_each(e.payload_json, '$.changed') j WHERE j.value = ?3)"
-                    " ORDER BY e.logical_time",
-                    {tenant, case_id, key}, col_text);
+  return cases::field_change_times(store.connection(), tenant, case_id, key);
 }
 
 Result<std::vector<OptionRequestRow>> option_request_rows(Store& store, std::string_view tenant,
