@@ -1,0 +1,100 @@
+#include "store/cases/cremation_reads.hpp"
+
+#include "store/access/access_checks.hpp"
+#include "store/cases/field_json.hpp"
+#include "store/cases/process_definition.hpp"
+
+namespace pelora::store {
+
+Result<std::vector<CaseSnapshot>> cremation_candidates(Store& store, std::string_view tenant, std::string_view since) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  Connection& c = store.connection();
+  auto query = prepare_cached_statement(
+      c,
+      "SELECT c.id FROM cases c WHERE c.tenant_id = ?1 AND c.trashed_at IS NULL AND c.definition_id <> ?2"
+      " AND julianday(c.created_at) >= julianday(?4) AND ("
+      " (EXISTS (SELECT 1 FROM case_fields f WHERE f.tenant_id = c.tenant_id AND f.case_id = c.id"
+      "   AND f.key = 'funeral.kind' AND f.value_json = ?3)"
+      "  AND NOT EXISTS (SELECT 1 FROM case_fields f WHERE f.tenant_id = c.tenant_id AND f.case_id = c.id"
+      "   AND f.key = 'cremation.urn_received_at'))"
+      " OR (EXISTS (SELECT 1 FROM case_fields f WHERE f.tenant_id = c.tenant_id AND f.case_id = c.id"
+      "   AND f.key = 'transfer.planned_at')"
+      "  AND NOT EXISTS (SELECT 1 FROM case_fields f WHERE f.tenant_id = c.tenant_id AND f.case_id = c.id"
+      "   AND f.key = 'transfer.taken_over_at')))"
+      " ORDER BY c.created_at, c.id");
+  if (!query) return std::unexpected(std::move(query.error()));
+  auto feuer = encode_field_value(domain::FieldValue::text("feuer"));
+  if (!feuer) return std::unexpected(std::move(feuer.error()));
+  auto ids = read_rows(*query, {tenant, "archiv", *feuer, since}, col_text);
+  if (!ids) return std::unexpected(std::move(ids.error()));
+
+  std::vector<CaseSnapshot> out;
+  if (ids->empty()) return out;
+  std::map<std::pair<std::string, std::uint32_t>, CaseDefinition> definitions;
+  auto staff = staff_candidates(c, tenant);
+  if (!staff) return std::unexpected(std::move(staff.error()));
+  for (const std::string& id : *ids) {
+    CaseSnapshot snap;
+    auto record = read_case(c, tenant, id);
+    if (!record) return std::unexpected(std::move(record.error()));
+    snap.record = std::move(*record);
+    const auto key = std::pair{snap.record.definition_id, snap.record.definition_version};
+    auto def = definitions.find(key);
+    if (def == definitions.end()) {
+      auto loaded = load_for_case(c, tenant, key.first, key.second);
+      if (!loaded) return std::unexpected(std::move(loaded.error()));
+      def = definitions.emplace(key, std::move(*loaded)).first;
+    }
+    auto assignees = read_step_assignees(c, tenant, id);
+    if (!assignees) return std::unexpected(std::move(assignees.error()));
+    snap.step_candidates = def->second.definition->step_candidates(snap.record, *assignees, *staff);
+    auto states = read_step_states(c, tenant, id);
+    if (!states) return std::unexpected(std::move(states.error()));
+    snap.step_states = std::move(*states);
+    out.push_back(std::move(snap));
+  }
+  return out;
+}
+
+Result<std::optional<RuleTaskState>> rule_task_state(Store& store, std::string_view tenant, std::string_view case_id,
+                                                     std::string_view rule_id) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  if (auto a = check_case_access(store, tenant, case_id); !a) return std::unexpected(std::move(a.error()));
+  return query_optional_row(store.connection(),
+                            "SELECT status, delivery, delivery_note FROM tasks"
+                            " WHERE tenant_id = ?1 AND case_id = ?2 AND rule_id = ?3 ORDER BY rowid DESC LIMIT 1",
+                            {tenant, case_id, rule_id}, [](const Row& r) {
+                              Columns k(r);
+                              RuleTaskState s{k.text(0), k.optional_text(1), k.optional_text(2)};
+                              return k.done(std::move(s));
+                            });
+}
+
+Result<DriverSettings> driver_settings(Store& store, std::string_view tenant) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto row = query_optional_row(store.connection(),
+                                "SELECT driver_ids, driver_activity_id FROM tenant_settings WHERE tenant_id = ?1",
+                                {tenant}, [](const Row& r) {
+                                  Columns k(r);
+                                  std::string ids = k.text(0);
+                                  DriverSettings s{id_list_or_empty(ids), k.optional_text(1)};
+                                  return k.done(std::move(s));
+                                });
+  if (!row) return std::unexpected(std::move(row.error()));
+  if (!*row) return DriverSettings{};
+  return std::move(**row);
+}
+
+Result<std::vector<TripRow>> trips_from(Store& store, std::string_view tenant, std::string_view trip_key) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_rows(store.connection(),
+                    "SELECT trip_key, id, removed_at IS NOT NULL, trip_state FROM appointments"
+                    " WHERE tenant_id = ?1 AND trip_key >= ?2 ORDER BY at, id",
+                    {tenant, trip_key}, [](const Row& r) {
+                      Columns k(r);
+                      TripRow t{k.text(0), k.text(1), k.flag(2), k.optional_text(3)};
+                      return k.done(std::move(t));
+                    });
+}
+
+}  // namespace pelora::store
