@@ -10,7 +10,7 @@ namespace pelora::store {
 namespace {
 
 using domain::Area;
-using domain::Requirement;
+
 using OptPlace = std::optional<domain::Place>;
 
 bool one_of(std::string_view kind, std::initializer_list<std::string_view> kinds) {
@@ -72,7 +72,7 @@ struct Check {
       return true;
     auto places = staff_places(c, tenant, *task.request_person);
     if (!places) return std::unexpected(std::move(places.error()));
-    const auto need = Requirement::area(Area::Benutzer, "bearbeiten");
+    const auto need = domain::Requirement::area(Area::Benutzer, "bearbeiten");
     return std::any_of(places->begin(), places->end(),
                        [&](const domain::Place& p) { return grants_allow(*sets.access, sets.visibility, need, p); });
   }
@@ -87,24 +87,24 @@ Result<std::optional<TaskRecord>> task_by_id(Connection& c, std::string_view ten
 
 }  // namespace
 
-Requirement action_requirement(std::string_view kind) {
+domain::Requirement action_requirement(std::string_view kind) {
   if (one_of(kind, {"assign_task", "assign_step", "add_task", "finish_task", "resume_task", "drop_task",
                     "send_prepared", "set_task_appointment", "reschedule_task", "set_task_note", "edit_task"}))
-    return Requirement::area(Area::Aufgaben, "eigene");
-  if (one_of(kind, {"trash_case", "restore_case"})) return Requirement::right(domain::Right::FaelleLoeschen);
+    return domain::Requirement::area(Area::Aufgaben, "eigene");
+  if (one_of(kind, {"trash_case", "restore_case"})) return domain::Requirement::right(domain::Right::FaelleLoeschen);
   if (one_of(kind, {"add_deregistration", "edit_deregistration", "remove_deregistration", "mark_deregistration",
                     "undo_deregistration", "confirm_deregistration", "nothing_to_deregister"}))
-    return Requirement::area(Area::Abmeldungen, "bearbeiten");
+    return domain::Requirement::area(Area::Abmeldungen, "bearbeiten");
   if (one_of(kind, {"set_appointment_seat", "set_flow_seat"}))
-    return Requirement::area(Area::TeamEinstellungen, "bearbeiten");
-  return Requirement::area(Area::Faelle, "bearbeiten");
+    return domain::Requirement::area(Area::TeamEinstellungen, "bearbeiten");
+  return domain::Requirement::area(Area::Faelle, "bearbeiten");
 }
 
 Result<std::optional<domain::Place>> action_access(Connection& c, std::string_view tenant,
                                                    const std::optional<std::string>& actor_id,
                                                    const ActionFacts& action, const Actor& actor) {
   if (!actor.rights || !actor.access) return OptPlace{};
-  const Requirement need = action_requirement(action.kind);
+  const domain::Requirement need = action_requirement(action.kind);
   const Check check{c, tenant, case_data_or_step(action.kind), actor.sets()};
   const std::string_view kind = action.kind;
 
