@@ -147,7 +147,7 @@ BENCHMARK(BM_WriteTenThousandCases)->Unit(benchmark::kMillisecond)->Iterations(3
 
 void BM_ListTenThousandCases(benchmark::State& state) {
   Store& store = filled_store();
-  store.sign_in(std::nullopt, nullptr);
+  store.sign_in(std::nullopt, std::nullopt);
   for (auto _ : state) {
     auto rows = case_list_with_counts(store, kTenant);
     if (!rows || rows->size() != kCases) state.SkipWithError("list failed");
@@ -161,19 +161,19 @@ void BM_ListTenThousandCasesRestricted(benchmark::State& state) {
   domain::Access a;
   a.own.company_id = "f1";
   a.grants.push_back({domain::Area::Faelle, "sehen", domain::Reach::Firma});
-  store.sign_in(SignedInPerson{"anna", "Anna"}, std::make_shared<AccessGrants>(std::move(a)));
+  store.sign_in(SignedInPerson{"anna", "Anna"}, std::move(a));
   for (auto _ : state) {
     auto rows = case_list_with_counts(store, kTenant);
     if (!rows) state.SkipWithError("list failed");
     benchmark::DoNotOptimize(rows);
   }
-  store.sign_in(std::nullopt, nullptr);
+  store.sign_in(std::nullopt, std::nullopt);
 }
 BENCHMARK(BM_ListTenThousandCasesRestricted)->Unit(benchmark::kMillisecond);
 
 void BM_CaseView(benchmark::State& state) {
   Store& store = filled_store();
-  store.sign_in(std::nullopt, nullptr);
+  store.sign_in(std::nullopt, std::nullopt);
   for (auto _ : state) {
     auto view = case_view(store, kTenant, "case-4711");
     if (!view) state.SkipWithError(view.error().message().c_str());
@@ -186,7 +186,7 @@ BENCHMARK(BM_CaseView)->Unit(benchmark::kMicrosecond);
 // costs without decrypting the pages on every read.
 void BM_ListTenThousandCasesWarmCache(benchmark::State& state) {
   Store& store = filled_store();
-  store.sign_in(std::nullopt, nullptr);
+  store.sign_in(std::nullopt, std::nullopt);
   (void)execute_script(store.connection(), "PRAGMA cache_size = -65536");
   (void)case_list_with_counts(store, kTenant);
   for (auto _ : state) {

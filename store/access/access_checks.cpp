@@ -21,19 +21,8 @@ bool listed(const std::vector<std::string>& ids, std::string_view id) {
 
 }  // namespace
 
-bool AccessGrants::allows(const Requirement& requirement, const store::Place& place) const {
-  auto area = domain::area_from_key(requirement.area);
-  if (!area) return false;
-  return access_.allows(domain::Requirement::area(*area, requirement.level),
-                        domain::Place{place.company_id, place.branch_id});
-}
-
 GrantSets grant_sets_of(const Store& store) {
-  auto unwrap = [](const GrantSet* set) -> const domain::Access* {
-    if (const auto* grants = dynamic_cast<const AccessGrants*>(set)) return &grants->access();
-    return nullptr;
-  };
-  return {unwrap(store.access()), unwrap(store.visibility())};
+  return {store.access() ? &*store.access() : nullptr, store.visibility() ? &*store.visibility() : nullptr};
 }
 
 Error forbidden(const domain::Requirement& requirement) {

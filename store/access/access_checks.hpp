@@ -24,18 +24,6 @@ struct GrantSets {
   const domain::Access* visibility = nullptr;
 };
 
-// A grant set as the store holds it for the signed-in person, backed by the
-// rights model's grants.
-class AccessGrants final : public GrantSet {
- public:
-  explicit AccessGrants(domain::Access access) : access_(std::move(access)) {}
-  bool allows(const Requirement& requirement, const store::Place& place) const override;
-  const domain::Access& access() const { return access_; }
-
- private:
-  domain::Access access_;
-};
-
 // The grant sets of the store's signed-in person.
 GrantSets grant_sets_of(const Store& store);
 

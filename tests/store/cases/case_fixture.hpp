@@ -154,7 +154,7 @@ class CaseStoreTest : public ::testing::Test {
     a.own.firm_branch_ids = {"b1"};
     for (const auto& [area, level] : levels) a.grants.push_back({area, level, domain::Reach::Firma});
     if (cases) a.helper = domain::Helper{*cases};
-    store_->sign_in(SignedInPerson{person, person}, std::make_shared<AccessGrants>(std::move(a)));
+    store_->sign_in(SignedInPerson{person, person}, std::move(a));
   }
 
   TempDir dir_;

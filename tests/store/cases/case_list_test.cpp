@@ -97,7 +97,7 @@ TEST_F(CaseListTest, RestrictedListsAndCoolingBoard) {
   a.own.company_id = "f1";
   a.grants.push_back({Area::Faelle, "sehen", domain::Reach::Firma});
   a.grants.push_back({Area::Kuehlung, "sehen", domain::Reach::Alle});
-  store().sign_in(SignedInPerson{"kim", "Kim"}, std::make_shared<AccessGrants>(std::move(a)));
+  store().sign_in(SignedInPerson{"kim", "Kim"}, std::move(a));
   EXPECT_EQ(ids(cooling_only_cases(store(), kTenant)), (V{"b"}));
 }
 
