@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,7 @@ struct RawPlaceSet {
 };
 struct RawVisibility {
   std::map<std::string, RawPlaceSet, RightsWordOrder> areas;
-  std::optional<std::vector<std::string>> cases;
+  std::optional<std::set<std::string>> cases;  // each id once, in byte order
 };
 
 const json::Record& json_record(json::Type<RawRights>);
