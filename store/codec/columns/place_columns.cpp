@@ -11,7 +11,7 @@ namespace pelora::store {
 const json::Record& json_record(json::Type<ContactEntry>) {
   static constexpr json::Field fields[] = {
       json::field<&ContactEntry::value>("value"),
-      json::field<&ContactEntry::label>("label").skip_if_none(),
+      json::field<&ContactEntry::label>("label").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"ContactEntry", fields};
   return record;
