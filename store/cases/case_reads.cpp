@@ -4,6 +4,9 @@
 
 #include "store/access/access_checks.hpp"
 #include "store/cases.hpp"
+#include "store/meta.hpp"
+#include "domain/rights/rights_json.hpp"
+#include "support/json/json.hpp"
 #include "store/cases/field_json.hpp"
 #include "support/time/iso_text.hpp"
 
@@ -211,6 +214,15 @@ Result<std::vector<PrintOrder>> case_print_orders(Store& store, std::string_view
                                    c.optional_text(14), c.text(15),  c.text(16)};
                       return c.done(std::move(o));
                     });
+}
+
+Result<std::optional<domain::Visibility>> sight_visibility_of(Connection& c) {
+  auto text = meta::get(c, "sight_visibility");
+  if (!text) return std::unexpected(std::move(text.error()));
+  if (!*text) return std::optional<domain::Visibility>{};
+  auto v = json::from_text<domain::Visibility>(**text);
+  if (!v) return std::optional<domain::Visibility>{};
+  return std::optional(std::move(*v));
 }
 
 bool list_contains(const std::vector<std::string>& list, std::string_view text) {

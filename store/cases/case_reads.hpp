@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "domain/cases/field_value.hpp"
+#include "domain/rights/visibility.hpp"
 #include "store/store.hpp"
 
 namespace pelora::store {
@@ -82,6 +83,10 @@ struct PrintOrder {
   bool operator==(const PrintOrder&) const = default;
 };
 Result<std::vector<PrintOrder>> case_print_orders(Store& store, std::string_view tenant, std::string_view case_id);
+
+// The device's recorded sight (meta "sight_visibility"); a value that does
+// not read counts as none.
+Result<std::optional<domain::Visibility>> sight_visibility_of(Connection& c);
 
 // Whether `text` equals one of `list`.
 bool list_contains(const std::vector<std::string>& list, std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/rights/rights_json.hpp"
+#include "support/json/json.hpp"
 #include "tests/store/cases/case_fixture.hpp"
 
 namespace pelora::store {
@@ -105,6 +107,16 @@ TEST_F(CaseReadsTest, OptionRequestRowsInTheWindow) {
   std::vector<std::pair<std::string, std::string>> ids;
   for (const auto& r : *got) ids.emplace_back(r.case_id, r.row.id);
   EXPECT_EQ(ids, (std::vector<std::pair<std::string, std::string>>{{"c1", "r9"}, {"c2", "r1"}, {"c2", "r3"}}));
+}
+
+TEST_F(CaseReadsTest, SightVisibilityReadsLeniently) {
+  EXPECT_EQ(sight_visibility_of(c()).value(), std::nullopt);
+  exec("INSERT INTO meta (key, value) VALUES ('sight_visibility', 'not json')");
+  EXPECT_EQ(sight_visibility_of(c()).value(), std::nullopt);
+  domain::Visibility v;
+  v.cases = std::set<std::string>{"c1"};
+  exec("UPDATE meta SET value = ?1 WHERE key = 'sight_visibility'", {json::to_text(v)});
+  EXPECT_EQ(sight_visibility_of(c()).value(), v);
 }
 
 TEST_F(CaseReadsTest, SmallHelpers) {
