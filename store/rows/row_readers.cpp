@@ -48,7 +48,38 @@ Result<VehicleRow> vehicle_row(const Row& r) {
   return v;
 }
 
+Result<TaskTypeRow> task_type_row(const Row& r) {
+  Columns col(r);
+  TaskTypeRow t;
+  t.id = col.text(0);
+  t.key = col.text(1);
+  t.name = col.text(2);
+  t.activity_id = col.optional_text(3);
+  t.kind = col.text(4);
+  const std::optional<std::string> action = col.optional_text(5);
+  t.remind_before_hours = col.optional_u32(6);
+  t.escalate_after_hours = col.optional_u32(7);
+  t.active = col.flag(8);
+  t.tuev_days_before = col.optional_u32(9);
+  t.invoice_overdue_days = col.optional_u32(10);
+  t.subject = col.text(11);
+  t.stock_low = col.flag(12);
+  if (col.error()) return std::unexpected(*col.error());
+  auto read = task_type_action_of(action);
+  if (!read) return std::unexpected(std::move(read.error()));
+  t.action = std::move(*read);
+  return t;
+}
+
 }  // namespace
+
+Result<std::vector<TaskTypeRow>> task_types(Connection& c, std::string_view tenant_id) {
+  return query_rows(c,
+                    "SELECT id, key, name, activity_id, kind, action_json, remind_before_hours, escalate_after_hours, "
+                    "active, tuev_days_before, invoice_overdue_days, subject, stock_low FROM task_types "
+                    "WHERE tenant_id = ?1 ORDER BY name COLLATE NOCASE, id",
+                    {tenant_id}, task_type_row);
+}
 
 Result<std::vector<VehicleRow>> vehicles(Connection& c, std::string_view tenant_id) {
   return query_rows(c,

@@ -1,6 +1,7 @@
 #pragma once
 // Row readers of lists that do more than copy columns: the vehicles (with
-// their due date and JSON lists) and the approvers of staff members.
+// their due date and JSON lists), the task types (with their stored action)
+// and the approvers of staff members.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "store/codec/task_type_action.hpp"
 #include "store/statement.hpp"
 #include "support/time/date.hpp"
 
@@ -32,6 +34,27 @@ struct VehicleRow {
 // an empty list; a wrong column type, a coffin count outside 0 to 255 or a due
 // date that does not parse (`Encoding`) fails the whole list.
 Result<std::vector<VehicleRow>> vehicles(Connection& c, std::string_view tenant_id);
+
+struct TaskTypeRow {
+  std::string id;
+  std::string key;
+  std::string name;
+  std::optional<std::string> activity_id;
+  std::string kind;
+  TaskTypeAction action;  // NULL: no action and no call
+  std::optional<std::uint32_t> remind_before_hours;
+  std::optional<std::uint32_t> escalate_after_hours;
+  bool active = true;
+  std::optional<std::uint32_t> tuev_days_before;
+  std::optional<std::uint32_t> invoice_overdue_days;
+  std::string subject;
+  bool stock_low = false;
+  bool operator==(const TaskTypeRow&) const = default;
+};
+
+// The tenant's task types by name regardless of letter case, then id. A
+// stored action that does not read fails the list with `Encoding`.
+Result<std::vector<TaskTypeRow>> task_types(Connection& c, std::string_view tenant_id);
 
 // Staff id -> the ids of the people who approve for them, in stored order
 // (an unreadable list is empty).

@@ -17,7 +17,11 @@ std::unique_ptr<Connection> tables() {
                              "CREATE TABLE vehicles (tenant_id TEXT, id TEXT, name TEXT, plate TEXT, tuev_due TEXT, "
                              "active INTEGER, workshop_id TEXT, kind_id TEXT, uses TEXT, coffins INTEGER, "
                              "carriers TEXT, company_ids TEXT);"
-                             "CREATE TABLE staff (tenant_id TEXT, id TEXT, name TEXT, approvers TEXT);"));
+                             "CREATE TABLE staff (tenant_id TEXT, id TEXT, name TEXT, approvers TEXT);"
+                             "CREATE TABLE task_types (tenant_id TEXT, id TEXT, key TEXT, name TEXT, activity_id TEXT, "
+                             "kind TEXT, action_json TEXT, remind_before_hours INTEGER, escalate_after_hours INTEGER, "
+                             "active INTEGER, tuev_days_before INTEGER, invoice_overdue_days INTEGER, subject TEXT, "
+                             "stock_low INTEGER);"));
   return c;
 }
 
@@ -56,6 +60,37 @@ TEST(VehicleRows, ListsAreLenientDatesAndCountsAreNot) {
   auto bad_count = vehicles(*c, "t1");
   ASSERT_FALSE(bad_count.has_value());
   EXPECT_TRUE(bad_count.error().is(ErrorCode::Sqlite));
+}
+
+TEST(TaskTypeRows, OrderedByNameIgnoringCaseThenId) {
+  auto c = tables();
+  ASSERT_TRUE(execute_script(*c,
+                             "INSERT INTO task_types VALUES "
+                             "('t1', 'b', 'k1', 'anruf', NULL, 'manual', NULL, 24, NULL, 1, NULL, NULL, '', 0),"
+                             "('t1', 'a', 'k2', 'Anruf', 'act', 'manual', NULL, NULL, 48, 0, 30, 14, 'S', 1),"
+                             "('t1', 'c', 'k3', 'Brief', NULL, 'manual', NULL, NULL, NULL, 1, NULL, NULL, '', 0);"));
+  auto list = task_types(*c, "t1");
+  ASSERT_TRUE(list.has_value()) << list.error().message();
+  ASSERT_EQ(list->size(), 3u);
+  EXPECT_EQ((*list)[0].id, "a");
+  EXPECT_EQ((*list)[1].id, "b");
+  EXPECT_EQ((*list)[2].id, "c");
+  EXPECT_EQ((*list)[0].escalate_after_hours, 48u);
+  EXPECT_EQ((*list)[0].invoice_overdue_days, 14u);
+  EXPECT_TRUE((*list)[0].stock_low);
+  EXPECT_FALSE((*list)[0].active);
+  EXPECT_EQ((*list)[1].remind_before_hours, 24u);
+  EXPECT_EQ((*list)[1].action, TaskTypeAction{});
+
+  ASSERT_TRUE(execute(*c, "UPDATE task_types SET action_json = '{kaputt' WHERE id = 'c'"));
+  auto bad = task_types(*c, "t1");
+  ASSERT_FALSE(bad.has_value());
+  EXPECT_TRUE(bad.error().is(ErrorCode::Encoding));
+
+  ASSERT_TRUE(execute(*c, "UPDATE task_types SET action_json = NULL, remind_before_hours = -1 WHERE id = 'c'"));
+  auto out_of_range = task_types(*c, "t1");
+  ASSERT_FALSE(out_of_range.has_value());
+  EXPECT_TRUE(out_of_range.error().is(ErrorCode::Sqlite));
 }
 
 TEST(StaffApprovers, KeepTheirStoredOrder) {
