@@ -2,11 +2,11 @@
 // records, against RapidJSON's DOM and nlohmann/json in the same run.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <rapidjson/document.h>
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <rapidjson/document.h>
 #include <string>
 #include <vector>
 

@@ -21,7 +21,9 @@ using msg::expected_bool;
 using msg::expected_f64;
 using msg::expected_string;
 
-bool is_number_start(int c) { return c == '-' || (c >= '0' && c <= '9'); }
+bool is_number_start(int c) {
+  return c == '-' || (c >= '0' && c <= '9');
+}
 }  // namespace
 
 bool read_bool(TextReader& r, bool& out) {
@@ -104,19 +106,32 @@ bool read_double(TextReader& r, double& out) {
   Number n;
   if (!r.number(n)) return false;
   switch (n.kind) {
-    case Number::Kind::unsigned_int: out = static_cast<double>(n.u); break;
-    case Number::Kind::signed_int: out = static_cast<double>(n.i); break;
-    case Number::Kind::floating: out = n.f; break;
+    case Number::Kind::unsigned_int:
+      out = static_cast<double>(n.u);
+      break;
+    case Number::Kind::signed_int:
+      out = static_cast<double>(n.i);
+      break;
+    case Number::Kind::floating:
+      out = n.f;
+      break;
   }
   return true;
 }
 
 bool read_double(const Value& v, double& out, TreeReader& t) {
   switch (v.kind()) {
-    case Value::Kind::unsigned_int: out = static_cast<double>(v.as_unsigned()); return true;
-    case Value::Kind::signed_int: out = static_cast<double>(v.as_signed()); return true;
-    case Value::Kind::floating: out = v.as_double(); return true;
-    default: return t.invalid_type(v, expected_f64);
+    case Value::Kind::unsigned_int:
+      out = static_cast<double>(v.as_unsigned());
+      return true;
+    case Value::Kind::signed_int:
+      out = static_cast<double>(v.as_signed());
+      return true;
+    case Value::Kind::floating:
+      out = v.as_double();
+      return true;
+    default:
+      return t.invalid_type(v, expected_f64);
   }
 }
 

@@ -136,8 +136,7 @@ struct Codec<bool> {
 };
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-struct Codec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) struct Codec<T> {
   static constexpr std::int64_t lo = static_cast<std::int64_t>(std::numeric_limits<T>::min());
   static constexpr std::uint64_t hi = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
   static bool read(TextReader& r, T& out) {
@@ -341,8 +340,8 @@ bool read_fixed(const Value& v, std::size_t n, std::string_view expected, TreeRe
     t.pop_path();
   }
   if (a.size() > n)
-    return t.fail(msg::invalid_length(a.size(), t.buffered() ? msg::elements_in_sequence(n)
-                                                              : std::string(msg::fewer_elements)));
+    return t.fail(
+        msg::invalid_length(a.size(), t.buffered() ? msg::elements_in_sequence(n) : std::string(msg::fewer_elements)));
   return true;
 }
 using msg::array_of_length;
@@ -358,8 +357,9 @@ struct Codec<std::array<T, N>> {
     return detail::read_fixed(r, N, expected, [&](std::size_t i) { return Codec<T>::read(r, out[i]); });
   }
   static bool read(const Value& v, std::array<T, N>& out, TreeReader& t) {
-    return detail::read_fixed(v, N, detail::array_of_length(N), t,
-                              [&, i = std::size_t{0}](const Value& e) mutable { return Codec<T>::read(e, out[i++], t); });
+    return detail::read_fixed(v, N, detail::array_of_length(N), t, [&, i = std::size_t{0}](const Value& e) mutable {
+      return Codec<T>::read(e, out[i++], t);
+    });
   }
   static void write(Writer& w, const std::array<T, N>& a) {
     w.begin_array();

@@ -22,9 +22,15 @@ std::string invalid_value(std::string_view found, std::string_view expected) {
 std::string invalid_length(std::uint64_t n, std::string_view expected) {
   return fmt::format("invalid length {}, expected {}", n, expected);
 }
-std::string missing_field(std::string_view key) { return fmt::format("missing field `{}`", key); }
-std::string duplicate_field(std::string_view key) { return fmt::format("duplicate field `{}`", key); }
-std::string unknown_field(std::string_view key) { return fmt::format("unknown field `{}`", key); }
+std::string missing_field(std::string_view key) {
+  return fmt::format("missing field `{}`", key);
+}
+std::string duplicate_field(std::string_view key) {
+  return fmt::format("duplicate field `{}`", key);
+}
+std::string unknown_field(std::string_view key) {
+  return fmt::format("unknown field `{}`", key);
+}
 
 std::string unknown_variant(std::string_view word, const std::string_view* words, std::size_t count) {
   std::string out = fmt::format("unknown variant `{}`, ", word);
@@ -61,8 +67,12 @@ std::string elements_in_sequence(std::size_t n) {
   return fmt::format("{} {} in sequence", n, n == 1 ? "element" : "elements");
 }
 
-std::string array_of_length(std::size_t n) { return fmt::format("an array of length {}", n); }
-std::string variant_index(std::size_t n) { return fmt::format("variant index 0 <= i < {}", n); }
+std::string array_of_length(std::size_t n) {
+  return fmt::format("an array of length {}", n);
+}
+std::string variant_index(std::size_t n) {
+  return fmt::format("variant index 0 <= i < {}", n);
+}
 std::string tagged_enum(std::string_view kind, std::string_view name) {
   return fmt::format("{}{}enum {}", kind, kind.empty() ? "" : " ", name);
 }
@@ -70,9 +80,15 @@ std::string unit_variant(std::string_view enum_name, std::string_view variant) {
   return fmt::format("unit variant {}::{}", enum_name, variant);
 }
 
-std::string found_bool(bool b) { return b ? "boolean `true`" : "boolean `false`"; }
-std::string found_unsigned(std::uint64_t v) { return fmt::format("integer `{}`", v); }
-std::string found_signed(std::int64_t v) { return fmt::format("integer `{}`", v); }
+std::string found_bool(bool b) {
+  return b ? "boolean `true`" : "boolean `false`";
+}
+std::string found_unsigned(std::uint64_t v) {
+  return fmt::format("integer `{}`", v);
+}
+std::string found_signed(std::int64_t v) {
+  return fmt::format("integer `{}`", v);
+}
 std::string found_float(double v) {
   std::string out = "floating point `";
   append_double(out, v);
@@ -84,12 +100,24 @@ std::string found_string(std::string_view s) {
   std::string out = "string \"";
   for (unsigned char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\0': out += "\\0"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\0':
+        out += "\\0";
+        break;
       default:
         if (c < 0x20 || c == 0x7f)
           fmt::format_to(std::back_inserter(out), "\\u{{{:x}}}", c);

@@ -72,9 +72,12 @@ void append_double(std::string& out, double v) {
 
 std::string describe(const Number& n) {
   switch (n.kind) {
-    case Number::Kind::unsigned_int: return msg::found_unsigned(n.u);
-    case Number::Kind::signed_int: return msg::found_signed(n.i);
-    case Number::Kind::floating: break;
+    case Number::Kind::unsigned_int:
+      return msg::found_unsigned(n.u);
+    case Number::Kind::signed_int:
+      return msg::found_signed(n.i);
+    case Number::Kind::floating:
+      break;
   }
   return msg::found_float(n.f);
 }

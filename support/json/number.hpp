@@ -17,9 +17,24 @@ struct Number {
     double f;
   };
   Number() : u(0) {}
-  static Number from_unsigned(std::uint64_t v) { Number n; n.kind = Kind::unsigned_int; n.u = v; return n; }
-  static Number from_signed(std::int64_t v) { Number n; n.kind = Kind::signed_int; n.i = v; return n; }
-  static Number from_double(double v) { Number n; n.kind = Kind::floating; n.f = v; return n; }
+  static Number from_unsigned(std::uint64_t v) {
+    Number n;
+    n.kind = Kind::unsigned_int;
+    n.u = v;
+    return n;
+  }
+  static Number from_signed(std::int64_t v) {
+    Number n;
+    n.kind = Kind::signed_int;
+    n.i = v;
+    return n;
+  }
+  static Number from_double(double v) {
+    Number n;
+    n.kind = Kind::floating;
+    n.f = v;
+    return n;
+  }
 };
 
 // Appends the decimal digits of an integer.

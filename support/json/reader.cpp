@@ -7,7 +7,9 @@ namespace pelora::json {
 
 namespace {
 
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
 
 // Bytes that end the fast path of a string: '"', '\\', control characters and
 // every byte of a multi-byte UTF-8 sequence.
@@ -177,7 +179,8 @@ bool TextReader::string_impl(std::string_view* out) {
       return true;
     }
     if (c >= 0x80) {
-      const int n = utf8_length(reinterpret_cast<const unsigned char*>(p_), reinterpret_cast<const unsigned char*>(end_));
+      const int n =
+          utf8_length(reinterpret_cast<const unsigned char*>(p_), reinterpret_cast<const unsigned char*>(end_));
       if (n < 0) {
         p_ = end_;
         return fail_here(std::string(msg::eof_string));
@@ -198,14 +201,30 @@ bool TextReader::string_impl(std::string_view* out) {
     const char e = *p_++;
     char plain = 0;
     switch (e) {
-      case '"': plain = '"'; break;
-      case '\\': plain = '\\'; break;
-      case '/': plain = '/'; break;
-      case 'b': plain = '\b'; break;
-      case 'f': plain = '\f'; break;
-      case 'n': plain = '\n'; break;
-      case 'r': plain = '\r'; break;
-      case 't': plain = '\t'; break;
+      case '"':
+        plain = '"';
+        break;
+      case '\\':
+        plain = '\\';
+        break;
+      case '/':
+        plain = '/';
+        break;
+      case 'b':
+        plain = '\b';
+        break;
+      case 'f':
+        plain = '\f';
+        break;
+      case 'n':
+        plain = '\n';
+        break;
+      case 'r':
+        plain = '\r';
+        break;
+      case 't':
+        plain = '\t';
+        break;
       case 'u': {
         std::uint32_t cp;
         if (!hex_escape(cp)) return false;
@@ -240,7 +259,9 @@ bool TextReader::string_impl(std::string_view* out) {
   }
 }
 
-bool TextReader::string(std::string_view& out) { return string_impl<true>(&out); }
+bool TextReader::string(std::string_view& out) {
+  return string_impl<true>(&out);
+}
 
 bool TextReader::number(Number& out) {
   const char* start = p_;

@@ -46,7 +46,9 @@ class Seen {
   std::vector<char> more_;
 };
 
-std::string type_text(const Record& rec) { return msg::struct_expected(rec.name, rec.variant); }
+std::string type_text(const Record& rec) {
+  return msg::struct_expected(rec.name, rec.variant);
+}
 
 const Field* embedded_part(const Record& rec) {
   for (const Field& f : rec.fields)
@@ -54,7 +56,9 @@ const Field* embedded_part(const Record& rec) {
   return nullptr;
 }
 
-bool must_be_given(Presence p) { return p == Presence::required || p == Presence::nullable; }
+bool must_be_given(Presence p) {
+  return p == Presence::required || p == Presence::nullable;
+}
 
 bool read_object(TextReader& r, const Record& rec, void* out) {
   if (!r.enter()) return false;
@@ -95,8 +99,7 @@ bool read_object(TextReader& r, const Record& rec, void* out) {
   r.leave();
   for (std::size_t i = 0; i < rec.fields.size(); ++i) {
     const Field& f = rec.fields[i];
-    if (!f.flatten && !seen.test(i) && must_be_given(f.presence))
-      return r.fail_closing(msg::missing_field(f.key), '}');
+    if (!f.flatten && !seen.test(i) && must_be_given(f.presence)) return r.fail_closing(msg::missing_field(f.key), '}');
   }
   if (part) {
     TreeReader t(TreeReader::Source::buffered);
@@ -187,8 +190,8 @@ bool read_record(const Value& v, const Record& rec, void* out, TreeReader& t) {
       t.pop_path();
     }
     if (a.size() > n) {
-      return t.fail(msg::invalid_length(a.size(), t.buffered() ? msg::elements_in_sequence(n)
-                                                                : std::string(msg::fewer_elements)));
+      return t.fail(msg::invalid_length(
+          a.size(), t.buffered() ? msg::elements_in_sequence(n) : std::string(msg::fewer_elements)));
     }
     return true;
   }

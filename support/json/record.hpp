@@ -96,7 +96,7 @@ void write_record(Writer& w, const Record& rec, const void* in);
 void write_fields(Writer& w, const Record& rec, const void* in);
 
 template <class T>
-  requires HasRecord<T>
+requires HasRecord<T>
 struct Codec<T> {
   static bool read(TextReader& r, T& out) { return read_record(r, json_record(Type<T>{}), &out); }
   static bool read(const Value& v, T& out, TreeReader& t) { return read_record(v, json_record(Type<T>{}), &out, t); }
@@ -138,7 +138,8 @@ bool field_skipped(const void* o, WriteRule rule) {
   using V = typename MT::value;
   const V& v = static_cast<const typename MT::record*>(o)->*M;
   switch (rule) {
-    case WriteRule::always: return false;
+    case WriteRule::always:
+      return false;
     case WriteRule::skip_if_none:
       if constexpr (is_optional<V>) return !v.has_value();
       return false;

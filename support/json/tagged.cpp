@@ -1,6 +1,5 @@
 #include "support/json/tagged.hpp"
 
-
 #include "support/json/words.hpp"
 
 namespace pelora::json {
@@ -9,14 +8,20 @@ namespace {
 
 constexpr std::string_view variant_identifier = msg::expected_variant_identifier;
 
-Words words_of(const Tagged& tg) { return Words{tg.name, tg.words}; }
+Words words_of(const Tagged& tg) {
+  return Words{tg.name, tg.words};
+}
 
 std::string expecting(const Tagged& tg) {
   switch (tg.tagging) {
-    case Tagging::internal: return msg::tagged_enum("internally tagged", tg.name);
-    case Tagging::adjacent: return msg::tagged_enum("adjacently tagged", tg.name);
-    case Tagging::untagged: return msg::tagged_enum("untagged", tg.name);
-    case Tagging::external: break;
+    case Tagging::internal:
+      return msg::tagged_enum("internally tagged", tg.name);
+    case Tagging::adjacent:
+      return msg::tagged_enum("adjacently tagged", tg.name);
+    case Tagging::untagged:
+      return msg::tagged_enum("untagged", tg.name);
+    case Tagging::external:
+      break;
   }
   return msg::tagged_enum({}, tg.name);
 }
@@ -43,8 +48,7 @@ bool read_tag_tree(const Value& v, const Tagged& tg, std::size_t& index, TreeRea
     return true;
   }
   if (v.kind() == Value::Kind::unsigned_int) {
-    if (v.as_unsigned() >= tg.variants.size())
-      return t.invalid_value(v, msg::variant_index(tg.variants.size()));
+    if (v.as_unsigned() >= tg.variants.size()) return t.invalid_value(v, msg::variant_index(tg.variants.size()));
     index = static_cast<std::size_t>(v.as_unsigned());
     return true;
   }
@@ -91,8 +95,8 @@ bool read_external_text(TextReader& r, const Tagged& tg, void* u) {
     const Variant& var = tg.variants[i];
     if (!var.unit) {
       const Record* rec = var.record();
-      return r.fail_here(msg::invalid_type(msg::found_unit_variant,
-                                           rec && rec->variant ? msg::expected_struct_variant : msg::expected_newtype_variant));
+      return r.fail_here(msg::invalid_type(
+          msg::found_unit_variant, rec && rec->variant ? msg::expected_struct_variant : msg::expected_newtype_variant));
     }
     return var.read_text(r, u);
   }
@@ -260,10 +264,14 @@ bool try_untagged(const Value& v, const Tagged& tg, void* u, bool strict) {
 
 bool read_tagged(TextReader& r, const Tagged& tg, void* u) {
   switch (tg.tagging) {
-    case Tagging::external: return read_external_text(r, tg, u);
-    case Tagging::internal: return read_internal_text(r, tg, u);
-    case Tagging::adjacent: return read_adjacent_text(r, tg, u);
-    case Tagging::untagged: break;
+    case Tagging::external:
+      return read_external_text(r, tg, u);
+    case Tagging::internal:
+      return read_internal_text(r, tg, u);
+    case Tagging::adjacent:
+      return read_adjacent_text(r, tg, u);
+    case Tagging::untagged:
+      break;
   }
   Value v;
   if (!read_value(r, v, true)) return false;
@@ -282,8 +290,9 @@ bool read_tagged(const Value& v, const Tagged& tg, void* u, TreeReader& t) {
         const Variant& var = tg.variants[i];
         if (!var.unit) {
           const Record* rec = var.record();
-          return t.fail(msg::invalid_type(msg::found_unit_variant,
-                                          rec && rec->variant ? msg::expected_struct_variant : msg::expected_newtype_variant));
+          return t.fail(msg::invalid_type(msg::found_unit_variant, rec && rec->variant
+                                                                       ? msg::expected_struct_variant
+                                                                       : msg::expected_newtype_variant));
         }
         return var.read_tree(v, u, t);
       }

@@ -144,7 +144,8 @@ constexpr std::array<Variant, N> variants(const std::string_view (&words)[N]) {
                                           &detail::variant_record<U, I>, &detail::variant_read_text<U, I>,
                                           &detail::variant_read_tree<U, I>, &detail::variant_write<U, I>,
                                           &detail::variant_write_fields<U, I>}...};
-  }(std::make_index_sequence<N>{});
+  }
+  (std::make_index_sequence<N>{});
 }
 
 // The index function of a Tagged table for U.
@@ -152,7 +153,7 @@ template <class U>
 constexpr auto index_of = &detail::variant_index<U>;
 
 template <class U>
-  requires HasTagged<U>
+requires HasTagged<U>
 struct Codec<U> {
   static const Tagged& table() {
     static const Tagged t = [] {

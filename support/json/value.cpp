@@ -19,14 +19,22 @@ void Value::wrong_kind() {
 bool operator==(const Value& a, const Value& b) {
   if (a.kind_ != b.kind_) return false;
   switch (a.kind_) {
-    case Value::Kind::null: return true;
-    case Value::Kind::boolean: return a.b_ == b.b_;
-    case Value::Kind::unsigned_int: return a.u_ == b.u_;
-    case Value::Kind::signed_int: return a.i_ == b.i_;
-    case Value::Kind::floating: return a.f_ == b.f_;
-    case Value::Kind::string: return a.s_ == b.s_;
-    case Value::Kind::array: return a.a_ == b.a_;
-    case Value::Kind::object: return a.o_ == b.o_;
+    case Value::Kind::null:
+      return true;
+    case Value::Kind::boolean:
+      return a.b_ == b.b_;
+    case Value::Kind::unsigned_int:
+      return a.u_ == b.u_;
+    case Value::Kind::signed_int:
+      return a.i_ == b.i_;
+    case Value::Kind::floating:
+      return a.f_ == b.f_;
+    case Value::Kind::string:
+      return a.s_ == b.s_;
+    case Value::Kind::array:
+      return a.a_ == b.a_;
+    case Value::Kind::object:
+      return a.o_ == b.o_;
   }
   return false;
 }
@@ -184,9 +192,15 @@ class Builder {
           Number n;
           if (!r_.number(n)) return false;
           switch (n.kind) {
-            case Number::Kind::unsigned_int: out.set_unsigned(n.u); break;
-            case Number::Kind::signed_int: out.set_signed(n.i); break;
-            case Number::Kind::floating: out.set_double(n.f); break;
+            case Number::Kind::unsigned_int:
+              out.set_unsigned(n.u);
+              break;
+            case Number::Kind::signed_int:
+              out.set_signed(n.i);
+              break;
+            case Number::Kind::floating:
+              out.set_double(n.f);
+              break;
           }
           return true;
         }
@@ -258,19 +272,37 @@ std::expected<Value, Error> parse_impl(std::string_view text, bool buffered) {
 
 }  // namespace
 
-bool read_value(TextReader& r, Value& out, bool buffered) { return Builder(r, buffered).value(out); }
+bool read_value(TextReader& r, Value& out, bool buffered) {
+  return Builder(r, buffered).value(out);
+}
 
-std::expected<Value, Error> parse(std::string_view text) { return parse_impl(text, false); }
-std::expected<Value, Error> parse_buffered(std::string_view text) { return parse_impl(text, true); }
+std::expected<Value, Error> parse(std::string_view text) {
+  return parse_impl(text, false);
+}
+std::expected<Value, Error> parse_buffered(std::string_view text) {
+  return parse_impl(text, true);
+}
 
 void write_value(Writer& w, const Value& v) {
   switch (v.kind()) {
-    case Value::Kind::null: w.null(); return;
-    case Value::Kind::boolean: w.boolean(v.as_bool()); return;
-    case Value::Kind::unsigned_int: w.number(v.as_unsigned()); return;
-    case Value::Kind::signed_int: w.number(v.as_signed()); return;
-    case Value::Kind::floating: w.number(v.as_double()); return;
-    case Value::Kind::string: w.string(v.as_string()); return;
+    case Value::Kind::null:
+      w.null();
+      return;
+    case Value::Kind::boolean:
+      w.boolean(v.as_bool());
+      return;
+    case Value::Kind::unsigned_int:
+      w.number(v.as_unsigned());
+      return;
+    case Value::Kind::signed_int:
+      w.number(v.as_signed());
+      return;
+    case Value::Kind::floating:
+      w.number(v.as_double());
+      return;
+    case Value::Kind::string:
+      w.string(v.as_string());
+      return;
     case Value::Kind::array:
       w.begin_array();
       for (const Value& e : v.as_array()) write_value(w, e);
@@ -301,14 +333,22 @@ std::string to_pretty_text(const Value& v) {
 
 std::string describe(const Value& v) {
   switch (v.kind()) {
-    case Value::Kind::null: return std::string(msg::found_null);
-    case Value::Kind::boolean: return msg::found_bool(v.as_bool());
-    case Value::Kind::unsigned_int: return msg::found_unsigned(v.as_unsigned());
-    case Value::Kind::signed_int: return msg::found_signed(v.as_signed());
-    case Value::Kind::floating: return msg::found_float(v.as_double());
-    case Value::Kind::string: return msg::found_string(v.as_string());
-    case Value::Kind::array: return std::string(msg::found_seq);
-    case Value::Kind::object: return std::string(msg::found_map);
+    case Value::Kind::null:
+      return std::string(msg::found_null);
+    case Value::Kind::boolean:
+      return msg::found_bool(v.as_bool());
+    case Value::Kind::unsigned_int:
+      return msg::found_unsigned(v.as_unsigned());
+    case Value::Kind::signed_int:
+      return msg::found_signed(v.as_signed());
+    case Value::Kind::floating:
+      return msg::found_float(v.as_double());
+    case Value::Kind::string:
+      return msg::found_string(v.as_string());
+    case Value::Kind::array:
+      return std::string(msg::found_seq);
+    case Value::Kind::object:
+      return std::string(msg::found_map);
   }
   return {};
 }

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <expected>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <new>
 #include <vector>
 
 #include "support/json/error.hpp"
@@ -139,28 +139,51 @@ class Value {
   }
   void destroy() noexcept {
     switch (kind_) {
-      case Kind::string: s_.~basic_string(); break;
-      case Kind::array: a_.~Array(); break;
-      case Kind::object: o_.~Object(); break;
-      default: break;
+      case Kind::string:
+        s_.~basic_string();
+        break;
+      case Kind::array:
+        a_.~Array();
+        break;
+      case Kind::object:
+        o_.~Object();
+        break;
+      default:
+        break;
     }
     kind_ = Kind::null;
   }
   void move_from(Value&& o) noexcept {
     switch (o.kind_) {
-      case Kind::string: new (&s_) std::string(std::move(o.s_)); break;
-      case Kind::array: new (&a_) Array(std::move(o.a_)); break;
-      case Kind::object: new (&o_) Object(std::move(o.o_)); break;
-      default: u_ = o.u_; break;
+      case Kind::string:
+        new (&s_) std::string(std::move(o.s_));
+        break;
+      case Kind::array:
+        new (&a_) Array(std::move(o.a_));
+        break;
+      case Kind::object:
+        new (&o_) Object(std::move(o.o_));
+        break;
+      default:
+        u_ = o.u_;
+        break;
     }
     kind_ = o.kind_;
   }
   void copy_from(const Value& o) {
     switch (o.kind_) {
-      case Kind::string: new (&s_) std::string(o.s_); break;
-      case Kind::array: new (&a_) Array(o.a_); break;
-      case Kind::object: new (&o_) Object(o.o_); break;
-      default: u_ = o.u_; break;
+      case Kind::string:
+        new (&s_) std::string(o.s_);
+        break;
+      case Kind::array:
+        new (&a_) Array(o.a_);
+        break;
+      case Kind::object:
+        new (&o_) Object(o.o_);
+        break;
+      default:
+        u_ = o.u_;
+        break;
     }
     kind_ = o.kind_;
   }

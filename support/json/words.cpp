@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-
 namespace pelora::json {
 
 namespace {
@@ -70,8 +69,7 @@ bool read_word(const Value& v, const Words& w, std::size_t& index, TreeReader& t
     return true;
   }
   if (t.buffered() && v.kind() == Value::Kind::unsigned_int) {
-    if (v.as_unsigned() >= w.words.size())
-      return t.invalid_value(v, msg::variant_index(w.words.size()));
+    if (v.as_unsigned() >= w.words.size()) return t.invalid_value(v, msg::variant_index(w.words.size()));
     index = static_cast<std::size_t>(v.as_unsigned());
     return true;
   }

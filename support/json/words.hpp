@@ -31,7 +31,7 @@ bool read_word(TextReader& r, const Words& w, std::size_t& index);
 bool read_word(const Value& v, const Words& w, std::size_t& index, TreeReader& t);
 
 template <class E>
-  requires HasWords<E>
+requires HasWords<E>
 struct Codec<E> {
   static bool read(TextReader& r, E& out) {
     std::size_t i;
@@ -50,8 +50,7 @@ struct Codec<E> {
 
 // The word of an enumeration value.
 template <class E>
-  requires HasWords<E>
-std::string_view word_of(E e) {
+requires HasWords<E> std::string_view word_of(E e) {
   return json_words(Type<E>{}).words[static_cast<std::size_t>(e)];
 }
 

@@ -31,8 +31,7 @@ class Writer {
     out_ += b ? "true" : "false";
   }
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  void number(T v) {
+  requires(!std::same_as<T, bool>) void number(T v) {
     element();
     if constexpr (std::is_signed_v<T>)
       append_signed(out_, static_cast<std::int64_t>(v));

@@ -92,7 +92,8 @@ TEST(CodecTest, EmbeddedPartTakesTheOtherKeys) {
 }
 
 TEST(CodecTest, UnitVariantMessagesUseTheVariantNames) {
-  EXPECT_EQ(from_text<OpResult>(R"(["refused",1])").error().message, "invalid length 1, expected 0 elements in sequence");
+  EXPECT_EQ(from_text<OpResult>(R"(["refused",1])").error().message,
+            "invalid length 1, expected 0 elements in sequence");
   EXPECT_EQ(from_text<OpResult>(R"("refused")").error().message,
             "invalid type: string \"refused\", expected internally tagged enum OpResult");
 }
