@@ -132,7 +132,12 @@ bool read_tag_content(const json::Value& v, const TagContent& u, void* out, json
   if (v.is_array()) {
     const json::Array& a = v.as_array();
     if (a.size() < 2) return t.fail(msg::invalid_length(a.size(), u.expected));
-    if (a.size() > 2) return t.fail(msg::invalid_length(a.size(), msg::elements_in_sequence(2)));
+    // A parsed array names its type by a string only, and says so for any
+    // extra element; buffered content keeps the sequence rules.
+    if (a.size() > 2)
+      return t.fail(msg::invalid_length(a.size(), t.buffered() ? msg::elements_in_sequence(2)
+                                                               : std::string(msg::fewer_elements)));
+    if (!t.buffered() && !a[0].is_string()) return t.invalid_type(a[0], msg::expected_variant_identifier);
     std::size_t index = 0;
     if (!json::read_word(a[0], *u.words, index, t)) return false;
     return read_content(a[1], u, index, out, t);
