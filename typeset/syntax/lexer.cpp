@@ -90,8 +90,9 @@ SyntaxKind Lexer::whitespace(std::size_t start, char32_t c) {
   if (token != " ") {
     std::size_t pos = 0;
     while (pos < token.size()) {
-      std::size_t len = 0;
-      char32_t ch = unicode::decode(token, pos, len);
+      std::size_t len = 1;
+      const auto b = static_cast<unsigned char>(token[pos]);
+      const char32_t ch = b < 0x80 ? b : unicode::decode(token, pos, len);
       if (ch == '\r' && pos + 1 < token.size() && token[pos + 1] == '\n') {
         ++newlines;
         pos += 2;
