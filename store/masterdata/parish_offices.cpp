@@ -1,0 +1,67 @@
+#include "store/masterdata/parish_offices.hpp"
+
+#include "support/json/json.hpp"
+
+namespace pelora::store::parish {
+namespace {
+
+constexpr std::string_view kOfficeColumns =
+    "SELECT id, name, confession, email, phone, note, towns, active, address, fax, website FROM parish_offices ";
+
+Result<Office> map_office(const Row& r) {
+  Columns k(r);
+  Office o{k.text(0),
+           k.text(1),
+           k.text(2),
+           k.optional_text(3),
+           k.optional_text(4),
+           k.optional_text(5),
+           text_list(k.text(6)),
+           k.flag(7),
+           k.optional_text(8),
+           k.optional_text(9),
+           k.optional_text(10)};
+  return k.done(std::move(o));
+}
+
+}  // namespace
+
+std::vector<std::string> text_list(std::string_view json) {
+  auto list = json::from_text<std::vector<std::string>>(json);
+  if (!list) return {};
+  return std::move(*list);
+}
+
+Result<std::optional<Office>> office(Connection& c, std::string_view tenant_id, std::string_view id) {
+  return query_optional_row(c, std::string(kOfficeColumns) + "WHERE tenant_id = ?1 AND id = ?2", {tenant_id, id},
+                            map_office);
+}
+
+Result<std::vector<Office>> offices(Connection& c, std::string_view tenant_id) {
+  return query_rows(c, std::string(kOfficeColumns) + "WHERE tenant_id = ?1 ORDER BY id", {tenant_id}, map_office);
+}
+
+Result<std::vector<OfficeClergy>> office_clergy(Connection& c, std::string_view tenant_id, std::string_view office_id) {
+  return query_rows(c,
+                    "SELECT clergy_id, in_distribution FROM parish_office_clergy WHERE tenant_id = ?1 "
+                    "AND office_id = ?2 ORDER BY clergy_id",
+                    {tenant_id, office_id}, [](const Row& r) -> Result<OfficeClergy> {
+                      Columns k(r);
+                      OfficeClergy l{k.text(0), k.flag(1)};
+                      return k.done(std::move(l));
+                    });
+}
+
+Result<std::vector<Clergy>> clergy(Connection& c, std::string_view tenant_id) {
+  return query_rows(c,
+                    "SELECT id, name, email, phone, note, active, salutation, title, address, mobile FROM clergy "
+                    "WHERE tenant_id = ?1 ORDER BY id",
+                    {tenant_id}, [](const Row& r) -> Result<Clergy> {
+                      Columns k(r);
+                      Clergy p{k.text(0), k.text(1), k.optional_text(2), k.optional_text(3), k.optional_text(4),
+                               k.flag(5), k.text(6), k.optional_text(7), k.optional_text(8), k.optional_text(9)};
+                      return k.done(std::move(p));
+                    });
+}
+
+}  // namespace pelora::store::parish

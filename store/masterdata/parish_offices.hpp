@@ -1,0 +1,47 @@
+#pragma once
+
+// Reads of the parish offices and the clergy linked to them. Retired rows
+// (`active` = 0) are read too; their lists of towns read leniently.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/statement.hpp"
+
+namespace pelora::store::parish {
+
+struct Office {
+  std::string id, name, confession;
+  std::optional<std::string> email, phone, note;
+  std::vector<std::string> towns;
+  bool active = true;
+  std::optional<std::string> address, fax, website;
+  bool operator==(const Office&) const = default;
+};
+
+struct Clergy {
+  std::string id, name;
+  std::optional<std::string> email, phone, note;
+  bool active = true;
+  std::string salutation;
+  std::optional<std::string> title, address, mobile;
+  bool operator==(const Clergy&) const = default;
+};
+
+struct OfficeClergy {
+  std::string clergy_id;
+  bool in_distribution = true;
+  bool operator==(const OfficeClergy&) const = default;
+};
+
+// A JSON list of texts; anything else reads as the empty list.
+std::vector<std::string> text_list(std::string_view json);
+
+Result<std::optional<Office>> office(Connection& c, std::string_view tenant_id, std::string_view id);
+Result<std::vector<Office>> offices(Connection& c, std::string_view tenant_id);
+Result<std::vector<OfficeClergy>> office_clergy(Connection& c, std::string_view tenant_id, std::string_view office_id);
+Result<std::vector<Clergy>> clergy(Connection& c, std::string_view tenant_id);
+
+}  // namespace pelora::store::parish
