@@ -64,4 +64,27 @@ Result<std::vector<Clergy>> clergy(Connection& c, std::string_view tenant_id) {
                     });
 }
 
+Result<std::optional<std::string>> cemetery_office_id(Connection& c, std::string_view tenant_id,
+                                                      std::string_view cemetery_id) {
+  return query_optional_row(c,
+                            "SELECT office_id FROM cemetery_assignments WHERE tenant_id = ?1 AND id = ?2 "
+                            "AND office_id IS NOT NULL",
+                            {tenant_id, cemetery_id}, col_text);
+}
+
+Result<std::optional<std::string>> active_office_mode(Connection& c, std::string_view tenant_id,
+                                                      std::string_view office_id) {
+  return query_optional_row(c, "SELECT mode FROM cemetery_offices WHERE tenant_id = ?1 AND id = ?2 AND active = 1",
+                            {tenant_id, office_id}, col_text);
+}
+
+Result<std::optional<std::string>> cemetery_office_mode(Connection& c, std::string_view tenant_id,
+                                                        std::string_view cemetery_id) {
+  return query_optional_row(c,
+                            "SELECT o.mode FROM cemetery_assignments a JOIN cemetery_offices o "
+                            "ON o.tenant_id = a.tenant_id AND o.id = a.office_id "
+                            "WHERE a.tenant_id = ?1 AND a.id = ?2",
+                            {tenant_id, cemetery_id}, col_text);
+}
+
 }  // namespace pelora::store::parish

@@ -1,6 +1,7 @@
 #pragma once
 
-// Reads of the parish offices and the clergy linked to them. Retired rows
+// Reads of the parish offices, the clergy linked to them and the cemetery
+// administrations that cemeteries are assigned to. Retired rows
 // (`active` = 0) are read too; their lists of towns read leniently.
 
 #include <optional>
@@ -43,5 +44,15 @@ Result<std::optional<Office>> office(Connection& c, std::string_view tenant_id, 
 Result<std::vector<Office>> offices(Connection& c, std::string_view tenant_id);
 Result<std::vector<OfficeClergy>> office_clergy(Connection& c, std::string_view tenant_id, std::string_view office_id);
 Result<std::vector<Clergy>> clergy(Connection& c, std::string_view tenant_id);
+
+// The cemetery administration a cemetery is assigned to; absent when none is set.
+Result<std::optional<std::string>> cemetery_office_id(Connection& c, std::string_view tenant_id,
+                                                      std::string_view cemetery_id);
+// The mode of an administration that exists and is active.
+Result<std::optional<std::string>> active_office_mode(Connection& c, std::string_view tenant_id,
+                                                      std::string_view office_id);
+// The mode of the administration a cemetery is assigned to, active or not.
+Result<std::optional<std::string>> cemetery_office_mode(Connection& c, std::string_view tenant_id,
+                                                        std::string_view cemetery_id);
 
 }  // namespace pelora::store::parish

@@ -52,5 +52,33 @@ TEST(ParishOffices, OfficesClergyAndTheirLinks) {
   EXPECT_EQ(people[1].title, std::optional<std::string>("Pfarrer"));
 }
 
+TEST(ParishOffices, CemeteryAdministrationsAndTheirModes) {
+  testing::TempDir dir;
+  auto s = Store::open(dir.file("f.db"), testing::key_of(5));
+  ASSERT_TRUE(s) << s.error().message();
+  Connection& c = s->connection();
+  auto seeded = execute_script(c,
+                               "INSERT INTO cemetery_offices (tenant_id, id, name, mode, active, created_at) VALUES "
+                               "('t1', 'o1', 'Amt', 'email', 1, 'x'), ('t1', 'o2', 'Alt', 'kalender', 0, 'x');"
+                               "INSERT INTO cemetery_assignments (tenant_id, id, office_id) VALUES "
+                               "('t1', 'f1', 'o1'), ('t1', 'f2', 'o2'), ('t1', 'f3', NULL), ('t1', 'f4', 'o9');");
+  ASSERT_TRUE(seeded) << seeded.error().message();
+  using Opt = std::optional<std::string>;
+  struct Case {
+    const char* cemetery;
+    Opt office;
+    Opt mode;
+  };
+  const Case cases[] = {
+      {"f1", "o1", "email"}, {"f2", "o2", "kalender"}, {"f3", {}, {}}, {"f4", "o9", {}}, {"f9", {}, {}},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(parish::cemetery_office_id(c, "t1", k.cemetery).value(), k.office) << k.cemetery;
+    EXPECT_EQ(parish::cemetery_office_mode(c, "t1", k.cemetery).value(), k.mode) << k.cemetery;
+  }
+  EXPECT_EQ(parish::active_office_mode(c, "t1", "o1").value(), Opt("email"));
+  EXPECT_EQ(parish::active_office_mode(c, "t1", "o2").value(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace pelora::store
