@@ -517,8 +517,6 @@ constexpr Variant kVariants[] = {
     {"InactiveVehicle", "Ein inaktives Fahrzeug nimmt keine neuen Papiere an.", 0, "", "", Render::None},
     {"UnknownPaper", "Dieses Papier gibt es nicht.", 1, "", "", Render::None},
     {"FieldTypeChanged", "field `{}` was {} and cannot become {}", 3, "", "key,before,after", Render::None},
-    // Interfaces
-    // Edge cases worth testing
 };
 
 constexpr std::size_t kVariantCount = sizeof(kVariants) / sizeof(kVariants[0]);

@@ -451,8 +451,6 @@ enum class ErrorCode : std::uint16_t {
   InactiveVehicle,
   UnknownPaper,
   FieldTypeChanged,
-  // Interfaces
-  // Edge cases worth testing
 };
 
 // How a failure of the SQLite library, or of the statement runners on top of
