@@ -5,12 +5,6 @@
 namespace pelora::store::cases {
 namespace {
 
-json::Value seats_object(std::string_view text) {
-  auto parsed = json::parse(text);
-  if (parsed && parsed->is_object()) return std::move(*parsed);
-  return json::Object{};
-}
-
 template <class T>
 Result<std::optional<T>> flatten(Result<std::optional<std::optional<T>>> r) {
   if (!r) return std::unexpected(std::move(r.error()));
@@ -19,55 +13,6 @@ Result<std::optional<T>> flatten(Result<std::optional<std::optional<T>>> r) {
 }
 
 }  // namespace
-
-Result<std::optional<CaseRecord>> case_record(Connection& c, std::string_view tenant_id, std::string_view case_id) {
-  return query_optional_row(
-      c,
-      "SELECT tenant_id, id, definition_id, definition_version, number, revision, clock, created_at, updated_at, "
-      "flow_seats FROM cases WHERE tenant_id = ?1 AND id = ?2",
-      {tenant_id, case_id}, [](const Row& r) -> Result<CaseRecord> {
-        Columns k(r);
-        CaseRecord rec{k.text(0), k.text(1), k.text(2), k.u32(3), k.optional_text(4), k.u64(5),
-                       k.u64(6),  k.text(7), k.text(8), seats_object(k.text(9))};
-        return k.done(std::move(rec));
-      });
-}
-
-Result<std::vector<CaseListRow>> case_list(Connection& c, std::string_view tenant_id, CaseListFilter filter,
-                                           bool with_counts) {
-  std::string_view where;
-  switch (filter) {
-    case CaseListFilter::Live:
-      where = "AND c.trashed_at IS NULL AND c.definition_id <> 'archiv'";
-      break;
-    case CaseListFilter::Trash:
-      where = "AND c.trashed_at IS NOT NULL";
-      break;
-    case CaseListFilter::Archived:
-      where = "AND c.trashed_at IS NULL AND c.definition_id = 'archiv'";
-      break;
-    case CaseListFilter::AllLive:
-      where = "AND c.trashed_at IS NULL";
-      break;
-  }
-  const std::string_view counts =
-      with_counts ? "(SELECT count(*) FROM tasks t WHERE t.tenant_id = c.tenant_id AND t.case_id = c.id "
-                    "AND t.status = 'open' AND t.step_id IS NOT NULL), "
-                    "(SELECT count(*) FROM conflicts k WHERE k.tenant_id = c.tenant_id AND k.case_id = c.id "
-                    "AND k.resolution IS NULL), "
-                    "EXISTS (SELECT 1 FROM refused_cases r WHERE r.tenant_id = c.tenant_id AND r.case_id = c.id)"
-                  : "0, 0, 0";
-  // Only the fixed filter and count texts above are put into the statement.
-  const std::string sql = fmt::format(
-      "SELECT c.id, c.created_at, c.definition_id, c.definition_version, c.number, {} FROM cases c "
-      "WHERE c.tenant_id = ?1 {} ORDER BY c.created_at DESC, c.id DESC",
-      counts, where);
-  return query_rows(c, sql, {tenant_id}, [](const Row& r) -> Result<CaseListRow> {
-    Columns k(r);
-    CaseListRow row{k.text(0), k.text(1), k.text(2), k.u32(3), k.optional_text(4), k.u32(5), k.u32(6), k.flag(7)};
-    return k.done(std::move(row));
-  });
-}
 
 Result<std::optional<std::string>> note(Connection& c, std::string_view tenant_id, std::string_view case_id) {
   return flatten(query_optional_row(c, "SELECT note FROM cases WHERE tenant_id = ?1 AND id = ?2", {tenant_id, case_id},

@@ -1,8 +1,9 @@
 #pragma once
 
-// Row readers of the case tables (`cases`, `case_step_states`,
+// Small row readers of the case tables (`cases`, `case_step_states`,
 // `case_choices`, `case_events`) and the lookups that validating and showing
-// case field values need. They run on a connection and do no tenant guard of
+// case field values need (the case head is read by `read_case_head`, the case
+// lists by `case_rows`). They run on a connection and do no tenant guard of
 // their own: the public store operations that use them guard first.
 
 #include <cstdint>
@@ -13,45 +14,8 @@
 #include <vector>
 
 #include "store/statement.hpp"
-#include "support/json/value.hpp"
 
 namespace pelora::store::cases {
-
-// The head of a case. `flow_seats` is a JSON object of the seat records by
-// field key; stored text that is not such an object reads as {}.
-struct CaseRecord {
-  std::string tenant_id;
-  std::string id;
-  std::string definition_id;
-  std::uint32_t definition_version = 0;
-  std::optional<std::string> number;
-  std::uint64_t revision = 0;
-  std::uint64_t clock = 0;
-  std::string created_at;
-  std::string updated_at;
-  json::Value flow_seats = json::Object{};
-};
-
-// The case record, or absent when the tenant has no such case.
-Result<std::optional<CaseRecord>> case_record(Connection& c, std::string_view tenant_id, std::string_view case_id);
-
-enum class CaseListFilter { Live, Trash, Archived, AllLive };
-
-struct CaseListRow {
-  std::string id;
-  std::string created_at;
-  std::string definition_id;
-  std::uint32_t definition_version = 0;
-  std::optional<std::string> number;
-  std::uint32_t open_step_tasks = 0;
-  std::uint32_t open_conflicts = 0;
-  bool refused = false;
-};
-
-// The cases of the tenant under `filter`, newest first; the three counts
-// only when `with_counts` (else they read 0, 0, false).
-Result<std::vector<CaseListRow>> case_list(Connection& c, std::string_view tenant_id, CaseListFilter filter,
-                                           bool with_counts);
 
 // The free note of a case; absent when the case or its note is missing.
 Result<std::optional<std::string>> note(Connection& c, std::string_view tenant_id, std::string_view case_id);

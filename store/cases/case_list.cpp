@@ -19,8 +19,15 @@ constexpr std::string_view kFilterSql[] = {
     " AND c.trashed_at IS NULL",
 };
 
-Result<std::vector<CaseRow>> read_rows_only(Connection& c, std::string_view tenant, bool with_counts,
-                                            CaseFilter filter) {
+template <class Rows>
+void keep_admitted(Rows& rows, const RowFilter& f) {
+  std::erase_if(rows, [&](const CaseRow& r) { return !f.admits(r.id); });
+}
+
+}  // namespace
+
+Result<std::vector<CaseRow>> case_table_rows(Connection& c, std::string_view tenant, CaseFilter filter,
+                                             bool with_counts) {
   std::string sql = "SELECT c.id, c.created_at, c.definition_id, c.definition_version, c.number, c.fixed_company_id, ";
   if (with_counts) {
     sql +=
@@ -50,13 +57,6 @@ Result<std::vector<CaseRow>> read_rows_only(Connection& c, std::string_view tena
     return k.done(std::move(row));
   });
 }
-
-template <class Rows>
-void keep_admitted(Rows& rows, const RowFilter& f) {
-  std::erase_if(rows, [&](const CaseRow& r) { return !f.admits(r.id); });
-}
-
-}  // namespace
 
 namespace {
 
@@ -125,7 +125,7 @@ Result<std::vector<CaseRow>> case_rows(Store& store, std::string_view tenant, bo
                                        CaseFilter filter) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   Connection& c = store.connection();
-  auto rows = read_rows_only(c, tenant, with_counts, filter);
+  auto rows = case_table_rows(c, tenant, filter, with_counts);
   if (!rows) return rows;
   auto summaries = fields_by_keys(c, tenant, summary_keys(), true);
   if (!summaries) return std::unexpected(std::move(summaries.error()));

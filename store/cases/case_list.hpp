@@ -38,6 +38,12 @@ enum class CaseFilter : int {
   Searchable = 3,  // not trashed
 };
 
+// The tenant's cases under `filter`, newest first, without the summary, the
+// step states or any cut to what a person may see; the three counts only
+// when `with_counts` (else they read 0, 0, false).
+Result<std::vector<CaseRow>> case_table_rows(Connection& c, std::string_view tenant, CaseFilter filter,
+                                             bool with_counts);
+
 Result<std::vector<CaseRow>> case_rows(Store& store, std::string_view tenant, bool with_counts, bool restricted,
                                        CaseFilter filter);
 

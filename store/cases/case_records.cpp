@@ -60,26 +60,40 @@ Result<ConflictRecord> map_conflict(const Row& r) {
   return c.done(std::move(k));
 }
 
+namespace {
+
+json::Value seats_object(std::string_view text) {
+  auto parsed = json::parse(text);
+  if (parsed && parsed->is_object()) return std::move(*parsed);
+  return json::Object{};
+}
+
+}  // namespace
+
+Result<std::optional<CaseRecord>> read_case_head(Connection& c, std::string_view tenant, std::string_view case_id) {
+  return query_optional_row(
+      c,
+      "SELECT tenant_id, id, definition_id, definition_version, number, revision, clock, created_at, updated_at,"
+      " flow_seats FROM cases WHERE tenant_id = ?1 AND id = ?2",
+      {tenant, case_id}, [](const Row& r) -> Result<CaseRecord> {
+        Columns k(r);
+        CaseRecord rec;
+        rec.tenant_id = k.text(0);
+        rec.id = k.text(1);
+        rec.definition_id = k.text(2);
+        rec.definition_version = k.u32(3);
+        rec.number = k.optional_text(4);
+        rec.revision = k.u64(5);
+        rec.clock = k.u64(6);
+        rec.created_at = k.text(7);
+        rec.updated_at = k.text(8);
+        rec.flow_seats = seats_object(k.text(9));
+        return k.done(std::move(rec));
+      });
+}
+
 Result<CaseRecord> read_case(Connection& c, std::string_view tenant, std::string_view case_id) {
-  auto head = query_optional_row(c,
-                                 "SELECT tenant_id, id, definition_id, definition_version, number,"
-                                 " revision, clock, created_at, updated_at, flow_seats"
-                                 " FROM cases WHERE tenant_id = ?1 AND id = ?2",
-                                 {tenant, case_id}, [](const Row& r) {
-                                   Columns k(r);
-                                   CaseRecord rec;
-                                   rec.tenant_id = k.text(0);
-                                   rec.id = k.text(1);
-                                   rec.definition_id = k.text(2);
-                                   rec.definition_version = k.u32(3);
-                                   rec.number = k.optional_text(4);
-                                   rec.revision = k.integer(5);
-                                   rec.clock = k.integer(6);
-                                   rec.created_at = k.text(7);
-                                   rec.updated_at = k.text(8);
-                                   rec.flow_seats = k.text(9);
-                                   return k.done(std::move(rec));
-                                 });
+  auto head = read_case_head(c, tenant, case_id);
   if (!head) return std::unexpected(std::move(head.error()));
   if (!*head) return std::unexpected(unknown_case(case_id));
   auto fields = read_case_fields(c, tenant, case_id);

@@ -12,21 +12,24 @@
 
 #include "domain/cases/field_value.hpp"
 #include "store/statement.hpp"
+#include "support/json/value.hpp"
 
 namespace pelora::store {
 
-// The head of a case with all its fields.
+// The head of a case and, when read whole, its fields. `flow_seats` is a
+// JSON object of the seat records by field key; stored text that is not such
+// an object reads as {}.
 struct CaseRecord {
   std::string tenant_id;
   std::string id;
   std::string definition_id;
   std::uint32_t definition_version = 0;
   std::optional<std::string> number;
-  std::int64_t revision = 0;
-  std::int64_t clock = 0;
+  std::uint64_t revision = 0;
+  std::uint64_t clock = 0;
   std::string created_at;
   std::string updated_at;
-  std::string flow_seats;  // JSON text
+  json::Value flow_seats = json::Object{};
   domain::FieldValues fields;
   std::vector<std::string> copied;
 };
@@ -82,6 +85,8 @@ inline constexpr std::string_view kConflictColumns =
     " device_time, created_at, resolution, resolved_by, resolved_at";
 Result<ConflictRecord> map_conflict(const Row& r);
 
+// The case head alone (no fields), or absent when the tenant has no such case.
+Result<std::optional<CaseRecord>> read_case_head(Connection& c, std::string_view tenant, std::string_view case_id);
 // The case head and its fields; `UnknownCase` when there is no such case.
 Result<CaseRecord> read_case(Connection& c, std::string_view tenant, std::string_view case_id);
 // Step id to state.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "store/activity_log_link.hpp"
+#include "store/cases/case_list.hpp"
+#include "store/cases/case_records.hpp"
 #include "store/mail_accounts.hpp"
 #include "store/store.hpp"
 #include "tests/store/test_support.hpp"
@@ -11,7 +13,6 @@ namespace pelora::store {
 namespace {
 
 using testing::key_of;
-using cases::CaseListFilter;
 
 // One migrated store for the whole suite; each test uses its own ids.
 class CaseTables : public ::testing::Test {
@@ -51,19 +52,19 @@ TEST_F(CaseTables, FlowSeatsThatAreNoObjectReadAsEmpty) {
            {"fs5", " {\"ceremony.at\":{\"seats\":[]}}\n", 1}}) {
     add_case(id, "2026-01-01T00:00:00Z");
     ASSERT_TRUE(execute(c(), "UPDATE cases SET flow_seats = ?2 WHERE tenant_id = 't1' AND id = ?1", {id, seats}));
-    auto rec = cases::case_record(c(), "t1", id);
+    auto rec = read_case_head(c(), "t1", id);
     ASSERT_TRUE(rec && *rec) << id;
     ASSERT_TRUE((*rec)->flow_seats.is_object()) << id;
     EXPECT_EQ((*rec)->flow_seats.as_object().size(), members) << id;
   }
-  EXPECT_EQ(cases::case_record(c(), "t1", "nope").value(), std::nullopt);
-  EXPECT_EQ(cases::case_record(c(), "t2", "fs1").value(), std::nullopt);
+  EXPECT_EQ(read_case_head(c(), "t1", "nope").value(), std::nullopt);
+  EXPECT_EQ(read_case_head(c(), "t2", "fs1").value(), std::nullopt);
 }
 
 TEST_F(CaseTables, OutOfRangeNumbersFailTheRead) {
   add_case("neg", "2026-01-01T00:00:00Z");
   ASSERT_TRUE(execute(c(), "UPDATE cases SET revision = -1 WHERE id = 'neg'"));
-  auto rec = cases::case_record(c(), "t1", "neg");
+  auto rec = read_case_head(c(), "t1", "neg");
   ASSERT_FALSE(rec);
   EXPECT_EQ(rec.error().sqlite_failure()->kind, SqliteFailure::Kind::OutOfRange);
   ASSERT_TRUE(execute(c(), "DELETE FROM cases WHERE id = 'neg'"));
@@ -87,18 +88,18 @@ TEST_F(CaseTables, ListsFilterAndCount) {
       "INSERT INTO conflicts (tenant_id, id, case_id, kind, actor, created_at) "
       "VALUES ('t1', 'k1', 'l1', 'field', 'a', 'x');"
       "INSERT INTO refused_cases (tenant_id, case_id, refused_at) VALUES ('t1', 'l1', 'x');"));
-  const auto ids = [](CaseListFilter f) {
+  const auto ids = [](CaseFilter f) {
     std::vector<std::string> out;
-    const auto rows = cases::case_list(c(), "t1", f, false).value();
+    const auto rows = case_table_rows(c(), "t1", f, false).value();
     for (const auto& r : rows)
       if (r.id[0] == 'l') out.push_back(r.id);
     return out;
   };
-  EXPECT_EQ(ids(CaseListFilter::Live), std::vector<std::string>{"l1"});
-  EXPECT_EQ(ids(CaseListFilter::Trash), std::vector<std::string>{"l2"});
-  EXPECT_EQ(ids(CaseListFilter::Archived), std::vector<std::string>{"l3"});
-  EXPECT_EQ(ids(CaseListFilter::AllLive), (std::vector<std::string>{"l3", "l1"}));
-  auto counted = cases::case_list(c(), "t1", CaseListFilter::Live, true).value();
+  EXPECT_EQ(ids(CaseFilter::Active), std::vector<std::string>{"l1"});
+  EXPECT_EQ(ids(CaseFilter::Trashed), std::vector<std::string>{"l2"});
+  EXPECT_EQ(ids(CaseFilter::Archived), std::vector<std::string>{"l3"});
+  EXPECT_EQ(ids(CaseFilter::Searchable), (std::vector<std::string>{"l3", "l1"}));
+  auto counted = case_table_rows(c(), "t1", CaseFilter::Active, true).value();
   auto l1 = std::find_if(counted.begin(), counted.end(), [](const auto& r) { return r.id == "l1"; });
   ASSERT_NE(l1, counted.end());
   EXPECT_EQ(l1->open_conflicts, 1u);
