@@ -40,39 +40,10 @@ Result<std::optional<bool>> is_trashed(Connection& c, std::string_view tenant_id
                             {tenant_id, case_id}, col_flag);
 }
 
-Result<std::set<std::string>> trashed_ids(Connection& c, std::string_view tenant_id) {
-  auto ids = query_rows(c, "SELECT id FROM cases WHERE tenant_id = ?1 AND trashed_at IS NOT NULL", {tenant_id},
-                        col_text);
-  if (!ids) return std::unexpected(std::move(ids.error()));
-  return std::set<std::string>(ids->begin(), ids->end());
-}
-
 Result<std::optional<bool>> runs_on_definition(Connection& c, std::string_view tenant_id, std::string_view case_id,
                                                std::string_view definition_id) {
   return query_optional_row(c, "SELECT definition_id = ?3 FROM cases WHERE tenant_id = ?1 AND id = ?2",
                             {tenant_id, case_id, definition_id}, col_flag);
-}
-
-Result<std::optional<std::string>> trash_blocker(Connection& c, std::string_view tenant_id, std::string_view case_id) {
-  struct Check {
-    const char* sql;
-    const char* message;
-  };
-  static constexpr Check kChecks[] = {
-      {"SELECT EXISTS (SELECT 1 FROM invoices WHERE tenant_id = ?1 AND case_id = ?2 AND status != 'draft') "
-       "OR EXISTS (SELECT 1 FROM cases WHERE tenant_id = ?1 AND id = ?2 AND fixed_company_id IS NOT NULL)",
-       "Am Fall ist eine Rechnung ausgestellt."},
-      {"SELECT EXISTS (SELECT 1 FROM document_signatures WHERE tenant_id = ?1 AND case_id = ?2)",
-       "Am Fall gibt es ein unterschriebenes Dokument."},
-      {"SELECT EXISTS (SELECT 1 FROM cash_entries WHERE tenant_id = ?1 AND case_id = ?2)",
-       "Im Kassenbuch steht eine Buchung zu diesem Fall."},
-  };
-  for (const auto& check : kChecks) {
-    auto holds = query_row(c, check.sql, {tenant_id, case_id}, col_flag);
-    if (!holds) return std::unexpected(std::move(holds.error()));
-    if (*holds) return std::optional<std::string>(check.message);
-  }
-  return std::nullopt;
 }
 
 Result<std::optional<std::uint32_t>> reopen_count(Connection& c, std::string_view tenant_id, std::string_view case_id,

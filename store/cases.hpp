@@ -2,9 +2,10 @@
 
 // Small row readers of the case tables (`cases`, `case_step_states`,
 // `case_choices`, `case_events`) and the lookups that validating and showing
-// case field values need (the case head is read by `read_case_head`, the case
-// lists by `case_rows`). They run on a connection and do no tenant guard of
-// their own: the public store operations that use them guard first.
+// case field values need. The case head is read by `read_case_head`, the case
+// lists by `case_table_rows` and the trash blockers by `case_trash`. They run
+// on a connection and do no tenant guard of their own: the public store
+// operations that use them guard first.
 
 #include <cstdint>
 #include <optional>
@@ -30,14 +31,9 @@ struct TrashStamp {
 // The trash stamp; absent for a live (or missing) case.
 Result<std::optional<TrashStamp>> trash_stamp(Connection& c, std::string_view tenant_id, std::string_view case_id);
 Result<std::optional<bool>> is_trashed(Connection& c, std::string_view tenant_id, std::string_view case_id);
-Result<std::set<std::string>> trashed_ids(Connection& c, std::string_view tenant_id);
 // Whether the case runs on the given definition; absent without the case.
 Result<std::optional<bool>> runs_on_definition(Connection& c, std::string_view tenant_id, std::string_view case_id,
                                                std::string_view definition_id);
-
-// Why a case may not go to the trash, checked in this order; absent when
-// nothing holds it back. The text is the user's message.
-Result<std::optional<std::string>> trash_blocker(Connection& c, std::string_view tenant_id, std::string_view case_id);
 
 Result<std::optional<std::uint32_t>> reopen_count(Connection& c, std::string_view tenant_id, std::string_view case_id,
                                                   std::string_view step_id);

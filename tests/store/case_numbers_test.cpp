@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/store.hpp"
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
@@ -25,17 +25,13 @@ TEST(CaseNumbers, Format) {
 class CaseNumberDraw : public ::testing::Test {
  protected:
   void open(bool device) {
-    auto s = Store::open(dir_.file("n.db"), testing::key_of(6));
-    ASSERT_TRUE(s);
-    store_.emplace(std::move(*s));
-    ASSERT_TRUE(store_->enrol("t1", "d1", device));
+    ASSERT_TRUE(store_.open(6, device));
   }
   std::string draw(std::string_view series) {
     auto n = numbers::allocate(store_->connection(), "t1", series, 2026);
     return n ? *n : "error: " + n.error().message();
   }
-  testing::TempDir dir_;
-  std::optional<Store> store_;
+  testing::TempStore store_;
 };
 
 TEST_F(CaseNumberDraw, DeviceDrawsSingleNumbersFirstThenFallsBackToTheSharedSeries) {

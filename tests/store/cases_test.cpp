@@ -6,33 +6,15 @@
 #include "store/cases/case_list.hpp"
 #include "store/cases/case_records.hpp"
 #include "store/mail_accounts.hpp"
+#include "store/rows/case_trash.hpp"
 #include "store/store.hpp"
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
 
-using testing::key_of;
-
-// One migrated store for the whole suite; each test uses its own ids.
-class CaseTables : public ::testing::Test {
+class CaseTables : public testing::SuiteStore {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new testing::TempDir();
-    auto s = Store::open(dir_->file("cases.db"), key_of(3));
-    ASSERT_TRUE(s) << s.error().message();
-    store_ = new Store(std::move(*s));
-    ASSERT_TRUE(store_->enrol("t1", "d1", true));
-    ASSERT_TRUE(execute_script(c(),
-                               "INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at) "
-                               "VALUES ('t1', 'sterbefall', 1, 'Sterbefall', '{}', 'x'), "
-                               "('t1', 'archiv', 1, 'Archiv', '{}', 'x');"));
-  }
-  static void TearDownTestSuite() {
-    delete store_;
-    delete dir_;
-  }
-  static Connection& c() { return store_->connection(); }
   static void add_case(const std::string& id, const std::string& created, const char* extra_cols = "",
                        const char* extra_vals = "", const std::string& definition = "sterbefall") {
     auto r = execute(c(),
@@ -42,8 +24,6 @@ class CaseTables : public ::testing::Test {
                      {id, definition, created});
     ASSERT_TRUE(r) << r.error().message();
   }
-  static inline testing::TempDir* dir_ = nullptr;
-  static inline Store* store_ = nullptr;
 };
 
 TEST_F(CaseTables, FlowSeatsThatAreNoObjectReadAsEmpty) {
@@ -110,20 +90,20 @@ TEST_F(CaseTables, ListsFilterAndCount) {
   auto stamp = cases::trash_stamp(c(), "t1", "l2").value();
   ASSERT_TRUE(stamp);
   EXPECT_EQ(stamp->trashed_by, std::optional<std::string>("Anna"));
-  EXPECT_TRUE(cases::trashed_ids(c(), "t1").value().contains("l2"));
+  EXPECT_TRUE(case_trash::trashed_case_ids(c(), "t1").value().contains("l2"));
 }
 
 TEST_F(CaseTables, TrashBlockersInTheirOrder) {
   add_case("b1", "2026-02-01T00:00:00Z");
-  EXPECT_EQ(cases::trash_blocker(c(), "t1", "b1").value(), std::nullopt);
+  EXPECT_EQ(case_trash::delete_blocker(c(), "t1", "b1").value(), std::nullopt);
   ASSERT_TRUE(execute(c(),
                       "INSERT INTO document_signatures (tenant_id, id, case_id, document_row_id, role, signer, "
                       "png_sha256, pdf_sha256, signed_at, actor, actor_name) "
                       "VALUES ('t1', 's1', 'b1', 'r', 'role', 'x', 'p', 'q', 'now', 'a', 'A')"));
-  EXPECT_EQ(cases::trash_blocker(c(), "t1", "b1").value(),
+  EXPECT_EQ(case_trash::delete_blocker(c(), "t1", "b1").value(),
             std::optional<std::string>("Am Fall gibt es ein unterschriebenes Dokument."));
   ASSERT_TRUE(execute(c(), "UPDATE cases SET fixed_company_id = 'f1' WHERE id = 'b1'"));
-  EXPECT_EQ(cases::trash_blocker(c(), "t1", "b1").value(),
+  EXPECT_EQ(case_trash::delete_blocker(c(), "t1", "b1").value(),
             std::optional<std::string>("Am Fall ist eine Rechnung ausgestellt."));
 }
 
@@ -228,11 +208,11 @@ TEST_F(CaseTables, MailAccountChoice) {
                                           {"F2", std::nullopt, "C"},
                                           {std::nullopt, std::nullopt, "C"},
                                           {"F2", "N1", "C"}}) {
-    auto got = mail_account_for(*store_, "t1", ask.firm, ask.branch);
+    auto got = mail_account_for(store(), "t1", ask.firm, ask.branch);
     ASSERT_TRUE(got && *got);
     EXPECT_EQ((*got)->id, ask.expected);
   }
-  EXPECT_EQ(mail_account_for(*store_, "t2", std::nullopt, std::nullopt).error().code(), ErrorCode::TenantMismatch);
+  EXPECT_EQ(mail_account_for(store(), "t2", std::nullopt, std::nullopt).error().code(), ErrorCode::TenantMismatch);
 }
 
 }  // namespace

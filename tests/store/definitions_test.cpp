@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "store/store.hpp"
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
 
 TEST(Definitions, VersionsActiveRowsAndTheMainProcessFirst) {
-  testing::TempDir dir;
-  auto s = Store::open(dir.file("d.db"), testing::key_of(2));
-  ASSERT_TRUE(s);
-  Connection& c = s->connection();
+  testing::TempStore db;
+  ASSERT_TRUE(db.open(2));
+  Connection& c = db.c();
   auto seeded = execute_script(
       c,
       "INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at) VALUES "

@@ -3,24 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "store/store.hpp"
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
 
-using testing::key_of;
-using testing::TempDir;
 
 class MetaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto s = Store::open(dir_.file("m.db"), key_of(7));
-    ASSERT_TRUE(s) << s.error().message();
-    store_.emplace(std::move(*s));
+    ASSERT_TRUE(store_.open(7));
   }
-  Connection& c() { return store_->connection(); }
-  TempDir dir_;
-  std::optional<Store> store_;
+  Connection& c() { return store_.c(); }
+  testing::TempStore store_;
 };
 
 TEST_F(MetaTest, TenantGuardBeforeAndAfterEnrolment) {

@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "store/store.hpp"
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
 
 TEST(PendingActions, SealedRowsStayOutOfPushesButCount) {
-  testing::TempDir dir;
-  auto s = Store::open(dir.file("q.db"), testing::key_of(4));
-  ASSERT_TRUE(s);
-  Connection& c = s->connection();
+  testing::TempStore db;
+  ASSERT_TRUE(db.open(4));
+  Connection& c = db.c();
   EXPECT_EQ(queue_reads::oldest_unsent_time(c, "t1").value(), std::nullopt);
   EXPECT_EQ(queue_reads::count_unsent(c, "t1").value(), 0u);
   ASSERT_TRUE(execute_script(

@@ -3,17 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "store/meta.hpp"
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
 
 TEST(TenantSettings, DefaultsWithoutARowAndServerOnlyTables) {
-  testing::TempDir dir;
-  auto s = Store::open(dir.file("s.db"), testing::key_of(2));
-  ASSERT_TRUE(s);
-  ASSERT_TRUE(s->enrol("t1", "d1", true));
-  Connection& c = s->connection();
+  testing::TempStore db;
+  ASSERT_TRUE(db.open(2, true));
+  Connection& c = db.c();
   auto times = settings::answer_times(c, "t1").value();
   EXPECT_EQ(times.hours, 24u);
   EXPECT_EQ(times.edge_from, "17:00");
@@ -26,25 +24,25 @@ TEST(TenantSettings, DefaultsWithoutARowAndServerOnlyTables) {
   EXPECT_EQ(settings::calendar(c, "t1").value().free_days, std::optional<std::string>("[]"));
 
   // On a device the notification tables are the server's.
-  EXPECT_EQ(settings::notification_settings(*s, "t1", "p1").error().code(), ErrorCode::ServerOnly);
-  EXPECT_EQ(settings::push_devices(*s, "t1", std::nullopt).error().code(), ErrorCode::ServerOnly);
-  EXPECT_EQ(settings::mail_ready(*s, "t1").value(), std::nullopt);
+  EXPECT_EQ(settings::notification_settings(db.store(), "t1", "p1").error().code(), ErrorCode::ServerOnly);
+  EXPECT_EQ(settings::push_devices(db.store(), "t1", std::nullopt).error().code(), ErrorCode::ServerOnly);
+  EXPECT_EQ(settings::mail_ready(db.store(), "t1").value(), std::nullopt);
   ASSERT_TRUE(meta::set(c, "server_mail_ready", "1"));
-  EXPECT_EQ(settings::mail_ready(*s, "t1").value(), std::optional<bool>(true));
+  EXPECT_EQ(settings::mail_ready(db.store(), "t1").value(), std::optional<bool>(true));
   ASSERT_TRUE(meta::set(c, "server_mail_ready", "yes"));
-  EXPECT_EQ(settings::mail_ready(*s, "t1").value(), std::optional<bool>(false));
+  EXPECT_EQ(settings::mail_ready(db.store(), "t1").value(), std::optional<bool>(false));
 
-  ASSERT_TRUE(s->enrol("t1", "server", false));
+  ASSERT_TRUE(db->enrol("t1", "server", false));
   ASSERT_TRUE(execute_script(c,
                              "INSERT INTO push_devices (tenant_id, device_id, user_id, platform, device_name, "
                              "updated_at) VALUES ('t1', 'd2', 'p1', 'ios', 'B', 'x'), ('t1', 'd1', 'p2', "
                              "'android', 'A', 'x');"));
-  EXPECT_EQ(settings::push_devices(*s, "t1", std::nullopt).value().size(), 2u);
-  auto mine = settings::push_devices(*s, "t1", std::string_view("p1")).value();
+  EXPECT_EQ(settings::push_devices(db.store(), "t1", std::nullopt).value().size(), 2u);
+  auto mine = settings::push_devices(db.store(), "t1", std::string_view("p1")).value();
   ASSERT_EQ(mine.size(), 1u);
   EXPECT_EQ(mine[0].device_id, "d2");
-  EXPECT_EQ(settings::notification_settings(*s, "t1", "p1").value(), std::nullopt);
-  EXPECT_EQ(settings::mail_ready(*s, "t1").value(), std::optional<bool>(false));
+  EXPECT_EQ(settings::notification_settings(db.store(), "t1", "p1").value(), std::nullopt);
+  EXPECT_EQ(settings::mail_ready(db.store(), "t1").value(), std::optional<bool>(false));
 }
 
 }  // namespace

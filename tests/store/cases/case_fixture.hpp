@@ -17,7 +17,7 @@
 #include "store/cases/process_definition.hpp"
 #include "store/store.hpp"
 #include "support/json/value.hpp"
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store::testing {
 
@@ -88,10 +88,7 @@ class CaseStoreTest : public ::testing::Test {
 
   void SetUp() override {
     use_tiny_definitions();
-    auto s = Store::open(dir_.file("cases.db"), key_of(3));
-    ASSERT_TRUE(s) << s.error().message();
-    store_.emplace(std::move(*s));
-    ASSERT_TRUE(store_->enrol(kTenant, "d1", true));
+    ASSERT_TRUE(store_.open(3, true));
     exec("INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at)"
          " VALUES ('t1', 'sterbefall', 1, 'Sterbefall', '{\"steps\":[\"s1\",\"s2\"],\"documents\":[\"d\"]}',"
          " '2026-01-01T00:00:00Z')");
@@ -105,8 +102,8 @@ class CaseStoreTest : public ::testing::Test {
     add_branch("b2", "f2");
   }
 
-  Store& store() { return *store_; }
-  Connection& c() { return store_->connection(); }
+  Store& store() { return store_.store(); }
+  Connection& c() { return store_.c(); }
 
   void exec(const std::string& sql, const Params& params = {}) {
     auto r = execute(c(), sql, params);
@@ -157,8 +154,7 @@ class CaseStoreTest : public ::testing::Test {
     store_->sign_in(SignedInPerson{person, person}, std::move(a));
   }
 
-  TempDir dir_;
-  std::optional<Store> store_;
+  testing::TempStore store_;
 };
 
 }  // namespace pelora::store::testing

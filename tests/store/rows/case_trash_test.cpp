@@ -6,25 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "store/store.hpp"
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
 
-using testing::key_of;
-
-class CaseTrashTest : public ::testing::Test {
+class CaseTrashTest : public testing::SuiteStore {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new testing::TempDir();
-    auto s = Store::open(dir_->file("trash.db"), key_of(5));
-    ASSERT_TRUE(s) << s.error().message();
-    store_ = new Store(std::move(*s));
-    ASSERT_TRUE(store_->enrol("t1", "d1", true));
-    ASSERT_TRUE(execute_script(c(),
-                               "INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at) "
-                               "VALUES ('t1', 'sterbefall', 1, 'Sterbefall', '{}', 'x'), "
-                               "('t1', 'archiv', 1, 'Archiv', '{}', 'x');"));
+    SuiteStore::SetUpTestSuite();
+    if (HasFatalFailure()) return;
     for (const char* id : {"live", "trashed", "archived", "fixed", "signed", "purged"})
       add_case(id, std::string(id) == "archived" ? "archiv" : "sterbefall");
     ASSERT_TRUE(case_trash::write_trash(c(), "t1", "trashed", case_trash::CaseTrash{"2026-01-02T03:04:05Z", "Eva", "doppelt"}));
@@ -35,11 +26,6 @@ class CaseTrashTest : public ::testing::Test {
                         "('t1', 's1', 'signed', 'r1', 'kunde', 'Anna', 'p', 'q', 'x', 'a', 'A')"));
     ASSERT_TRUE(execute(c(), "INSERT INTO purged_cases (tenant_id, id, purged_at) VALUES ('t1', 'gone', 'x')"));
   }
-  static void TearDownTestSuite() {
-    delete store_;
-    delete dir_;
-  }
-  static Connection& c() { return store_->connection(); }
   static void add_case(const std::string& id, const std::string& definition) {
     auto r = execute(c(),
                      "INSERT INTO cases (tenant_id, id, definition_id, definition_version, revision, clock, created_at, "
@@ -47,8 +33,6 @@ class CaseTrashTest : public ::testing::Test {
                      {id, definition});
     ASSERT_TRUE(r) << r.error().message();
   }
-  static inline testing::TempDir* dir_ = nullptr;
-  static inline Store* store_ = nullptr;
 };
 
 TEST_F(CaseTrashTest, TrashColumnsAndTheTrashedSet) {

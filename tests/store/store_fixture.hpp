@@ -1,0 +1,67 @@
+#pragma once
+
+// A freshly migrated, encrypted store in a folder of its own, for the tests
+// that need real tables: one per test (`TempStore`) or one shared by a whole
+// suite (`SuiteStore`).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "store/store.hpp"
+#include "tests/store/test_support.hpp"
+
+namespace pelora::store::testing {
+
+class TempStore {
+ public:
+  // Opens the store (creating and migrating it on first use) under the key
+  // of `key_seed`; with `device` set, also enrols it for tenant "t1" as
+  // device "d1" (true) or as a server copy (false).
+  ::testing::AssertionResult open(std::uint8_t key_seed = 1, std::optional<bool> device = std::nullopt) {
+    auto s = Store::open(dir_.file("store.db"), key_of(key_seed));
+    if (!s) return ::testing::AssertionFailure() << "the store does not open: " << s.error().message();
+    store_.emplace(std::move(*s));
+    if (device) {
+      auto enrolled = store_->enrol("t1", "d1", *device);
+      if (!enrolled) return ::testing::AssertionFailure() << "enrolment fails: " << enrolled.error().message();
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  Store& store() { return *store_; }
+  Store* operator->() { return &*store_; }
+  Connection& c() { return store_->connection(); }
+
+ private:
+  TempDir dir_;
+  std::optional<Store> store_;
+};
+
+// One store for a whole suite, enrolled as device "d1" of tenant "t1", with
+// the processes "sterbefall" and "archiv" defined; each test uses its own ids.
+// A suite that seeds more overrides SetUpTestSuite and calls this one first.
+class SuiteStore : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    db_ = new TempStore();
+    ASSERT_TRUE(db_->open(3, true));
+    ASSERT_TRUE(execute_script(c(),
+                               "INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at) "
+                               "VALUES ('t1', 'sterbefall', 1, 'Sterbefall', '{}', 'x'), "
+                               "('t1', 'archiv', 1, 'Archiv', '{}', 'x');"));
+  }
+  static void TearDownTestSuite() {
+    delete db_;
+    db_ = nullptr;
+  }
+  static Store& store() { return db_->store(); }
+  static Connection& c() { return db_->c(); }
+
+ private:
+  static inline TempStore* db_ = nullptr;
+};
+
+}  // namespace pelora::store::testing
