@@ -53,15 +53,6 @@ Result<std::optional<std::uint32_t>> reopen_count(Connection& c, std::string_vie
       {tenant_id, case_id, step_id}, [](const Row& r) { return r.u32(0); });
 }
 
-Result<std::vector<Choice>> choices(Connection& c, std::string_view tenant_id, std::string_view case_id) {
-  return query_rows(c, "SELECT choice_id, step_id FROM case_choices WHERE tenant_id = ?1 AND case_id = ?2",
-                    {tenant_id, case_id}, [](const Row& r) -> Result<Choice> {
-                      Columns k(r);
-                      Choice ch{k.text(0), k.text(1)};
-                      return k.done(std::move(ch));
-                    });
-}
-
 Result<std::optional<LastAssignment>> last_assignment(Connection& c, std::string_view tenant_id,
                                                       std::string_view case_id, std::string_view step_id) {
   return query_optional_row(

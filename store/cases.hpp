@@ -38,13 +38,6 @@ Result<std::optional<bool>> runs_on_definition(Connection& c, std::string_view t
 Result<std::optional<std::uint32_t>> reopen_count(Connection& c, std::string_view tenant_id, std::string_view case_id,
                                                   std::string_view step_id);
 
-struct Choice {
-  std::string choice_id;
-  std::string step_id;
-  bool operator==(const Choice&) const = default;
-};
-Result<std::vector<Choice>> choices(Connection& c, std::string_view tenant_id, std::string_view case_id);
-
 // Who assigned a step last and whether that came from the step's assignee
 // field (the newest `task_assigned` event of the step).
 struct LastAssignment {

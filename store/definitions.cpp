@@ -69,15 +69,4 @@ Result<std::vector<ChoiceValue>> choice_values(Connection& c, std::string_view t
                     });
 }
 
-Result<std::vector<HeldCapture>> held_captures(Connection& c, std::string_view tenant_id, std::string_view person_id) {
-  return query_rows(c,
-                    "SELECT id, taken_at, case_id FROM held_captures WHERE tenant_id = ?1 AND person_id = ?2 "
-                    "ORDER BY taken_at, id",
-                    {tenant_id, person_id}, [](const Row& r) -> Result<HeldCapture> {
-                      Columns k(r);
-                      HeldCapture h{k.text(0), k.text(1), k.optional_text(2)};
-                      return k.done(std::move(h));
-                    });
-}
-
 }  // namespace pelora::store::definitions

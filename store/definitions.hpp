@@ -1,7 +1,7 @@
 #pragma once
 
 // Reads of the stored process definitions, the active definition of each
-// process, the tenant's own choice values and the held captures.
+// process and the tenant's own choice values.
 
 #include <cstdint>
 #include <optional>
@@ -45,13 +45,5 @@ struct ChoiceValue {
   std::string added_at;
 };
 Result<std::vector<ChoiceValue>> choice_values(Connection& c, std::string_view tenant_id);
-
-struct HeldCapture {
-  std::string id;
-  std::string taken_at;
-  std::optional<std::string> case_id;
-};
-// A person's held captures, oldest first; their pages are read apart.
-Result<std::vector<HeldCapture>> held_captures(Connection& c, std::string_view tenant_id, std::string_view person_id);
 
 }  // namespace pelora::store::definitions

@@ -103,6 +103,15 @@ Result<CaseRecord> read_case(Connection& c, std::string_view tenant, std::string
   return std::move(**head);
 }
 
+Result<std::vector<CaseChoice>> read_case_choices(Connection& c, std::string_view tenant, std::string_view case_id) {
+  return query_rows(c, "SELECT choice_id, step_id FROM case_choices WHERE tenant_id = ?1 AND case_id = ?2",
+                    {tenant, case_id}, [](const Row& r) -> Result<CaseChoice> {
+                      Columns k(r);
+                      CaseChoice ch{k.text(0), k.text(1)};
+                      return k.done(std::move(ch));
+                    });
+}
+
 Result<std::map<std::string, std::string>> read_step_states(Connection& c, std::string_view tenant,
                                                             std::string_view case_id) {
   std::map<std::string, std::string> out;

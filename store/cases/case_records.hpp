@@ -89,6 +89,13 @@ Result<ConflictRecord> map_conflict(const Row& r);
 Result<std::optional<CaseRecord>> read_case_head(Connection& c, std::string_view tenant, std::string_view case_id);
 // The case head and its fields; `UnknownCase` when there is no such case.
 Result<CaseRecord> read_case(Connection& c, std::string_view tenant, std::string_view case_id);
+// A choice made at a step of the case.
+struct CaseChoice {
+  std::string choice_id;
+  std::string step_id;
+  bool operator==(const CaseChoice&) const = default;
+};
+Result<std::vector<CaseChoice>> read_case_choices(Connection& c, std::string_view tenant, std::string_view case_id);
 // Step id to state.
 Result<std::map<std::string, std::string>> read_step_states(Connection& c, std::string_view tenant,
                                                             std::string_view case_id);

@@ -91,12 +91,7 @@ Result<CaseView> load_case_view(Connection& c, std::string_view tenant, std::str
     return std::unexpected(std::move(company.error()));
   }
 
-  auto choices = query_rows(c, "SELECT choice_id, step_id FROM case_choices WHERE tenant_id = ?1 AND case_id = ?2",
-                            {tenant, case_id}, [](const Row& r) {
-                              Columns k(r);
-                              CaseChoice ch{k.text(0), k.text(1)};
-                              return k.done(std::move(ch));
-                            });
+  auto choices = read_case_choices(c, tenant, case_id);
   if (!choices) return std::unexpected(std::move(choices.error()));
   v.choices = std::move(*choices);
 

@@ -24,11 +24,6 @@ struct UsedLayout {
   std::optional<std::string> bound_paths;  // JSON list; absent while nothing is published
 };
 
-struct CaseChoice {
-  std::string choice_id;
-  std::string step_id;
-};
-
 struct CaseView {
   CaseRecord record;
   CaseDefinition definition;
