@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/store.hpp"
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
@@ -11,11 +11,9 @@ namespace {
 class Invoices : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto s = Store::open(dir_.file("i.db"), testing::key_of(9));
-    ASSERT_TRUE(s) << s.error().message();
-    store_.emplace(std::move(*s));
+    ASSERT_TRUE(store_.open(9));
   }
-  Connection& c() { return store_->connection(); }
+  Connection& c() { return store_.c(); }
   void run(std::string_view sql) {
     auto r = execute_script(c(), sql);
     ASSERT_TRUE(r) << r.error().message();
@@ -34,8 +32,7 @@ class Invoices : public ::testing::Test {
     }
   }
 
-  testing::TempDir dir_;
-  std::optional<Store> store_;
+  testing::TempStore store_;
 };
 
 TEST_F(Invoices, CountersAndTheNextNumber) {

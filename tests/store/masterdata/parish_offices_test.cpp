@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/store.hpp"
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
@@ -20,10 +20,9 @@ TEST(ParishOffices, TownListsReadLeniently) {
 }
 
 TEST(ParishOffices, OfficesClergyAndTheirLinks) {
-  testing::TempDir dir;
-  auto s = Store::open(dir.file("p.db"), testing::key_of(4));
-  ASSERT_TRUE(s) << s.error().message();
-  Connection& c = s->connection();
+  testing::TempStore db;
+  ASSERT_TRUE(db.open(4));
+  Connection& c = db.c();
   auto seeded = execute_script(
       c,
       "INSERT INTO parish_offices (tenant_id, id, name, confession, email, towns, active, created_at) VALUES "
@@ -53,10 +52,9 @@ TEST(ParishOffices, OfficesClergyAndTheirLinks) {
 }
 
 TEST(ParishOffices, CemeteryAdministrationsAndTheirModes) {
-  testing::TempDir dir;
-  auto s = Store::open(dir.file("f.db"), testing::key_of(5));
-  ASSERT_TRUE(s) << s.error().message();
-  Connection& c = s->connection();
+  testing::TempStore db;
+  ASSERT_TRUE(db.open(5));
+  Connection& c = db.c();
   auto seeded = execute_script(c,
                                "INSERT INTO cemetery_offices (tenant_id, id, name, mode, active, created_at) VALUES "
                                "('t1', 'o1', 'Amt', 'email', 1, 'x'), ('t1', 'o2', 'Alt', 'kalender', 0, 'x');"
