@@ -14,8 +14,10 @@ class TaskRows : public ::testing::Test {
     ASSERT_TRUE(opened);
     store_.emplace(std::move(*opened));
     ASSERT_TRUE(store_->enrol("t1", "d1", true));
-    ASSERT_TRUE(execute_script(
+    auto seeded = execute_script(
         c(),
+        "INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at) VALUES "
+        "('t1', 'd', 1, 'D', '{}', 'x');"
         "INSERT INTO cases (tenant_id, id, definition_id, definition_version, revision, clock, created_at, updated_at) "
         "VALUES ('t1', 'c1', 'd', 1, 0, 0, 'x', 'x');"
         "INSERT INTO tasks (tenant_id, id, case_id, name, automation, status, idempotency_key, created_at) VALUES "
@@ -25,7 +27,8 @@ class TaskRows : public ::testing::Test {
         "INSERT INTO task_types (tenant_id, id, key, name, active, created_at, subject) VALUES "
         "('t1', 'y1', 'anruf', 'Anruf', 1, 'x', 'case'), ('t1', 'y2', 'tuev', 'TÜV', 0, 'x', 'vehicle');"
         "INSERT INTO vehicles (tenant_id, id, name, plate, active, created_at) VALUES "
-        "('t1', 'v1', 'Wagen', 'B-1', 1, 'x'), ('t1', 'v2', 'Alt', 'B-2', 0, 'x');"));
+        "('t1', 'v1', 'Wagen', 'B-1', 1, 'x'), ('t1', 'v2', 'Alt', 'B-2', 0, 'x');");
+    ASSERT_TRUE(seeded) << seeded.error().debug();
   }
   Connection& c() { return store_->connection(); }
 

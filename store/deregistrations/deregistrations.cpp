@@ -1,0 +1,144 @@
+#include "store/deregistrations/deregistrations.hpp"
+
+#include <utility>
+
+#include "support/json/value.hpp"
+
+namespace pelora::store::deregistrations {
+namespace {
+
+Result<bool> exists(Connection& c, std::string_view sql, const Params& params) {
+  return query_row(c, sql, params, col_flag);
+}
+
+}  // namespace
+
+std::optional<DeregistrationWay> way_of(const std::optional<std::string>& stored) {
+  if (!stored) return std::nullopt;
+  if (*stored == "email") return DeregistrationWay::email;
+  if (*stored == "letter") return DeregistrationWay::letter;
+  if (*stored == "other") return DeregistrationWay::other;
+  return std::nullopt;
+}
+
+std::vector<std::string> attachment_ids_of(std::string_view stored) {
+  auto parsed = json::parse(stored);
+  if (!parsed || !parsed->is_array()) return {};
+  std::vector<std::string> ids;
+  for (const json::Value& v : parsed->as_array()) {
+    if (!v.is_string()) return {};
+    ids.push_back(v.as_string());
+  }
+  return ids;
+}
+
+Result<std::optional<Deregistration>> live_deregistration(Connection& c, std::string_view tenant_id,
+                                                          std::string_view case_id, std::string_view id) {
+  return query_optional_row(
+      c,
+      "SELECT id, case_id, place_id, number, attachment_ids_json, note, way, done_at, done_by, done_by_name, "
+      "sent_to, letter_sha256, done_note, confirmed_on, last_error, created_at, created_by, mail_unsure "
+      "FROM deregistrations WHERE tenant_id = ?1 AND case_id = ?2 AND id = ?3 AND removed_at IS NULL",
+      {tenant_id, case_id, id}, [](const Row& r) -> Result<Deregistration> {
+        Columns k(r);
+        Deregistration d;
+        d.id = k.text(0);
+        d.case_id = k.text(1);
+        d.place_id = k.text(2);
+        d.number = k.optional_text(3);
+        d.attachment_ids = attachment_ids_of(k.text(4));
+        d.note = k.optional_text(5);
+        d.way = way_of(k.optional_text(6));
+        d.done_at = k.optional_text(7);
+        d.done_by = k.optional_text(8);
+        d.done_by_name = k.optional_text(9);
+        d.sent_to = k.optional_text(10);
+        d.letter_sha256 = k.optional_text(11);
+        d.done_note = k.optional_text(12);
+        d.confirmed_on = k.optional_text(13);
+        d.last_error = k.optional_text(14);
+        d.created_at = k.text(15);
+        d.created_by = k.text(16);
+        d.mail_unsure = k.flag(17);
+        return k.done(std::move(d));
+      });
+}
+
+Result<bool> id_used(Connection& c, std::string_view tenant_id, std::string_view id) {
+  return exists(c, "SELECT EXISTS (SELECT 1 FROM deregistrations WHERE tenant_id = ?1 AND id = ?2)", {tenant_id, id});
+}
+
+Result<bool> case_has(Connection& c, std::string_view tenant_id, std::string_view case_id, std::string_view id) {
+  return exists(c,
+                "SELECT EXISTS (SELECT 1 FROM deregistrations WHERE tenant_id = ?1 AND case_id = ?2 AND id = ?3)",
+                {tenant_id, case_id, id});
+}
+
+Result<bool> live_attachment(Connection& c, std::string_view tenant_id, std::string_view case_id,
+                             std::string_view attachment_id) {
+  return exists(c,
+                "SELECT EXISTS (SELECT 1 FROM attachments WHERE tenant_id = ?1 AND case_id = ?2 AND id = ?3 "
+                "AND removed_at IS NULL)",
+                {tenant_id, case_id, attachment_id});
+}
+
+Result<std::int64_t> live_count(Connection& c, std::string_view tenant_id, std::string_view case_id) {
+  return query_row(c,
+                   "SELECT COUNT(*) FROM deregistrations WHERE tenant_id = ?1 AND case_id = ?2 AND removed_at IS NULL",
+                   {tenant_id, case_id}, [](const Row& r) { return r.integer(0); });
+}
+
+Result<std::vector<StartedMail>> started_mails(Connection& c, std::string_view tenant_id, std::string_view case_id) {
+  return query_rows(c,
+                    "SELECT id, mail_started_at, COALESCE(mail_started_to, ''), mail_unsure FROM deregistrations "
+                    "WHERE tenant_id = ?1 AND case_id = ?2 AND removed_at IS NULL AND mail_started_at IS NOT NULL "
+                    "ORDER BY created_at, id",
+                    {tenant_id, case_id}, [](const Row& r) -> Result<StartedMail> {
+                      Columns k(r);
+                      StartedMail m{k.text(0), k.text(1), k.text(2), k.flag(3)};
+                      return k.done(std::move(m));
+                    });
+}
+
+Result<std::set<std::string>> cases_with_deregistrations(Connection& c, std::string_view tenant_id) {
+  auto ids = query_rows(c, "SELECT DISTINCT case_id FROM deregistrations WHERE tenant_id = ?1 AND removed_at IS NULL",
+                        {tenant_id}, col_text);
+  if (!ids) return std::unexpected(std::move(ids.error()));
+  return std::set<std::string>(std::make_move_iterator(ids->begin()), std::make_move_iterator(ids->end()));
+}
+
+Result<std::optional<std::string>> place_name(Connection& c, std::string_view tenant_id, std::string_view place_id) {
+  return query_optional_row(c, "SELECT name FROM locations WHERE tenant_id = ?1 AND id = ?2", {tenant_id, place_id},
+                            col_text);
+}
+
+Result<std::optional<PlaceInUse>> place_in_use(Connection& c, std::string_view tenant_id, std::string_view place_id) {
+  return query_optional_row(c, "SELECT name, active FROM locations WHERE tenant_id = ?1 AND id = ?2",
+                            {tenant_id, place_id}, [](const Row& r) -> Result<PlaceInUse> {
+                              Columns k(r);
+                              PlaceInUse p{k.text(0), k.flag(1)};
+                              return k.done(std::move(p));
+                            });
+}
+
+Result<std::optional<PlaceWorks>> place_works(Connection& c, std::string_view tenant_id, std::string_view place_id) {
+  return query_optional_row(c, "SELECT kind, works FROM locations WHERE tenant_id = ?1 AND id = ?2",
+                            {tenant_id, place_id}, [](const Row& r) -> Result<PlaceWorks> {
+                              Columns k(r);
+                              PlaceWorks p{k.text(0), k.text(1)};
+                              return k.done(std::move(p));
+                            });
+}
+
+Result<std::vector<LaterRequest>> later_requests(Connection& c, std::string_view tenant_id, std::string_view case_id) {
+  return query_rows(c,
+                    "SELECT case_id, party, due_at, actor_id, actor FROM request_sends_later "
+                    "WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY party",
+                    {tenant_id, case_id}, [](const Row& r) -> Result<LaterRequest> {
+                      Columns k(r);
+                      LaterRequest l{k.text(0), k.text(1), k.text(2), k.text(3), k.text(4)};
+                      return k.done(std::move(l));
+                    });
+}
+
+}  // namespace pelora::store::deregistrations
