@@ -56,13 +56,18 @@ Result<AnswerTimes> answer_times(Connection& c, std::string_view tenant_id) {
       tenant_id, [](const Row& r) -> Result<AnswerTimes> {
         Columns k(r);
         AnswerTimes a{k.u32(0), k.u32(1), k.u32(2), k.u32(3), k.text(4)};
+        // A blank time of day stands for the built-in one.
+        if (a.edge_from.find_first_not_of(" \t\r\n") == std::string::npos) a.edge_from = AnswerTimes{}.edge_from;
         return k.done(std::move(a));
       });
 }
 
 Result<std::string> holiday_region(Connection& c, std::string_view tenant_id) {
-  return row_or_default<std::string>(c, "SELECT holiday_region FROM tenant_settings WHERE tenant_id = ?1", tenant_id,
-                                     col_text);
+  auto region = row_or_default<std::string>(c, "SELECT holiday_region FROM tenant_settings WHERE tenant_id = ?1",
+                                            tenant_id, col_text);
+  // Blank means nationwide holidays only, the same as no region.
+  if (region && region->find_first_not_of(" \t\r\n") == std::string::npos) region->clear();
+  return region;
 }
 
 Result<Calendar> calendar(Connection& c, std::string_view tenant_id) {

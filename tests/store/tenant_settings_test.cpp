@@ -22,6 +22,10 @@ TEST(TenantSettings, DefaultsWithoutARowAndServerOnlyTables) {
   EXPECT_EQ(settings::holiday_region(c, "t1").value(), "BY");
   EXPECT_EQ(settings::answer_times(c, "t1").value().hours, 12u);
   EXPECT_EQ(settings::calendar(c, "t1").value().free_days, std::optional<std::string>("[]"));
+  // Blank settings texts read as their built-in defaults.
+  ASSERT_TRUE(execute(c, "UPDATE tenant_settings SET edge_from = '  ', holiday_region = ' ' WHERE tenant_id = 't1'"));
+  EXPECT_EQ(settings::answer_times(c, "t1").value().edge_from, "17:00");
+  EXPECT_EQ(settings::holiday_region(c, "t1").value(), "");
 
   // On a device the notification tables are the server's.
   EXPECT_EQ(settings::notification_settings(db.store(), "t1", "p1").error().code(), ErrorCode::ServerOnly);

@@ -1,0 +1,54 @@
+#include "store/family/family_signatures.hpp"
+
+#include <utility>
+
+namespace pelora::store::family {
+namespace {
+
+constexpr std::string_view kNoLongerOpen = "Diese Bitte um Unterschrift ist nicht mehr offen.";
+
+Status server_only(Store& store, std::string_view tenant_id) {
+  if (auto t = store.ensure_tenant(tenant_id); !t) return t;
+  auto device = store.is_device();
+  if (!device) return std::unexpected(std::move(device.error()));
+  if (*device) return std::unexpected(Error::make(ErrorCode::ServerOnly));
+  return {};
+}
+
+}  // namespace
+
+Result<std::optional<SignatureRequest>> signature_request(Connection& c, std::string_view tenant_id,
+                                                          std::string_view id) {
+  return query_optional_row(c,
+                            "SELECT id, case_id, document_row_id, role, requested_by, requested_at, signed_at, "
+                            "ended_at FROM family_signature_requests WHERE tenant_id = ?1 AND id = ?2",
+                            {tenant_id, id}, [](const Row& r) -> Result<SignatureRequest> {
+                              Columns k(r);
+                              SignatureRequest s{k.text(0),          k.text(1),          k.text(2),
+                                                 k.text(3),          k.text(4),          k.text(5),
+                                                 k.optional_text(6), k.optional_text(7)};
+                              return k.done(std::move(s));
+                            });
+}
+
+Result<SignatureRequest> sign_family_request(Store& store, std::string_view tenant_id, std::string_view id,
+                                             std::string_view case_id, std::string_view document_row_id,
+                                             std::string_view signed_at) {
+  if (auto ok = server_only(store, tenant_id); !ok) return std::unexpected(std::move(ok.error()));
+  Connection& c = store.connection();
+  return write_transaction(c, [&]() -> Result<SignatureRequest> {
+    auto found = signature_request(c, tenant_id, id);
+    if (!found) return std::unexpected(std::move(found.error()));
+    if (!*found || (*found)->case_id != case_id || (*found)->document_row_id != document_row_id)
+      return std::unexpected(Error::make(ErrorCode::UnknownFamilySignature, {std::string(id)}));
+    SignatureRequest& request = **found;
+    if (!request.open()) return std::unexpected(Error::make(ErrorCode::InvalidInput, {std::string(kNoLongerOpen)}));
+    auto changed = execute(c, "UPDATE family_signature_requests SET signed_at = ?3 WHERE tenant_id = ?1 AND id = ?2",
+                           {tenant_id, id, signed_at});
+    if (!changed) return std::unexpected(std::move(changed.error()));
+    request.signed_at = std::string(signed_at);
+    return std::move(request);
+  });
+}
+
+}  // namespace pelora::store::family
