@@ -1,18 +1,13 @@
 #include "store/statement.hpp"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
+
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
 
 using Kind = SqliteFailure::Kind;
-
-std::unique_ptr<Connection> memory() {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  return std::make_unique<Connection>(db);
-}
 
 std::optional<Kind> failure_kind(const Error& e) {
   if (!e.is(ErrorCode::Sqlite) || !e.sqlite_failure()) return std::nullopt;
@@ -48,7 +43,7 @@ std::function<Result<Value>(const Row&)> as(F f) {
 class ColumnRead : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ColumnRead, FollowsTheTypeRules) {
-  auto c = memory();
+  auto c = testing::memory_connection();
   const auto& p = GetParam();
   auto got = query_row(*c, std::string("SELECT ") + p.value_sql + " AS col", {}, p.read);
   if (p.failure) {
@@ -85,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Statement, RefusesASecondStatementButAllowsTrailingNoise) {
-  auto c = memory();
+  auto c = testing::memory_connection();
   auto two = prepare_statement(*c, "SELECT 1; SELECT 2");
   ASSERT_FALSE(two);
   EXPECT_EQ(failure_kind(two.error()), Kind::MultipleStatements);
@@ -93,7 +88,7 @@ TEST(Statement, RefusesASecondStatementButAllowsTrailingNoise) {
 }
 
 TEST(Statement, ParameterCountMustMatchBeforeAnythingRuns) {
-  auto c = memory();
+  auto c = testing::memory_connection();
   ASSERT_TRUE(execute_script(*c, "CREATE TABLE t(a, b)"));
   for (const auto& [sql, params] : std::vector<std::pair<const char*, Params>>{
            {"INSERT INTO t(a) VALUES (?1)", {1, 2}}, {"INSERT INTO t(a, b) VALUES (?1, ?2)", {1}}}) {
@@ -105,7 +100,7 @@ TEST(Statement, ParameterCountMustMatchBeforeAnythingRuns) {
 }
 
 TEST(Statement, RowsOptionalRowsAndExecute) {
-  auto c = memory();
+  auto c = testing::memory_connection();
   ASSERT_TRUE(execute_script(*c, "CREATE TABLE t(a); INSERT INTO t VALUES (1), (2), ('x'), (4);"));
   auto missing = query_optional_row(*c, "SELECT a FROM t WHERE a = ?1", {99}, col_integer);
   ASSERT_TRUE(missing);
@@ -124,7 +119,7 @@ TEST(Statement, RowsOptionalRowsAndExecute) {
 }
 
 TEST(Statement, FailedTransactionLeavesNothingAndAutocommit) {
-  auto c = memory();
+  auto c = testing::memory_connection();
   ASSERT_TRUE(execute_script(*c, "CREATE TABLE t(a UNIQUE)"));
   auto r = write_transaction(*c, [&]() -> Status {
     if (auto x = execute(*c, "INSERT INTO t VALUES (?1)", {1}); !x) return std::unexpected(x.error());
@@ -137,7 +132,7 @@ TEST(Statement, FailedTransactionLeavesNothingAndAutocommit) {
 }
 
 TEST(Statement, CacheKeepsSixteenMostRecentlyUsed) {
-  auto c = memory();
+  auto c = testing::memory_connection();
   for (int i = 0; i < 20; ++i) {
     auto s = prepare_cached_statement(*c, "  SELECT " + std::to_string(i) + " ");
     ASSERT_TRUE(s);

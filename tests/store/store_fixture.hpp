@@ -2,11 +2,14 @@
 
 // A freshly migrated, encrypted store in a folder of its own, for the tests
 // that need real tables: one per test (`TempStore`) or one shared by a whole
-// suite (`SuiteStore`).
+// suite (`SuiteStore`); and a bare in-memory connection for the tests of
+// statements and row readers that make their own tables.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,6 +17,12 @@
 #include "tests/store/test_support.hpp"
 
 namespace pelora::store::testing {
+
+inline std::unique_ptr<Connection> memory_connection() {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  return std::make_unique<Connection>(db);
+}
 
 class TempStore {
  public:

@@ -2,17 +2,16 @@
 #include "store/rows/row_readers.hpp"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <memory>
+
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
 
 std::unique_ptr<Connection> tables() {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  auto c = std::make_unique<Connection>(db);
+  auto c = testing::memory_connection();
   EXPECT_TRUE(execute_script(*c,
                              "CREATE TABLE vehicles (tenant_id TEXT, id TEXT, name TEXT, plate TEXT, tuev_due TEXT, "
                              "active INTEGER, workshop_id TEXT, kind_id TEXT, uses TEXT, coffins INTEGER, "

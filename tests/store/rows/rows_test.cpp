@@ -1,7 +1,6 @@
 // Stored file sizes, text checks, seal-key hex forms and the orders of the
 // rooms list and of a case action's rights checks.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
@@ -11,18 +10,13 @@
 #include "store/rows/list_orders.hpp"
 #include "store/rows/value_helpers.hpp"
 #include "support/text/hex.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
 
-std::unique_ptr<Connection> memory() {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  return std::make_unique<Connection>(db);
-}
-
 TEST(AttachmentFileSize, MeasuresTheStoredFileOrReportsItMissing) {
-  auto c = memory();
+  auto c = testing::memory_connection();
   ASSERT_TRUE(execute_script(*c,
                              "CREATE TABLE attachment_files (tenant_id TEXT, sha256 TEXT, bytes BLOB);"
                              "INSERT INTO attachment_files VALUES ('t1', 'abc', zeroblob(524288));"

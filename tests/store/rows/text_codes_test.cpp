@@ -2,19 +2,14 @@
 #include "store/rows/text_codes.hpp"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
 #include <memory>
 
+#include "tests/store/store_fixture.hpp"
+
 namespace pelora::store {
 namespace {
-
-std::unique_ptr<Connection> memory() {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  return std::make_unique<Connection>(db);
-}
 
 // Reads `value` (bound as ?1, NULL when absent) as column 0 with `read`.
 template <class F>
@@ -23,7 +18,7 @@ auto read_one(Connection& c, std::optional<std::string> value, F read) {
 }
 
 TEST(TextCodes, StrictCodesRefuseUnknownTexts) {
-  auto c = memory();
+  auto c = testing::memory_connection();
   EXPECT_EQ(read_one(*c, "duplicate", [](const Row& r) { return conflict_kind_at(r, 0); }), ConflictKind::duplicate);
   EXPECT_EQ(read_one(*c, "kept_current", [](const Row& r) { return resolution_at(r, 0); }).value(),
             std::optional<Resolution>(Resolution::kept_current));
@@ -63,7 +58,7 @@ TEST(TextCodes, StrictCodesRefuseUnknownTexts) {
 }
 
 TEST(TextCodes, RhythmReadsUnknownTextsAsDaily) {
-  auto c = memory();
+  auto c = testing::memory_connection();
   const std::pair<std::optional<std::string>, Rhythm> rows[] = {
       {"weekly", Rhythm::weekly}, {"monthly", Rhythm::monthly}, {"daily", Rhythm::daily},
       {"yearly", Rhythm::daily},  {"", Rhythm::daily},          {"Weekly", Rhythm::daily},
@@ -73,7 +68,7 @@ TEST(TextCodes, RhythmReadsUnknownTextsAsDaily) {
 }
 
 TEST(ConflictValues, WrittenAndReadBack) {
-  auto c = memory();
+  auto c = testing::memory_connection();
   EXPECT_TRUE(conflict_value_column(ConflictKind::duplicate, domain::FieldValue::text("x")).is_null());
   EXPECT_EQ(conflict_value_column(ConflictKind::field, std::nullopt), Value("null"));
   const Value stored = conflict_value_column(ConflictKind::field, domain::FieldValue::text("Anna"));
