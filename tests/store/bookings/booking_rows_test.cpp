@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store::bookings {
 namespace {
@@ -10,9 +10,7 @@ namespace {
 class BookingRows : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto opened = Store::open(dir_.file("s.db"), testing::key_of(11));
-    ASSERT_TRUE(opened);
-    store_.emplace(std::move(*opened));
+    ASSERT_TRUE(store_.open(11));
     ASSERT_TRUE(store_->enrol("t1", "d1", true));
     auto seeded = execute_script(
         c(),
@@ -26,10 +24,9 @@ class BookingRows : public ::testing::Test {
         "('t1', 'c2', 'd', 2, '2026-8', 0, 0, 'x', 'x', 'weg');");
     ASSERT_TRUE(seeded) << seeded.error().debug();
   }
-  Connection& c() { return store_->connection(); }
+  Connection& c() { return store_.c(); }
 
-  testing::TempDir dir_;
-  std::optional<Store> store_;
+  testing::TempStore store_;
 };
 
 TEST_F(BookingRows, TypeCheckOfABooking) {

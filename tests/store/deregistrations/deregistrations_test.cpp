@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store::deregistrations {
 namespace {
@@ -10,9 +10,7 @@ namespace {
 class Deregistrations : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto opened = Store::open(dir_.file("s.db"), testing::key_of(5));
-    ASSERT_TRUE(opened);
-    store_.emplace(std::move(*opened));
+    ASSERT_TRUE(store_.open(5));
     ASSERT_TRUE(store_->enrol("t1", "server", false));
     auto seeded = execute_script(
         c(),
@@ -37,10 +35,9 @@ class Deregistrations : public ::testing::Test {
         "('t1', 'c2', 'friedhof', '2026-01-01T10:07:00Z', 'u2', 'Ben');");
     ASSERT_TRUE(seeded) << seeded.error().debug();
   }
-  Connection& c() { return store_->connection(); }
+  Connection& c() { return store_.c(); }
 
-  testing::TempDir dir_;
-  std::optional<Store> store_;
+  testing::TempStore store_;
 };
 
 TEST(DeregistrationColumns, UnknownWaysReadOpenAndBadAttachmentListsReadEmpty) {

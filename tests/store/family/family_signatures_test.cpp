@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store::family {
 namespace {
@@ -10,9 +10,7 @@ namespace {
 class FamilySignatures : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto opened = Store::open(dir_.file("s.db"), testing::key_of(17));
-    ASSERT_TRUE(opened);
-    store_.emplace(std::move(*opened));
+    ASSERT_TRUE(store_.open(17));
     ASSERT_TRUE(store_->enrol("t1", "server", false));
     auto seeded = execute_script(
         store_->connection(),
@@ -25,8 +23,7 @@ class FamilySignatures : public ::testing::Test {
     ASSERT_TRUE(seeded) << seeded.error().debug();
   }
 
-  testing::TempDir dir_;
-  std::optional<Store> store_;
+  testing::TempStore store_;
 };
 
 TEST_F(FamilySignatures, OnlyAnOpenRequestOfTheCaseAndVersionIsSigned) {
@@ -46,7 +43,7 @@ TEST_F(FamilySignatures, OnlyAnOpenRequestOfTheCaseAndVersionIsSigned) {
       {"q1", "c1", "v2", ErrorCode::InvalidInput},  // signed just now
   };
   for (const Case& k : cases) {
-    auto r = sign_family_request(*store_, "t1", k.id, k.case_id, k.version, "2026-05-01T10:00:00Z");
+    auto r = sign_family_request(store_.store(), "t1", k.id, k.case_id, k.version, "2026-05-01T10:00:00Z");
     if (k.error) {
       ASSERT_FALSE(r) << k.id;
       EXPECT_EQ(r.error().code(), *k.error) << k.id;
@@ -55,7 +52,7 @@ TEST_F(FamilySignatures, OnlyAnOpenRequestOfTheCaseAndVersionIsSigned) {
       EXPECT_EQ(r->signed_at, std::optional<std::string>("2026-05-01T10:00:00Z"));
     }
   }
-  EXPECT_EQ(sign_family_request(*store_, "t1", "q2", "c1", "v2", "y").error().message(),
+  EXPECT_EQ(sign_family_request(store_.store(), "t1", "q2", "c1", "v2", "y").error().message(),
             "Diese Bitte um Unterschrift ist nicht mehr offen.");
   auto stored = signature_request(store_->connection(), "t1", "q1").value();
   ASSERT_TRUE(stored);
@@ -66,9 +63,9 @@ TEST_F(FamilySignatures, OnlyAnOpenRequestOfTheCaseAndVersionIsSigned) {
 }
 
 TEST_F(FamilySignatures, GuardedByTenantAndKeptOnTheServerOnly) {
-  EXPECT_EQ(sign_family_request(*store_, "t2", "q4", "c1", "v2", "y").error().code(), ErrorCode::TenantMismatch);
+  EXPECT_EQ(sign_family_request(store_.store(), "t2", "q4", "c1", "v2", "y").error().code(), ErrorCode::TenantMismatch);
   ASSERT_TRUE(store_->enrol("t1", "d1", true));
-  EXPECT_EQ(sign_family_request(*store_, "t1", "q1", "c1", "v2", "y").error().code(), ErrorCode::ServerOnly);
+  EXPECT_EQ(sign_family_request(store_.store(), "t1", "q1", "c1", "v2", "y").error().code(), ErrorCode::ServerOnly);
 }
 
 }  // namespace

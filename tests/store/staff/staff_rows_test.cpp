@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store::staff {
 namespace {
@@ -10,9 +10,7 @@ namespace {
 class StaffRows : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto opened = Store::open(dir_.file("s.db"), testing::key_of(9));
-    ASSERT_TRUE(opened);
-    store_.emplace(std::move(*opened));
+    ASSERT_TRUE(store_.open(9));
     ASSERT_TRUE(store_->enrol("t1", "server", false));
     auto seeded = execute_script(
         c(),
@@ -28,10 +26,9 @@ class StaffRows : public ::testing::Test {
         "('t1', 'g2', 'Fahrer', 2, '[\"s1\"]'), ('t1', 'g1', 'Fahrer', 1, 'x');");
     ASSERT_TRUE(seeded) << seeded.error().debug();
   }
-  Connection& c() { return store_->connection(); }
+  Connection& c() { return store_.c(); }
 
-  testing::TempDir dir_;
-  std::optional<Store> store_;
+  testing::TempStore store_;
 };
 
 TEST(StaffColumns, WordsAndIdListsReadLeniently) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/store/test_support.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store::tasks {
 namespace {
@@ -10,9 +10,7 @@ namespace {
 class TaskRows : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto opened = Store::open(dir_.file("s.db"), testing::key_of(7));
-    ASSERT_TRUE(opened);
-    store_.emplace(std::move(*opened));
+    ASSERT_TRUE(store_.open(7));
     ASSERT_TRUE(store_->enrol("t1", "d1", true));
     auto seeded = execute_script(
         c(),
@@ -30,10 +28,9 @@ class TaskRows : public ::testing::Test {
         "('t1', 'v1', 'Wagen', 'B-1', 1, 'x'), ('t1', 'v2', 'Alt', 'B-2', 0, 'x');");
     ASSERT_TRUE(seeded) << seeded.error().debug();
   }
-  Connection& c() { return store_->connection(); }
+  Connection& c() { return store_.c(); }
 
-  testing::TempDir dir_;
-  std::optional<Store> store_;
+  testing::TempStore store_;
 };
 
 TEST_F(TaskRows, CaseOfATaskAndOtherTenantsTasksAreMissing) {
