@@ -1,0 +1,149 @@
+#include "store/attachments/attachment_rows.hpp"
+
+namespace pelora::store::attachments {
+namespace {
+
+template <class F>
+auto guarded(Store& store, std::string_view tenant, F&& read) -> decltype(read(store.connection())) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return read(store.connection());
+}
+
+Result<bool> flag_query(Store& store, std::string_view tenant, std::string_view sql, const Params& params) {
+  return guarded(store, tenant, [&](Connection& c) { return query_row(c, sql, params, col_flag); });
+}
+
+}  // namespace
+
+Result<std::optional<AttachmentState>> attachment_state(Store& store, std::string_view tenant, std::string_view id) {
+  return guarded(store, tenant, [&](Connection& c) {
+    return query_optional_row(c,
+                              "SELECT case_id, field, art, name, sha256, thumb_sha256, removed_at IS NOT NULL, "
+                              "purged_at IS NOT NULL FROM attachments WHERE tenant_id = ?1 AND id = ?2",
+                              {tenant, id}, [](const Row& r) -> Result<AttachmentState> {
+                                Columns k(r);
+                                AttachmentState a{k.text(0), k.optional_text(1), k.text(2),  k.text(3),
+                                                  k.text(4), k.optional_text(5), k.flag(6), k.flag(7)};
+                                return k.done(std::move(a));
+                              });
+  });
+}
+
+Result<std::optional<BeforeRemoval>> before_removal(Store& store, std::string_view tenant, std::string_view id) {
+  return guarded(store, tenant, [&](Connection& c) {
+    return query_optional_row(c,
+                              "SELECT case_id, field, art, name, mime, removed_at IS NOT NULL FROM attachments "
+                              "WHERE tenant_id = ?1 AND id = ?2",
+                              {tenant, id}, [](const Row& r) -> Result<BeforeRemoval> {
+                                Columns k(r);
+                                BeforeRemoval a{k.text(0), k.optional_text(1), k.text(2),
+                                                k.text(3), k.text(4),          k.flag(5)};
+                                return k.done(std::move(a));
+                              });
+  });
+}
+
+Result<std::optional<BeforeTitle>> before_title(Store& store, std::string_view tenant, std::string_view id) {
+  return guarded(store, tenant, [&](Connection& c) {
+    return query_optional_row(c,
+                              "SELECT case_id, art, title, removed_at IS NOT NULL FROM attachments "
+                              "WHERE tenant_id = ?1 AND id = ?2",
+                              {tenant, id}, [](const Row& r) -> Result<BeforeTitle> {
+                                Columns k(r);
+                                BeforeTitle a{k.text(0), k.text(1), k.optional_text(2), k.flag(3)};
+                                return k.done(std::move(a));
+                              });
+  });
+}
+
+Result<bool> attachment_exists(Store& store, std::string_view tenant, std::string_view id) {
+  return flag_query(store, tenant, "SELECT EXISTS (SELECT 1 FROM attachments WHERE tenant_id = ?1 AND id = ?2)",
+                    {tenant, id});
+}
+
+Result<bool> attachment_removed(Store& store, std::string_view tenant, std::string_view id) {
+  return flag_query(store, tenant,
+                    "SELECT EXISTS (SELECT 1 FROM attachments WHERE tenant_id = ?1 AND id = ?2 "
+                    "AND removed_at IS NOT NULL)",
+                    {tenant, id});
+}
+
+Result<std::int64_t> live_attachment_count(Store& store, std::string_view tenant, std::string_view case_id) {
+  return guarded(store, tenant, [&](Connection& c) {
+    return query_row(c,
+                     "SELECT COUNT(*) FROM attachments WHERE tenant_id = ?1 AND case_id = ?2 AND removed_at IS NULL",
+                     {tenant, case_id}, col_integer);
+  });
+}
+
+Result<std::vector<FieldAttachment>> field_attachments(Store& store, std::string_view tenant, std::string_view case_id,
+                                                       std::string_view field) {
+  return guarded(store, tenant, [&](Connection& c) {
+    return query_rows(c,
+                      "SELECT id, art FROM attachments WHERE tenant_id = ?1 AND case_id = ?2 AND field = ?3 "
+                      "AND removed_at IS NULL ORDER BY rowid",
+                      {tenant, case_id, field}, [](const Row& r) -> Result<FieldAttachment> {
+                        Columns k(r);
+                        FieldAttachment a{k.text(0), k.text(1)};
+                        return k.done(std::move(a));
+                      });
+  });
+}
+
+Result<bool> has_field_attachment(Store& store, std::string_view tenant, std::string_view case_id,
+                                  std::string_view field, std::string_view art) {
+  return flag_query(store, tenant,
+                    "SELECT EXISTS (SELECT 1 FROM attachments WHERE tenant_id = ?1 AND case_id = ?2 AND field = ?3 "
+                    "AND art = ?4 AND removed_at IS NULL)",
+                    {tenant, case_id, field, art});
+}
+
+Result<bool> hint_confirmed(Store& store, std::string_view tenant, std::string_view case_id, std::string_view field,
+                            std::string_view option) {
+  return flag_query(store, tenant,
+                    "SELECT EXISTS (SELECT 1 FROM case_events WHERE tenant_id = ?1 AND case_id = ?2 AND kind = ?3 "
+                    "AND json_valid(payload_json) AND json_extract(payload_json, '$.field') = ?4 "
+                    "AND json_extract(payload_json, '$.option') = ?5)",
+                    {tenant, case_id, "attachment_hint_confirmed", field, option});
+}
+
+Result<std::vector<TrashedAttachment>> papierkorb(Store& store, std::string_view tenant, std::string_view case_id) {
+  return guarded(store, tenant, [&](Connection& c) {
+    return query_rows(c,
+                      "SELECT a.id, a.field, a.art, a.title, a.name, a.mime, a.removed_at, "
+                      "COALESCE(a.removed_by_name, ''), EXISTS (SELECT 1 FROM attachment_files f "
+                      "WHERE f.tenant_id = a.tenant_id AND f.sha256 = a.sha256) FROM attachments a "
+                      "WHERE a.tenant_id = ?1 AND a.case_id = ?2 AND a.removed_at IS NOT NULL "
+                      "AND a.purged_at IS NULL ORDER BY a.removed_at DESC, a.rowid DESC",
+                      {tenant, case_id}, [](const Row& r) -> Result<TrashedAttachment> {
+                        Columns k(r);
+                        TrashedAttachment a{k.text(0), k.optional_text(1), k.text(2), k.optional_text(3), k.text(4),
+                                            k.text(5), k.text(6),          k.text(7), k.flag(8)};
+                        return k.done(std::move(a));
+                      });
+  });
+}
+
+Result<bool> kept_in_papierkorb(Store& store, std::string_view tenant, std::string_view sha256,
+                                std::string_view cutoff) {
+  return flag_query(store, tenant,
+                    "SELECT EXISTS (SELECT 1 FROM attachments WHERE tenant_id = ?1 AND (sha256 = ?2 "
+                    "OR thumb_sha256 = ?2) AND removed_at IS NOT NULL AND removed_at >= ?3 AND purged_at IS NULL)",
+                    {tenant, sha256, cutoff});
+}
+
+Result<std::vector<AttachmentMail>> attachment_mails(Store& store, std::string_view tenant, std::string_view case_id) {
+  return guarded(store, tenant, [&](Connection& c) {
+    return query_rows(c,
+                      "SELECT json_extract(payload_json, '$.attachment_id'), json_extract(payload_json, '$.place'), "
+                      "json_extract(payload_json, '$.to'), recorded_at, actor FROM case_events "
+                      "WHERE tenant_id = ?1 AND case_id = ?2 AND kind = 'attachment_mailed' ORDER BY seq",
+                      {tenant, case_id}, [](const Row& r) -> Result<AttachmentMail> {
+                        Columns k(r);
+                        AttachmentMail m{k.text(0), k.text(1), k.text(2), k.text(3), k.text(4)};
+                        return k.done(std::move(m));
+                      });
+  });
+}
+
+}  // namespace pelora::store::attachments

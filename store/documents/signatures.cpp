@@ -1,0 +1,95 @@
+#include "store/documents/signatures.hpp"
+
+#include "store/rows/file_checks.hpp"
+
+namespace pelora::store::documents {
+namespace {
+
+Result<bool> flag_query(Store& store, std::string_view tenant, std::string_view sql, Params params) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_row(store.connection(), sql, params, col_flag);
+}
+
+}  // namespace
+
+Result<std::vector<SignatureRow>> case_signatures(Store& store, std::string_view tenant, std::string_view case_id) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_rows(store.connection(),
+                    "SELECT s.id, s.document_row_id, s.role, s.signer, s.png_sha256, s.pdf_sha256, s.signed_at, "
+                    "s.actor, s.actor_name, s.device_name, s.device_time, EXISTS (SELECT 1 FROM pending_actions p "
+                    "WHERE p.tenant_id = s.tenant_id AND p.op_id = s.op_id AND p.acked_at IS NULL) "
+                    "FROM document_signatures s WHERE s.tenant_id = ?1 AND s.case_id = ?2 ORDER BY s.rowid",
+                    {tenant, case_id}, [](const Row& r) -> Result<SignatureRow> {
+                      Columns k(r);
+                      SignatureRow s{k.text(0),          k.text(1),          k.text(2),  k.text(3),
+                                     k.text(4),          k.text(5),          k.text(6),  k.text(7),
+                                     k.text(8),          k.optional_text(9), k.optional_text(10),
+                                     k.flag(11)};
+                      return k.done(std::move(s));
+                    });
+}
+
+Result<std::optional<std::string>> signed_pdf(Store& store, std::string_view tenant, std::string_view version_id) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(store.connection(),
+                            "SELECT pdf_sha256 FROM document_signatures WHERE tenant_id = ?1 AND document_row_id = ?2 "
+                            "ORDER BY rowid DESC LIMIT 1",
+                            {tenant, version_id}, col_text);
+}
+
+Result<bool> signature_exists(Store& store, std::string_view tenant, std::string_view signature_id) {
+  return flag_query(store, tenant,
+                    "SELECT EXISTS (SELECT 1 FROM document_signatures WHERE tenant_id = ?1 AND id = ?2)",
+                    {tenant, signature_id});
+}
+
+Result<bool> role_signed(Store& store, std::string_view tenant, std::string_view version_id, std::string_view role) {
+  return flag_query(store, tenant,
+                    "SELECT EXISTS (SELECT 1 FROM document_signatures WHERE tenant_id = ?1 AND document_row_id = ?2 "
+                    "AND role = ?3)",
+                    {tenant, version_id, role});
+}
+
+Result<bool> document_signed(Store& store, std::string_view tenant, std::string_view case_id,
+                             std::string_view document_id) {
+  return flag_query(store, tenant,
+                    "SELECT EXISTS (SELECT 1 FROM document_signatures s JOIN documents d "
+                    "ON d.tenant_id = s.tenant_id AND d.id = s.document_row_id "
+                    "WHERE s.tenant_id = ?1 AND d.case_id = ?2 AND d.document_id = ?3)",
+                    {tenant, case_id, document_id});
+}
+
+Result<bool> sign_document(Store& store, std::string_view tenant, const NewSignature& s) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  Connection& c = store.connection();
+  auto exists = query_row(c, "SELECT EXISTS (SELECT 1 FROM document_signatures WHERE tenant_id = ?1 AND id = ?2)",
+                          {tenant, s.id}, col_flag);
+  if (!exists) return std::unexpected(std::move(exists.error()));
+  if (*exists) return false;
+  auto version = query_row(c,
+                           "SELECT EXISTS (SELECT 1 FROM documents WHERE tenant_id = ?1 AND id = ?2 AND case_id = ?3)",
+                           {tenant, s.document_row_id, s.case_id}, col_flag);
+  if (!version) return std::unexpected(std::move(version.error()));
+  if (!*version) return std::unexpected(Error::make(ErrorCode::UnknownDocument, {s.document_row_id}));
+  auto signed_before = query_row(c,
+                                 "SELECT EXISTS (SELECT 1 FROM document_signatures WHERE tenant_id = ?1 "
+                                 "AND document_row_id = ?2 AND role = ?3)",
+                                 {tenant, s.document_row_id, s.role}, col_flag);
+  if (!signed_before) return std::unexpected(std::move(signed_before.error()));
+  if (*signed_before) return std::unexpected(Error::make(ErrorCode::InvalidInput, {std::string(kRoleSigned)}));
+  for (const auto& [sha, size] : {std::pair{&s.png_sha256, s.png_size}, std::pair{&s.pdf_sha256, s.pdf_size}}) {
+    auto stored = attachment_file_size(c, tenant, *sha);
+    if (!stored) return std::unexpected(std::move(stored.error()));
+    if (*stored != size) return std::unexpected(Error::make(ErrorCode::AttachmentSize));
+  }
+  auto inserted = execute(c,
+                          "INSERT INTO document_signatures (tenant_id, id, case_id, document_row_id, role, signer, "
+                          "png_sha256, pdf_sha256, signed_at, actor, actor_name, device_name, device_time, op_id) "
+                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)",
+                          {tenant, s.id, s.case_id, s.document_row_id, s.role, s.signer, s.png_sha256, s.pdf_sha256,
+                           s.signed_at, s.actor, s.actor_name, s.device_name, s.device_time, s.op_id});
+  if (!inserted) return std::unexpected(std::move(inserted.error()));
+  return true;
+}
+
+}  // namespace pelora::store::documents
