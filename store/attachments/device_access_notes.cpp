@@ -1,0 +1,41 @@
+#include "store/attachments/device_access_notes.hpp"
+
+namespace pelora::store::attachments {
+
+Status keep_access_note(Store& store, std::string_view tenant, const DeviceAccessNote& n) {
+  if (auto g = store.ensure_tenant(tenant); !g) return g;
+  auto r = execute(store.connection(),
+                   "INSERT OR IGNORE INTO access_notes (id, tenant_id, at, way, case_id, target_id, target_label, "
+                   "summary) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                   {n.id, tenant, n.at, n.way, n.case_id, n.target_id, n.target_label, n.summary});
+  if (!r) return std::unexpected(std::move(r.error()));
+  return {};
+}
+
+Result<std::vector<DeviceAccessNote>> access_notes_to_send(Store& store, std::string_view tenant,
+                                                           std::int64_t limit) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return query_rows(store.connection(),
+                    "SELECT id, at, way, case_id, target_id, target_label, summary FROM access_notes "
+                    "WHERE tenant_id = ?1 ORDER BY at, id LIMIT ?2",
+                    {tenant, limit}, [](const Row& r) -> Result<DeviceAccessNote> {
+                      Columns k(r);
+                      DeviceAccessNote n{k.text(0), k.text(1), k.text(2), k.optional_text(3),
+                                         k.text(4), k.text(5), k.text(6)};
+                      return k.done(std::move(n));
+                    });
+}
+
+Status forget_sent_access_notes(Store& store, std::string_view tenant, const std::vector<std::string>& ids) {
+  if (auto g = store.ensure_tenant(tenant); !g) return g;
+  Connection& c = store.connection();
+  return write_transaction(c, [&]() -> Status {
+    for (const std::string& id : ids) {
+      auto r = execute(c, "DELETE FROM access_notes WHERE tenant_id = ?1 AND id = ?2", {tenant, id});
+      if (!r) return std::unexpected(std::move(r.error()));
+    }
+    return {};
+  });
+}
+
+}  // namespace pelora::store::attachments
