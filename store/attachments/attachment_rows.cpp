@@ -22,7 +22,7 @@ Result<std::optional<AttachmentState>> attachment_state(Store& store, std::strin
                               "purged_at IS NOT NULL FROM attachments WHERE tenant_id = ?1 AND id = ?2",
                               {tenant, id}, [](const Row& r) -> Result<AttachmentState> {
                                 Columns k(r);
-                                AttachmentState a{k.text(0), k.optional_text(1), k.text(2),  k.text(3),
+                                AttachmentState a{k.text(0), k.optional_text(1), k.text(2), k.text(3),
                                                   k.text(4), k.optional_text(5), k.flag(6), k.flag(7)};
                                 return k.done(std::move(a));
                               });
@@ -70,8 +70,7 @@ Result<bool> attachment_removed(Store& store, std::string_view tenant, std::stri
 
 Result<std::int64_t> live_attachment_count(Store& store, std::string_view tenant, std::string_view case_id) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_row(c,
-                     "SELECT COUNT(*) FROM attachments WHERE tenant_id = ?1 AND case_id = ?2 AND removed_at IS NULL",
+    return query_row(c, "SELECT COUNT(*) FROM attachments WHERE tenant_id = ?1 AND case_id = ?2 AND removed_at IS NULL",
                      {tenant, case_id}, col_integer);
   });
 }

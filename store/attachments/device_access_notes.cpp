@@ -12,8 +12,7 @@ Status keep_access_note(Store& store, std::string_view tenant, const DeviceAcces
   return {};
 }
 
-Result<std::vector<DeviceAccessNote>> access_notes_to_send(Store& store, std::string_view tenant,
-                                                           std::int64_t limit) {
+Result<std::vector<DeviceAccessNote>> access_notes_to_send(Store& store, std::string_view tenant, std::int64_t limit) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   return query_rows(store.connection(),
                     "SELECT id, at, way, case_id, target_id, target_label, summary FROM access_notes "

@@ -28,8 +28,7 @@ struct DeviceAccessNote {
 // Keeps a note; a note whose id is kept already changes nothing.
 Status keep_access_note(Store& store, std::string_view tenant, const DeviceAccessNote& note);
 // The oldest notes first, at most `limit`.
-Result<std::vector<DeviceAccessNote>> access_notes_to_send(Store& store, std::string_view tenant,
-                                                           std::int64_t limit);
+Result<std::vector<DeviceAccessNote>> access_notes_to_send(Store& store, std::string_view tenant, std::int64_t limit);
 // Forgets the notes the server took.
 Status forget_sent_access_notes(Store& store, std::string_view tenant, const std::vector<std::string>& ids);
 

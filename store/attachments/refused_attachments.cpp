@@ -12,10 +12,9 @@ Result<std::vector<RefusedAttachment>> refused_attachments(Store& store, std::st
                     "AND n.id = r.conflict_id WHERE r.tenant_id = ?1 AND r.case_id = ?2 ORDER BY r.rowid",
                     {tenant, case_id}, [](const Row& r) -> Result<RefusedAttachment> {
                       Columns k(r);
-                      RefusedAttachment a{k.text(0),  k.text(1),  k.optional_text(2), k.text(3),
-                                          k.text(4),  k.text(5),  k.text(6),          k.optional_text(7),
-                                          k.integer(8), k.text(9), k.text(10),        k.text(11),
-                                          k.text(12), k.optional_text(13)};
+                      RefusedAttachment a{k.text(0),  k.text(1),  k.optional_text(2), k.text(3),          k.text(4),
+                                          k.text(5),  k.text(6),  k.optional_text(7), k.integer(8),       k.text(9),
+                                          k.text(10), k.text(11), k.text(12),         k.optional_text(13)};
                       return k.done(std::move(a));
                     });
 }
@@ -32,14 +31,14 @@ Status record_refusal(Store& store, std::string_view tenant, const Refusal& refu
   Connection& c = store.connection();
   const RefusedAttachment& a = refusal.attachment;
   return write_transaction(c, [&]() -> Status {
-    auto kept = execute(c,
-                        "INSERT INTO refused_attachments (tenant_id, id, case_id, field, art, name, mime, sha256, "
-                        "thumb_sha256, size, created_at, created_by, created_by_name, refused_at, conflict_id, title) "
-                        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16) "
-                        "ON CONFLICT (tenant_id, id) DO NOTHING",
-                        {tenant, a.id, a.case_id, a.field, a.art, a.name, a.mime, a.sha256, a.thumb_sha256, a.size,
-                         a.created_at, a.created_by, a.created_by_name, refusal.refused_at, refusal.conflict_id,
-                         a.title});
+    auto kept =
+        execute(c,
+                "INSERT INTO refused_attachments (tenant_id, id, case_id, field, art, name, mime, sha256, "
+                "thumb_sha256, size, created_at, created_by, created_by_name, refused_at, conflict_id, title) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16) "
+                "ON CONFLICT (tenant_id, id) DO NOTHING",
+                {tenant, a.id, a.case_id, a.field, a.art, a.name, a.mime, a.sha256, a.thumb_sha256, a.size,
+                 a.created_at, a.created_by, a.created_by_name, refusal.refused_at, refusal.conflict_id, a.title});
     if (!kept) return std::unexpected(std::move(kept.error()));
     auto acked = execute(c,
                          "UPDATE pending_actions SET acked_at = ?3 WHERE tenant_id = ?1 AND op_id = ?2 "
@@ -69,9 +68,10 @@ Result<bool> discard_refused(Store& store, std::string_view tenant, std::string_
 
 Result<std::optional<ConflictRecord>> notice(Store& store, std::string_view tenant, std::string_view id) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(),
-                            "SELECT " + std::string(kConflictColumns) + " FROM conflicts WHERE tenant_id = ?1 AND id = ?2",
-                            {tenant, id}, map_conflict);
+  return query_optional_row(
+      store.connection(),
+      "SELECT " + std::string(kConflictColumns) + " FROM conflicts WHERE tenant_id = ?1 AND id = ?2", {tenant, id},
+      map_conflict);
 }
 
 }  // namespace pelora::store::attachments

@@ -5,7 +5,9 @@
 
 namespace pelora::store::documents {
 
-std::string file_hash(const Bytes& bytes) { return text::to_hex(crypto::sha256(ByteView(bytes))); }
+std::string file_hash(const Bytes& bytes) {
+  return text::to_hex(crypto::sha256(ByteView(bytes)));
+}
 
 Result<bool> insert_version(Store& store, std::string_view tenant, const DocumentRecord& v) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));

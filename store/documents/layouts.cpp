@@ -15,18 +15,18 @@ std::vector<std::string> firms_of(std::string_view stored) {
 
 Result<LayoutRow> layout(Store& store, std::string_view tenant, std::string_view layout_id) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto row = query_optional_row(store.connection(),
-                                "SELECT id, name, origin, based_on, draft_json, published_version, retired, updated_at, "
-                                "offered, rule_json, company_ids FROM layouts WHERE tenant_id = ?1 AND id = ?2",
-                                {tenant, layout_id}, [](const Row& r) -> Result<LayoutRow> {
-                                  Columns k(r);
-                                  LayoutRow l{k.text(0),        k.text(1),          k.text(2), k.optional_text(3),
-                                              k.text(4),        k.optional_u32(5), k.flag(6), k.text(7),
-                                              k.flag(8),        k.optional_text(9), {}};
-                                  std::string firms = k.text(10);
-                                  l.company_ids = firms_of(firms);
-                                  return k.done(std::move(l));
-                                });
+  auto row = query_optional_row(
+      store.connection(),
+      "SELECT id, name, origin, based_on, draft_json, published_version, retired, updated_at, "
+      "offered, rule_json, company_ids FROM layouts WHERE tenant_id = ?1 AND id = ?2",
+      {tenant, layout_id}, [](const Row& r) -> Result<LayoutRow> {
+        Columns k(r);
+        LayoutRow l{k.text(0), k.text(1), k.text(2), k.optional_text(3), k.text(4), k.optional_u32(5),
+                    k.flag(6), k.text(7), k.flag(8), k.optional_text(9), {}};
+        std::string firms = k.text(10);
+        l.company_ids = firms_of(firms);
+        return k.done(std::move(l));
+      });
   if (!row) return std::unexpected(std::move(row.error()));
   if (!*row) return std::unexpected(Error::make(ErrorCode::UnknownLayout, {std::string(layout_id)}));
   return std::move(**row);
@@ -105,7 +105,8 @@ Result<std::optional<LayoutAsset>> layout_asset(Store& store, std::string_view t
 Status store_layout_asset(Store& store, std::string_view tenant, std::string_view sha256, std::string_view mime,
                           const Bytes& bytes) {
   if (auto g = store.ensure_tenant(tenant); !g) return g;
-  if (file_hash(bytes) != sha256) return std::unexpected(Error::make(ErrorCode::LayoutAssetHash, {std::string(sha256)}));
+  if (file_hash(bytes) != sha256)
+    return std::unexpected(Error::make(ErrorCode::LayoutAssetHash, {std::string(sha256)}));
   auto r = execute(store.connection(),
                    "INSERT INTO layout_assets (tenant_id, sha256, mime, bytes) VALUES (?1, ?2, ?3, ?4) "
                    "ON CONFLICT (tenant_id, sha256) DO NOTHING",
@@ -121,17 +122,18 @@ Status upsert_layout(Store& store, std::string_view tenant, const PulledLayout& 
   const LayoutRow& l = pulled.row;
   const std::string draft = *device ? std::string() : l.draft_json;
   const std::string firms = json::to_text(l.company_ids);
-  auto r = execute(store.connection(),
-                   "INSERT INTO layouts (tenant_id, id, name, origin, based_on, draft_json, published_version, retired, "
-                   "updated_at, change_seq, offered, rule_json, company_ids) "
-                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
-                   "ON CONFLICT (tenant_id, id) DO UPDATE SET name = excluded.name, origin = excluded.origin, "
-                   "based_on = excluded.based_on, draft_json = excluded.draft_json, "
-                   "published_version = excluded.published_version, retired = excluded.retired, "
-                   "updated_at = excluded.updated_at, change_seq = excluded.change_seq, offered = excluded.offered, "
-                   "rule_json = excluded.rule_json, company_ids = excluded.company_ids",
-                   {tenant, l.id, l.name, l.origin, l.based_on, draft, l.published_version, l.retired, l.updated_at,
-                    pulled.change_seq, l.offered, l.rule_json, firms});
+  auto r =
+      execute(store.connection(),
+              "INSERT INTO layouts (tenant_id, id, name, origin, based_on, draft_json, published_version, retired, "
+              "updated_at, change_seq, offered, rule_json, company_ids) "
+              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
+              "ON CONFLICT (tenant_id, id) DO UPDATE SET name = excluded.name, origin = excluded.origin, "
+              "based_on = excluded.based_on, draft_json = excluded.draft_json, "
+              "published_version = excluded.published_version, retired = excluded.retired, "
+              "updated_at = excluded.updated_at, change_seq = excluded.change_seq, offered = excluded.offered, "
+              "rule_json = excluded.rule_json, company_ids = excluded.company_ids",
+              {tenant, l.id, l.name, l.origin, l.based_on, draft, l.published_version, l.retired, l.updated_at,
+               pulled.change_seq, l.offered, l.rule_json, firms});
   if (!r) return std::unexpected(std::move(r.error()));
   return {};
 }
@@ -161,15 +163,14 @@ Status set_slot(Store& store, std::string_view tenant, std::string_view slot, st
 
 Status clear_slot(Store& store, std::string_view tenant, std::string_view slot, std::string_view company_id) {
   if (auto g = store.ensure_tenant(tenant); !g) return g;
-  auto r = execute(store.connection(),
-                   "DELETE FROM layout_slots WHERE tenant_id = ?1 AND slot = ?2 AND company_id = ?3",
-                   {tenant, slot, company_id});
+  auto r =
+      execute(store.connection(), "DELETE FROM layout_slots WHERE tenant_id = ?1 AND slot = ?2 AND company_id = ?3",
+              {tenant, slot, company_id});
   if (!r) return std::unexpected(std::move(r.error()));
   return {};
 }
 
-Result<bool> delete_layout(Store& store, std::string_view tenant, std::string_view layout_id,
-                           std::int64_t change_seq) {
+Result<bool> delete_layout(Store& store, std::string_view tenant, std::string_view layout_id, std::int64_t change_seq) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   Connection& c = store.connection();
   return write_transaction(c, [&]() -> Result<bool> {
@@ -177,8 +178,8 @@ Result<bool> delete_layout(Store& store, std::string_view tenant, std::string_vi
                         {tenant, layout_id, change_seq});
     if (!gone) return std::unexpected(std::move(gone.error()));
     if (*gone == 0) return false;
-    auto versions = execute(c, "DELETE FROM layout_versions WHERE tenant_id = ?1 AND layout_id = ?2",
-                            {tenant, layout_id});
+    auto versions =
+        execute(c, "DELETE FROM layout_versions WHERE tenant_id = ?1 AND layout_id = ?2", {tenant, layout_id});
     if (!versions) return std::unexpected(std::move(versions.error()));
     return true;
   });

@@ -21,10 +21,9 @@ Result<std::vector<SignatureRow>> case_signatures(Store& store, std::string_view
                     "FROM document_signatures s WHERE s.tenant_id = ?1 AND s.case_id = ?2 ORDER BY s.rowid",
                     {tenant, case_id}, [](const Row& r) -> Result<SignatureRow> {
                       Columns k(r);
-                      SignatureRow s{k.text(0),          k.text(1),          k.text(2),  k.text(3),
-                                     k.text(4),          k.text(5),          k.text(6),  k.text(7),
-                                     k.text(8),          k.optional_text(9), k.optional_text(10),
-                                     k.flag(11)};
+                      SignatureRow s{k.text(0), k.text(1),          k.text(2),           k.text(3),
+                                     k.text(4), k.text(5),          k.text(6),           k.text(7),
+                                     k.text(8), k.optional_text(9), k.optional_text(10), k.flag(11)};
                       return k.done(std::move(s));
                     });
 }
@@ -38,8 +37,7 @@ Result<std::optional<std::string>> signed_pdf(Store& store, std::string_view ten
 }
 
 Result<bool> signature_exists(Store& store, std::string_view tenant, std::string_view signature_id) {
-  return flag_query(store, tenant,
-                    "SELECT EXISTS (SELECT 1 FROM document_signatures WHERE tenant_id = ?1 AND id = ?2)",
+  return flag_query(store, tenant, "SELECT EXISTS (SELECT 1 FROM document_signatures WHERE tenant_id = ?1 AND id = ?2)",
                     {tenant, signature_id});
 }
 
@@ -66,9 +64,9 @@ Result<bool> sign_document(Store& store, std::string_view tenant, const NewSigna
                           {tenant, s.id}, col_flag);
   if (!exists) return std::unexpected(std::move(exists.error()));
   if (*exists) return false;
-  auto version = query_row(c,
-                           "SELECT EXISTS (SELECT 1 FROM documents WHERE tenant_id = ?1 AND id = ?2 AND case_id = ?3)",
-                           {tenant, s.document_row_id, s.case_id}, col_flag);
+  auto version =
+      query_row(c, "SELECT EXISTS (SELECT 1 FROM documents WHERE tenant_id = ?1 AND id = ?2 AND case_id = ?3)",
+                {tenant, s.document_row_id, s.case_id}, col_flag);
   if (!version) return std::unexpected(std::move(version.error()));
   if (!*version) return std::unexpected(Error::make(ErrorCode::UnknownDocument, {s.document_row_id}));
   auto signed_before = query_row(c,

@@ -11,8 +11,12 @@ auto guarded(Store& store, std::string_view tenant, F&& read) -> decltype(read(s
 
 }  // namespace
 
-std::string task_send_key(std::string_view task_id) { return "task:" + std::string(task_id) + ":send"; }
-std::string confirmed_send_key(std::string_view op_id) { return "op:" + std::string(op_id); }
+std::string task_send_key(std::string_view task_id) {
+  return "task:" + std::string(task_id) + ":send";
+}
+std::string confirmed_send_key(std::string_view op_id) {
+  return "op:" + std::string(op_id);
+}
 
 Result<bool> insert_send(Store& store, std::string_view tenant, const OutboxSend& s) {
   return guarded(store, tenant, [&](Connection& c) -> Result<bool> {

@@ -23,7 +23,9 @@ std::optional<std::string> first_phone(std::string_view phones) {
   return std::move(list.front().value);
 }
 
-bool blank(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+bool blank(std::string_view s) {
+  return s.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 
 // name, emails, phones, active of a place.
 Result<Recipient> map_place(const Row& r) {
@@ -83,8 +85,7 @@ Result<std::optional<std::optional<std::string>>> case_number(Store& store, std:
 
 Result<std::optional<Recipient>> recipient_place(Store& store, std::string_view tenant, std::string_view place_id) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_optional_row(c,
-                              "SELECT name, emails, phones, active FROM locations WHERE tenant_id = ?1 AND id = ?2",
+    return query_optional_row(c, "SELECT name, emails, phones, active FROM locations WHERE tenant_id = ?1 AND id = ?2",
                               {tenant, place_id}, map_place);
   });
 }
@@ -142,8 +143,7 @@ Result<std::optional<Recipient>> recipient_branch(Store& store, std::string_view
 Result<std::optional<TaskRecipientPlace>> task_recipient_place(Store& store, std::string_view tenant,
                                                                std::string_view place_id) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_optional_row(c,
-                              "SELECT name, emails, phones, active FROM locations WHERE tenant_id = ?1 AND id = ?2",
+    return query_optional_row(c, "SELECT name, emails, phones, active FROM locations WHERE tenant_id = ?1 AND id = ?2",
                               {tenant, place_id}, [](const Row& r) -> Result<TaskRecipientPlace> {
                                 Columns k(r);
                                 TaskRecipientPlace p{k.text(0), k.text(1), std::nullopt, true};

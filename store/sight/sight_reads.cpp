@@ -37,8 +37,8 @@ Result<std::vector<FreeTask>> free_tasks(Store& store, std::string_view tenant) 
                       "ORDER BY id",
                       {tenant}, [](const Row& r) -> Result<FreeTask> {
                         Columns k(r);
-                        FreeTask t{k.text(0), k.text(1), k.optional_text(2), k.optional_text(3),
-                                   k.optional_text(4), {},        false};
+                        FreeTask t{k.text(0), k.text(1), k.optional_text(2), k.optional_text(3), k.optional_text(4),
+                                   {},        false};
                         std::string assignees = k.text(5);
                         t.has_request_person = k.flag(6);
                         if (!k.error()) t.assignee_ids = assignees_of(assignees, t.id);
@@ -112,8 +112,7 @@ Result<std::vector<IdAndFirm>> customers_by_firms(Store& store, std::string_view
   });
 }
 
-Result<std::vector<std::string>> absences_involving(Store& store, std::string_view tenant,
-                                                    std::string_view person_id) {
+Result<std::vector<std::string>> absences_involving(Store& store, std::string_view tenant, std::string_view person_id) {
   return guarded(store, tenant, [&](Connection& c) {
     return query_rows(c,
                       "SELECT staff_id FROM absences WHERE tenant_id = ?1 "

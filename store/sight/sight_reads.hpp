@@ -70,8 +70,7 @@ Result<std::vector<IdAndFirm>> customers_by_firms(Store& store, std::string_view
 // For the holder check of `person_id`: the staff ids of the detailed
 // absences (another kind than "abwesend", a note or a deputy) in which the
 // person is the absent one, the one waited for or the one who decided.
-Result<std::vector<std::string>> absences_involving(Store& store, std::string_view tenant,
-                                                    std::string_view person_id);
+Result<std::vector<std::string>> absences_involving(Store& store, std::string_view tenant, std::string_view person_id);
 
 // (branch, firm) of the person's tasks without case that are not about an
 // invoice and name the person among their assignees.

@@ -20,7 +20,9 @@ T ok(Result<T> r) {
   return r ? std::move(*r) : T{};
 }
 
-Bytes bytes_of(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes bytes_of(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
 
 Texts sorted(Texts t) {
   std::sort(t.begin(), t.end());
@@ -94,7 +96,8 @@ TEST_F(Attachments, ThePapierkorbIsNewestFirstAndTellsWhetherTheBytesAreThere) {
 }
 
 TEST_F(Attachments, AttachmentMailsFailOnAnEntryWithoutItsAddressee) {
-  EXPECT_EQ(ok(attachment_mails(store(), "t1", "c1")), (std::vector<AttachmentMail>{{"a1", "p1", "a@b.de", "r1", "u"}}));
+  EXPECT_EQ(ok(attachment_mails(store(), "t1", "c1")),
+            (std::vector<AttachmentMail>{{"a1", "p1", "a@b.de", "r1", "u"}}));
   ASSERT_TRUE(execute_script(db_.c(),
                              "INSERT INTO case_events (tenant_id, case_id, logical_time, kind, payload_json, actor, "
                              "recorded_at) VALUES ('t1', 'c1', 4, 'attachment_mailed', "
@@ -178,8 +181,8 @@ TEST_F(Attachments, ARefusedAttachmentStaysUntilDiscardedAndItsRowWhileUnsent) {
       "('t1', 'o2', 2, 'c1', '{}', '{}', 'u', 'U', 'x'), ('t1', 'o9', 3, 'c1', '{}', '{}', 'u', 'U', 'x');"
       "INSERT INTO conflicts (tenant_id, id, case_id, kind, detail, actor, created_at) VALUES "
       "('t1', 'k1', 'c1', 'action', 'Der Fall ist geschlossen.', 'u', 'x');"));
-  RefusedAttachment a{"n1", "c1", std::nullopt, "Foto", "f.jpg", "image/jpeg", "h1", std::nullopt, 1, "x", "u", "U",
-                      "",   std::nullopt};
+  RefusedAttachment a{"n1",         "c1", std::nullopt, "Foto", "f.jpg", "image/jpeg", "h1",
+                      std::nullopt, 1,    "x",          "u",    "U",     "",           std::nullopt};
   ASSERT_TRUE(record_refusal(store(), "t1", {a, "r", "k1", "o1"}));
   ASSERT_TRUE(record_refusal(store(), "t1", {a, "r2", "k1", "o1"}));
   a.id = "n2";

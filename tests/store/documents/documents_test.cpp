@@ -16,12 +16,15 @@ T ok(Result<T> r) {
   return r ? std::move(*r) : T{};
 }
 
-Bytes bytes_of(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes bytes_of(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
 
 DocumentRecord version(std::string id, std::string case_id, std::string document_id, std::string key,
                        std::string created_at) {
-  return DocumentRecord{std::move(id), std::move(case_id), std::move(document_id), "vorlage", "{}", std::move(key),
-                        std::move(created_at), std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+  return DocumentRecord{std::move(id),  std::move(case_id),    std::move(document_id), "vorlage",    "{}",
+                        std::move(key), std::move(created_at), std::nullopt,           std::nullopt, std::nullopt,
+                        std::nullopt};
 }
 
 class Documents : public ::testing::Test {
@@ -111,8 +114,13 @@ class DocumentSignatures : public Documents {
   }
   NewSignature signature(std::string id, std::string role, std::string pdf, std::uint64_t pdf_size,
                          std::optional<std::string> op) {
-    return NewSignature{std::move(id), "open", "v1",      std::move(role), "Erika Muster", "png",     std::move(pdf),
-                        3,             pdf_size, "2026-01-01T10:00:00Z", "u1", "Ute", std::nullopt, std::nullopt,
+    return NewSignature{std::move(id),  "open",
+                        "v1",           std::move(role),
+                        "Erika Muster", "png",
+                        std::move(pdf), 3,
+                        pdf_size,       "2026-01-01T10:00:00Z",
+                        "u1",           "Ute",
+                        std::nullopt,   std::nullopt,
                         std::move(op)};
   }
 };
@@ -206,12 +214,11 @@ TEST_F(Layouts, ASlotPrintsWithTheFirmsLiveLayoutElseTheOneForAllFirms) {
   };
   const Case cases[] = {
       {"auftrag", "f2", "[\"a\"]"},  // the firm's layout is retired
-      {"auftrag", "f1", "[\"a\"]"},
-      {"vollmacht", "f2", "[\"f\"]"},
-      {"vollmacht", "f1", std::nullopt},
-      {"rechnung", "f1", std::nullopt},
+      {"auftrag", "f1", "[\"a\"]"},      {"vollmacht", "f2", "[\"f\"]"},
+      {"vollmacht", "f1", std::nullopt}, {"rechnung", "f1", std::nullopt},
   };
-  for (const Case& k : cases) EXPECT_EQ(ok(slot_bound_paths(store(), "t1", k.slot, k.firm)), k.paths) << k.slot << k.firm;
+  for (const Case& k : cases)
+    EXPECT_EQ(ok(slot_bound_paths(store(), "t1", k.slot, k.firm)), k.paths) << k.slot << k.firm;
 }
 
 TEST_F(Layouts, OfferedLayoutsAreLivePublishedAndForTheFirm) {

@@ -110,7 +110,9 @@ TEST_F(Outbox, MailsKeepTheirFilesAndAMailWithoutIdIsNeverARepeat) {
     bool repeat;
   };
   const Case cases[] = {
-      {"fall@x", "<m1@x>", true},   {"other@x", "<m1@x>", false}, {"fall@x", "<alt@x>", false},  // older than 7 days
+      {"fall@x", "<m1@x>", true},
+      {"other@x", "<m1@x>", false},
+      {"fall@x", "<alt@x>", false},  // older than 7 days
       {"fall@x", "", false},
   };
   for (const Case& k : cases)

@@ -1,0 +1,115 @@
+#include "store/cards/cards.hpp"
+
+namespace pelora::store::cards {
+
+Status detail::server_only(Store& store, std::string_view tenant) {
+  if (auto g = store.ensure_tenant(tenant); !g) return g;
+  auto device = store.is_device();
+  if (!device) return std::unexpected(std::move(device.error()));
+  if (*device) return std::unexpected(Error::make(ErrorCode::CardsServerOnly));
+  return {};
+}
+
+Result<ShareSettings> share_settings(Store& store, std::string_view tenant, std::string_view company_id) {
+  if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
+  struct Row2 {
+    std::optional<std::string> subject, body;
+    std::optional<std::int64_t> days;
+    std::optional<std::string> logo;
+  };
+  auto read = [&](std::string_view firm) {
+    return query_optional_row(
+        store.connection(),
+        "SELECT subject, body, days, logo_sha FROM card_share_settings "
+        "WHERE tenant_id = ?1 AND company_id = ?2",
+        {tenant, firm}, [](const Row& r) -> Result<Row2> {
+          Columns k(r);
+          Row2 s{k.optional_text(0), k.optional_text(1), k.optional_integer(2), k.optional_text(3)};
+          return k.done(std::move(s));
+        });
+  };
+  auto all = read("");
+  if (!all) return std::unexpected(std::move(all.error()));
+  Row2 merged = all->value_or(Row2{});
+  if (!company_id.empty()) {
+    auto own = read(company_id);
+    if (!own) return std::unexpected(std::move(own.error()));
+    if (*own) {
+      if ((*own)->subject) merged.subject = (*own)->subject;
+      if ((*own)->body) merged.body = (*own)->body;
+      if ((*own)->days) merged.days = (*own)->days;
+      if ((*own)->logo) merged.logo = (*own)->logo;
+    }
+  }
+  return ShareSettings{merged.subject, merged.body, merged.days.value_or(kDefaultShareDays), merged.logo};
+}
+
+Result<std::int64_t> save_draft(Store& store, std::string_view tenant, std::string_view card_id, std::int64_t revision,
+                                std::string_view draft_json, std::string_view by, std::string_view at) {
+  if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
+  Connection& c = store.connection();
+  auto changed = execute(c,
+                         "UPDATE cards SET draft_json = ?4, revision = revision + 1, updated_by = ?5, updated_at = ?6 "
+                         "WHERE tenant_id = ?1 AND id = ?2 AND revision = ?3 AND deleted_at IS NULL",
+                         {tenant, card_id, revision, draft_json, by, at});
+  if (!changed) return std::unexpected(std::move(changed.error()));
+  if (*changed > 0) return revision + 1;
+  auto last = query_optional_row(c,
+                                 "SELECT updated_by FROM cards WHERE tenant_id = ?1 AND id = ?2 "
+                                 "AND deleted_at IS NULL",
+                                 {tenant, card_id}, col_text);
+  if (!last) return std::unexpected(std::move(last.error()));
+  if (!*last) return std::unexpected(Error::make(ErrorCode::UnknownCard, {std::string(card_id)}));
+  return std::unexpected(Error::make(ErrorCode::CardChanged, {std::move(**last)}));
+}
+
+Status delete_card(Store& store, std::string_view tenant, std::string_view card_id, std::string_view at) {
+  if (auto g = detail::server_only(store, tenant); !g) return g;
+  Connection& c = store.connection();
+  return write_transaction(c, [&]() -> Status {
+    auto stamped = execute(c,
+                           "UPDATE cards SET deleted_at = ?3, revision = revision + 1 WHERE tenant_id = ?1 "
+                           "AND id = ?2 AND deleted_at IS NULL",
+                           {tenant, card_id, at});
+    if (!stamped) return std::unexpected(std::move(stamped.error()));
+    if (*stamped == 0) return std::unexpected(Error::make(ErrorCode::UnknownCard, {std::string(card_id)}));
+    for (std::string_view sql : {"DELETE FROM card_comments WHERE tenant_id = ?1 AND card_id = ?2",
+                                 "DELETE FROM card_shares WHERE tenant_id = ?1 AND card_id = ?2",
+                                 "DELETE FROM card_variants WHERE tenant_id = ?1 AND card_id = ?2"}) {
+      auto r = execute(c, sql, {tenant, card_id});
+      if (!r) return std::unexpected(std::move(r.error()));
+    }
+    return {};
+  });
+}
+
+Result<SharedLink> shared_link(Store& store, std::string_view tenant, std::string_view token_hash,
+                               std::string_view now) {
+  if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
+  auto link = query_optional_row(
+      store.connection(),
+      "SELECT s.id, s.card_id, s.docs_json, s.values_json, s.expires_at, s.released_at, s.released_variant, "
+      "EXISTS (SELECT 1 FROM card_versions v WHERE v.tenant_id = s.tenant_id AND v.card_id = s.card_id "
+      "AND v.milestone IN ('freigegeben', 'gedruckt') AND v.version > COALESCE(s.sent_version, 0)) "
+      "FROM card_shares s JOIN cards c ON c.tenant_id = s.tenant_id AND c.id = s.card_id "
+      "WHERE s.tenant_id = ?1 AND s.token_hash = ?2 AND s.revoked_at IS NULL AND c.deleted_at IS NULL "
+      "AND julianday(s.expires_at) > julianday(?3)",
+      {tenant, token_hash, now}, [](const Row& r) -> Result<SharedLink> {
+        Columns k(r);
+        SharedLink l{k.text(0), k.text(1), k.text(2), k.text(3), k.text(4), k.optional_text(5), k.optional_integer(6),
+                     k.flag(7)};
+        return k.done(std::move(l));
+      });
+  if (!link) return std::unexpected(std::move(link.error()));
+  if (!*link) return std::unexpected(Error::make(ErrorCode::UnknownCardShare, {std::string(token_hash)}));
+  return std::move(**link);
+}
+
+bool comment_placement_valid(const std::optional<std::string>& panel, std::optional<std::int64_t> variant,
+                             std::optional<double> x, std::optional<double> y) {
+  if (!panel) return !x && !y;
+  auto unit = [](std::optional<double> v) { return v && *v >= 0.0 && *v <= 1.0; };
+  return variant.has_value() && unit(x) && unit(y);
+}
+
+}  // namespace pelora::store::cards
