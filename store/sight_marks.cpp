@@ -1,16 +1,11 @@
 #include "store/sight_marks.hpp"
 
-#include "support/crypto/hash.hpp"
-#include "support/text/hex.hpp"
+#include "support/ids/mark_id.hpp"
 
 namespace pelora::store::sight {
 
 std::string mark_id(std::string_view tenant_id, std::string_view id) {
-  const std::string_view zero("\0", 1);
-  crypto::Sha256 h;
-  h.update("pelora-mark").update(zero).update(tenant_id).update(zero).update(id).update(zero);
-  const auto digest = h.finish();
-  return "m" + text::to_hex(ByteView(digest.data(), 16));
+  return ids::mark_id(tenant_id, id);
 }
 
 bool is_mark_id(std::string_view id) {

@@ -188,6 +188,9 @@ Status bind_parameters(Statement& s, const Params& params) {
             rc = sqlite3_bind_double(st, i + 1, x);
           } else if constexpr (std::is_same_v<T, std::string>) {
             rc = sqlite3_bind_text64(st, i + 1, x.data(), x.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+          } else if (x.empty()) {
+            // An empty vector may have no storage, and a null pointer would bind NULL.
+            rc = sqlite3_bind_zeroblob64(st, i + 1, 0);
           } else {
             rc = sqlite3_bind_blob64(st, i + 1, x.data(), x.size(), SQLITE_TRANSIENT);
           }

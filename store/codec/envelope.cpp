@@ -1,6 +1,9 @@
 #include "store/codec/envelope.hpp"
 
+#include <algorithm>
+
 #include "support/json/json.hpp"
+#include "support/text/base64.hpp"
 
 namespace pelora::store {
 
@@ -26,9 +29,13 @@ const json::Record& json_record(json::Type<Envelope>) {
   return record;
 }
 
-std::string write_envelope(const Envelope& e) { return json::to_text(e); }
+std::string write_envelope(const Envelope& e) {
+  return json::to_text(e);
+}
 
-std::expected<Envelope, json::Error> read_envelope(std::string_view text) { return json::from_text<Envelope>(text); }
+std::expected<Envelope, json::Error> read_envelope(std::string_view text) {
+  return json::from_text<Envelope>(text);
+}
 
 std::vector<std::string> envelope_addressees(std::string_view text) {
   std::vector<std::string> out;
@@ -45,6 +52,14 @@ std::optional<Wrap> envelope_wrap_for(std::string_view text, std::string_view pe
   for (auto& w : e->to)
     if (w.person == person) return std::move(w);
   return std::nullopt;
+}
+
+std::optional<EnvelopeNonce> nonce_of(std::string_view base64) {
+  auto bytes = text::from_base64(base64);
+  if (!bytes || bytes->size() != EnvelopeNonce{}.size()) return std::nullopt;
+  EnvelopeNonce nonce;
+  std::copy(bytes->begin(), bytes->end(), nonce.begin());
+  return nonce;
 }
 
 }  // namespace pelora::store

@@ -3,6 +3,7 @@
 // sealed_items.sealed): one sealed payload and, per addressee, the payload key
 // wrapped for them. Reading only turns the text into records; all texts are
 // taken as they stand and nothing cryptographic is checked here.
+#include <array>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -34,6 +35,12 @@ struct Envelope {
 const json::Record& json_record(json::Type<Envelope>);
 
 inline constexpr std::uint8_t envelope_version = 1;
+
+// The 24 bytes of an envelope's or a wrap's `nonce` (standard base64 with
+// padding); none for a text that does not decode or decodes to another
+// length, and the envelope then stays unopened.
+using EnvelopeNonce = std::array<std::uint8_t, 24>;
+std::optional<EnvelopeNonce> nonce_of(std::string_view base64);
 
 std::string write_envelope(const Envelope& e);
 std::expected<Envelope, json::Error> read_envelope(std::string_view text);

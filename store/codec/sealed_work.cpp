@@ -5,10 +5,10 @@
 
 namespace pelora::store {
 
-const json::Tagged& json_tagged(json::Type<RowValue>) {
+const json::Tagged& json_tagged(json::Type<SqlCell>) {
   static constexpr std::string_view words[] = {"Null", "Int", "Real", "Text", "Blob"};
-  static constexpr auto variants = json::variants<RowValue>(words);
-  static constexpr json::Tagged tagged{"RowValue", json::Tagging::external, {}, {}, words, variants};
+  static constexpr auto variants = json::variants<SqlCell>(words);
+  static constexpr json::Tagged tagged{"SqlCell", json::Tagging::external, {}, {}, words, variants};
   return tagged;
 }
 

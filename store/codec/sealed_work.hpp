@@ -17,22 +17,25 @@
 
 namespace pelora::store {
 
-struct RowNull {
-  bool operator==(const RowNull&) const = default;
+struct SqlNull {
+  bool operator==(const SqlNull&) const = default;
 };
 
-// One stored column value: Null, Int, Real, Text or Blob (standard base64).
-struct RowValue : std::variant<RowNull, std::int64_t, double, std::string, std::string> {
+// One SQL cell of a sealed table copy: Null, Int, Real, Text or Blob (its
+// bytes as standard base64 text). Written externally tagged: "Null",
+// {"Int":7}, {"Real":2.5} (a non-finite real as null), {"Text":"x"},
+// {"Blob":"AAE="}.
+struct SqlCell : std::variant<SqlNull, std::int64_t, double, std::string, std::string> {
   using variant::variant;
-  static RowValue text(std::string s) { return RowValue(std::in_place_index<3>, std::move(s)); }
-  static RowValue blob(std::string base64) { return RowValue(std::in_place_index<4>, std::move(base64)); }
+  static SqlCell text(std::string s) { return SqlCell(std::in_place_index<3>, std::move(s)); }
+  static SqlCell blob(std::string base64) { return SqlCell(std::in_place_index<4>, std::move(base64)); }
 };
-const json::Tagged& json_tagged(json::Type<RowValue>);
+const json::Tagged& json_tagged(json::Type<SqlCell>);
 
 struct TableRows {
   std::string table;
   std::vector<std::string> columns;
-  std::vector<std::vector<RowValue>> rows;  // not checked against the columns
+  std::vector<std::vector<SqlCell>> rows;  // not checked against the columns
   bool operator==(const TableRows&) const = default;
 };
 const json::Record& json_record(json::Type<TableRows>);

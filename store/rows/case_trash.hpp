@@ -12,7 +12,25 @@
 #include "store/codec/action.hpp"
 #include "store/statement.hpp"
 
+namespace pelora::store {
+
+// A case's number (none when it has none or there is no such case) and the
+// deceased's name: the texts of `deceased.first_name` and
+// `deceased.last_name`, joined by one blank (none when neither holds a text).
+struct CaseNumberAndName {
+  std::optional<std::string> number;
+  std::optional<std::string> name;
+  bool operator==(const CaseNumberAndName&) const = default;
+};
+Result<CaseNumberAndName> case_number_and_name(Connection& c, std::string_view tenant_id, std::string_view case_id);
+
+}  // namespace pelora::store
+
 namespace pelora::store::case_trash {
+
+// How the activity log names a case: "Fall 2024-017 · Erika Muster", "Fall"
+// without a number, " · " and the name only when a name is known.
+Result<std::string> case_label(Connection& c, std::string_view tenant_id, std::string_view case_id);
 
 // The trash state of a case as the server sends it with a case image.
 struct CaseTrash {
@@ -44,5 +62,12 @@ Status ensure_case_writable(Connection& c, std::string_view tenant_id, std::stri
 // only moving to the trash and restoring.
 Status guard_action_case(Connection& c, std::string_view tenant_id, const Action& action,
                          std::optional<std::string_view> case_id);
+
+// The first step of deleting a purged case on the device: its refused
+// attachments and case, its queued actions (in clear and sealed under its
+// mark id), its payer and its sealed item. The number of rows deleted; the
+// first failing statement stops it, and the caller's transaction undoes the
+// rest.
+Result<std::int64_t> purge_case_rows(Connection& c, std::string_view tenant_id, std::string_view case_id);
 
 }  // namespace pelora::store::case_trash

@@ -27,15 +27,27 @@ Result<E> strict_code(const Row& row, int i, const std::array<std::string_view, 
   if (!text) return std::unexpected(std::move(text.error()));
   for (std::size_t k = 0; k < N; ++k)
     if (texts[k] == *text) return static_cast<E>(k);
-  return std::unexpected(conversion_failure(i, fmt::format("unknown {} `{}`", what, *text)));
+  return std::unexpected(conversion_failure(i, UnknownText{std::string(what), std::move(*text)}.to_string()));
 }
 
 }  // namespace
 
-std::string_view code_text(ConflictKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
-std::string_view code_text(Resolution resolution) { return kResolutions[static_cast<std::size_t>(resolution)]; }
-std::string_view code_text(ReminderWay way) { return kWays[static_cast<std::size_t>(way)]; }
-std::string_view code_text(Rhythm rhythm) { return kRhythms[static_cast<std::size_t>(rhythm)]; }
+std::string UnknownText::to_string() const {
+  return fmt::format("unknown {} `{}`", what, value);
+}
+
+std::string_view code_text(ConflictKind kind) {
+  return kKinds[static_cast<std::size_t>(kind)];
+}
+std::string_view code_text(Resolution resolution) {
+  return kResolutions[static_cast<std::size_t>(resolution)];
+}
+std::string_view code_text(ReminderWay way) {
+  return kWays[static_cast<std::size_t>(way)];
+}
+std::string_view code_text(Rhythm rhythm) {
+  return kRhythms[static_cast<std::size_t>(rhythm)];
+}
 
 Result<ConflictKind> conflict_kind_at(const Row& row, int i) {
   return strict_code<ConflictKind>(row, i, kKinds, "conflict kind");
@@ -75,7 +87,8 @@ Result<std::optional<domain::FieldValue>> conflict_value_at(const Row& row, int 
   std::string_view t = **text;
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\n' || t.front() == '\r'))
     t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\n' || t.back() == '\r')) t.remove_suffix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\n' || t.back() == '\r'))
+    t.remove_suffix(1);
   if (t == "null") return std::optional<domain::FieldValue>();
   auto value = read_field_value(**text);
   if (!value) return std::unexpected(conversion_failure(i, value.error().to_string()));

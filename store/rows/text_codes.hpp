@@ -4,6 +4,7 @@
 // strict: an unknown text fails the row ("unknown conflict kind `x`"); a task
 // series' `rhythm` is lenient and reads anything it does not know as daily.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "domain/cases/field_value.hpp"
@@ -15,6 +16,15 @@ namespace pelora::store {
 enum class ConflictKind : unsigned char { field, action, duplicate, document };
 enum class ReminderWay : unsigned char { email, letter };
 enum class Rhythm : unsigned char { daily, weekly, monthly };
+
+// An unknown text of a strict code: what the code is ("conflict kind",
+// "resolution", "reminder way") and the text met. It travels inside the
+// conversion failure of its column.
+struct UnknownText {
+  std::string what;
+  std::string value;
+  std::string to_string() const;  // "unknown resolution `Kept_current`"
+};
 
 std::string_view code_text(ConflictKind kind);
 std::string_view code_text(Resolution resolution);

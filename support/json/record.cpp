@@ -137,6 +137,15 @@ bool read_array(TextReader& r, const Record& rec, void* out) {
 
 }  // namespace
 
+std::size_t field_number(const Record& rec, std::string_view key) {
+  for (std::size_t i = 0; i < rec.fields.size(); ++i) {
+    const Field& f = rec.fields[i];
+    if (f.flatten) continue;
+    if (f.key == key || (!f.alias_key.empty() && f.alias_key == key)) return i;
+  }
+  return rec.fields.size();
+}
+
 bool read_record(TextReader& r, const Record& rec, void* out) {
   const int c = r.peek();
   if (c == '{') return read_object(r, rec, out);

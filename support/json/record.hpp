@@ -87,6 +87,15 @@ concept HasRecord = requires {
   { json_record(Type<T>{}) } -> std::same_as<const Record&>;
 };
 
+// The field number of a key: its position in the record's table (the key or
+// its alias, compared exactly), or the number of fields for a key the record
+// does not declare, which readers skip.
+std::size_t field_number(const Record& rec, std::string_view key);
+template <class T>
+requires HasRecord<T> std::size_t field_number(std::string_view key) {
+  return field_number(json_record(Type<T>{}), key);
+}
+
 // The engine behind every record (record.cpp).
 bool read_record(TextReader& r, const Record& rec, void* out);
 bool read_record(const Value& v, const Record& rec, void* out, TreeReader& t);

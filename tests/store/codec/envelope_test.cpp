@@ -1,13 +1,16 @@
 // Envelopes of data sealed to persons on a shared device.
+#include "store/codec/envelope.hpp"
+
 #include <gtest/gtest.h>
 
-#include "store/codec/envelope.hpp"
 #include "text_cases.hpp"
 
 namespace pelora::store {
 namespace {
 
-TEST(EnvelopeJson, ReaderAndWriter) { test::run_text_cases("envelope_read.txt", read_envelope, write_envelope); }
+TEST(EnvelopeJson, ReaderAndWriter) {
+  test::run_text_cases("envelope_read.txt", read_envelope, write_envelope);
+}
 
 TEST(EnvelopeJson, AddresseesAndTheWrapToOpen) {
   const std::string two = R"({"v":1,"to":[{"person":"p1","ephemeral":"e1","nonce":"n1","key":"k1"},)"
@@ -29,6 +32,15 @@ TEST(EnvelopeJson, AddresseesAndTheWrapToOpen) {
     EXPECT_FALSE(envelope_wrap_for(bad, "p1").has_value()) << bad;
   }
   EXPECT_TRUE(envelope_addressees(R"({"v":1,"to":[],"nonce":"n","body":"b"})").empty());
+}
+
+TEST(EnvelopeNonce, OnlyTwentyFourBytesOfBase64) {
+  const std::string nonce24(32, 'A');  // 32 characters decode to 24 zero bytes
+  EXPECT_EQ(nonce_of(nonce24), EnvelopeNonce{});
+  EXPECT_EQ(nonce_of("AAECAwQFBgcICQoLDA0ODxAREhMUFRYX")->back(), 0x17);
+  for (const std::string& bad : {std::string(44 - 1, 'A') + "=", std::string(28, 'A'), std::string(31, 'A') + "*",
+                                 std::string(), std::string(32, '-')})
+    EXPECT_FALSE(nonce_of(bad).has_value()) << bad;
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ TEST(SealedWorkJson, CellsReadToTheirVariants) {
   ASSERT_TRUE(rows.has_value()) << rows.error().to_string();
   const auto& row = rows->tables.at(0).rows.at(0);
   ASSERT_EQ(row.size(), 5u);
-  EXPECT_EQ(row[0], RowValue(RowNull{}));
-  EXPECT_EQ(row[1], RowValue(RowNull{}));
-  EXPECT_EQ(row[2], RowValue(3.0));
-  EXPECT_EQ(row[3], RowValue::text("x"));
-  EXPECT_EQ(row[4], RowValue::blob("x"));
+  EXPECT_EQ(row[0], SqlCell(SqlNull{}));
+  EXPECT_EQ(row[1], SqlCell(SqlNull{}));
+  EXPECT_EQ(row[2], SqlCell(3.0));
+  EXPECT_EQ(row[3], SqlCell::text("x"));
+  EXPECT_EQ(row[4], SqlCell::blob("x"));
   EXPECT_NE(row[3], row[4]);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "store/store.hpp"
+#include "support/ids/mark_id.hpp"
 #include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
@@ -117,6 +118,62 @@ TEST_F(CaseTrashTest, ListsLeaveOutTrashedCasesOnly) {
 
   EXPECT_EQ(signature_exists(c(), "t1", "r1", "kunde"), true);
   EXPECT_EQ(signature_exists(c(), "t1", "r1", "zeuge"), false);
+
+  ASSERT_TRUE(execute(c(),
+                      "INSERT INTO case_choices (tenant_id, case_id, choice_id, step_id, made_at) VALUES "
+                      "('t1', 'live', 'ch1', 's1', 'x'), ('t1', 'live', 'ch2', 's2', 'x')"));
+  EXPECT_EQ(choice_steps(c(), "t1", "live"), (std::map<std::string, std::string>{{"ch1", "s1"}, {"ch2", "s2"}}));
+  EXPECT_EQ(choice_steps(c(), "t1", "fixed"), (std::map<std::string, std::string>{}));
+}
+
+TEST_F(CaseTrashTest, CaseLabelFromNumberAndName) {
+  for (const char* id : {"numbered", "named", "bare", "both"}) add_case(id, "sterbefall");
+  ASSERT_TRUE(execute(
+      c(), "UPDATE cases SET number = '2026-0' || length(id) WHERE tenant_id = 't1' AND id IN ('numbered', 'both')"));
+  ASSERT_TRUE(execute(c(),
+                      "INSERT INTO case_fields (tenant_id, case_id, key, value_json) VALUES "
+                      "('t1', 'named', 'deceased.last_name', '{\"type\":\"text\",\"value\":\"Muster\"}'), "
+                      "('t1', 'both', 'deceased.first_name', '{\"type\":\"text\",\"value\":\"Erika\"}'), "
+                      "('t1', 'both', 'deceased.last_name', '{\"type\":\"text\",\"value\":\"Muster\"}'), "
+                      "('t1', 'bare', 'deceased.first_name', '{\"type\":\"ref\",\"value\":\"p1\"}'), "
+                      "('t1', 'bare', 'deceased.last_name', 'kaputt')"));
+  const std::pair<const char*, const char*> rows[] = {
+      {"numbered", "Fall 2026-08"},
+      {"named", "Fall \u00b7 Muster"},
+      {"bare", "Fall"},  // a reference and an unreadable value hold no name
+      {"both", "Fall 2026-04 \u00b7 Erika Muster"},
+      {"nowhere", "Fall"},
+  };
+  for (const auto& [id, label] : rows) EXPECT_EQ(case_trash::case_label(c(), "t1", id), label) << id;
+}
+
+TEST_F(CaseTrashTest, PurgeDeletesTheDeviceRowsOfTheCaseAndItsSealedWork) {
+  add_case("doomed", "sterbefall");
+  const std::string mark = ids::mark_id("t1", "doomed");
+  auto queue = [&](const std::string& case_id, int seq) {
+    ASSERT_TRUE(execute(c(),
+                        "INSERT INTO pending_actions (tenant_id, op_id, device_seq, case_id, action_json, seen_json, "
+                        "actor_id, actor_name, device_time) VALUES ('t1', ?1, ?1, ?2, '{}', '{}', 'p', 'P', 'x')",
+                        {seq, case_id}));
+  };
+  queue("doomed", 1);
+  queue(mark, 2);
+  queue("live", 3);
+  ASSERT_TRUE(execute(c(), "INSERT INTO refused_cases (tenant_id, case_id, refused_at) VALUES ('t1', 'doomed', 'x')"));
+  ASSERT_TRUE(execute(c(),
+                      "INSERT INTO case_payers (tenant_id, case_id, updated_at) VALUES ('t1', 'doomed', 'x'), "
+                      "('t1', 'live', 'x')"));
+  ASSERT_TRUE(execute(
+      c(), "INSERT INTO sealed_items (tenant_id, id, kind, owner_id, sealed) VALUES (?1, ?2, 'case', 'p', x'00')",
+      {"t1", mark}));
+
+  EXPECT_EQ(case_trash::purge_case_rows(c(), "t1", "doomed"), 5);
+  EXPECT_EQ(query_row(c(), "SELECT count(*) FROM pending_actions WHERE tenant_id = 't1'", {}, col_integer), 1);
+  EXPECT_EQ(query_row(c(), "SELECT count(*) FROM case_payers WHERE tenant_id = 't1'", {}, col_integer), 1);
+  EXPECT_EQ(query_row(c(), "SELECT count(*) FROM sealed_items", {}, col_integer), 0);
+  // The case row itself is left to the purge steps that follow.
+  EXPECT_EQ(case_trash::purge_case_rows(c(), "t1", "doomed"), 0);
+  EXPECT_EQ(case_trash::purge_case_rows(c(), "t1", "never-held"), 0);
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 
 #include "domain/rights/rights_json.hpp"
 #include "store/rows/file_checks.hpp"
+#include "store/rows/list_filters.hpp"
 #include "store/rows/list_orders.hpp"
 #include "store/rows/value_helpers.hpp"
+#include "support/ids/mark_id.hpp"
 #include "support/text/hex.hpp"
+#include "support/time/iso_text.hpp"
 #include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
@@ -131,6 +134,34 @@ TEST(ValueHelpers, InvoiceScopeOpenAmountAndMaskedIds) {
   EXPECT_FALSE(is_masked_id("m" + hex32.substr(0, 31) + "F"));
   EXPECT_FALSE(is_masked_id("x" + hex32));
   EXPECT_FALSE(is_masked_id("m" + hex32 + "0"));
+}
+
+TEST(ValueHelpers, MaskedIdMapMasksOnlyPlainIds) {
+  const std::string masked = "m0123456789abcdef0123456789abcdef";
+  const std::string upper = "m0123456789ABCDEF0123456789abcdef";
+  MaskedIds map{{ids::mark_id("k", "c1"), "stale"}};
+  const std::vector<std::string> list = {"c1", masked, upper, "c2"};
+  add_masked_ids(map, "k", list);
+  EXPECT_EQ(
+      map,
+      (MaskedIds{{ids::mark_id("k", "c1"), "c1"}, {ids::mark_id("k", upper), upper}, {ids::mark_id("k", "c2"), "c2"}}));
+}
+
+TEST(ListHelpers, LatestEntryByInstantAndReferencedIds) {
+  auto at = [](const char* t) { return *time::parse_rfc3339(t); };
+  const std::vector<std::string> entries = {"a", "b", "c", "d"};
+  // 10:00+02:00 is 08:00 UTC, earlier than 09:00Z; of equal instants the later wins.
+  const std::vector<time::OffsetDateTime> times = {at("2026-03-01T09:00:00Z"), at("2026-03-01T10:00:00+02:00"),
+                                                   at("2026-03-01T11:00:00+02:00")};
+  auto latest = latest_by_time<std::string>(entries, times);
+  ASSERT_TRUE(latest);
+  EXPECT_EQ(latest->first, "c");
+  EXPECT_EQ(latest_by_time<std::string>(std::span(entries).first(2), times)->first, "a");
+  EXPECT_FALSE(latest_by_time<std::string>({}, times));
+
+  const domain::FieldValues values = {{"a", domain::FieldValue::ref("p1")}, {"b", domain::FieldValue::text("p2")}};
+  const std::vector<std::string> keys = {"b", "missing", "a"};
+  EXPECT_EQ(referenced_ids(values, keys), (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt, "p1"}));
 }
 
 }  // namespace
