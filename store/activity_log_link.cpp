@@ -17,15 +17,27 @@ std::string sha256_hex(std::string_view a, std::string_view b, std::string_view 
   return text::to_hex(digest);
 }
 
-std::optional<std::string_view> text_arg(sqlite3_value* v) {
-  if (sqlite3_value_type(v) == SQLITE_NULL) return std::nullopt;
+std::string_view text_of(sqlite3_value* v) {
   const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
   return std::string_view(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v)));
 }
 
+// The previous hash may be NULL (the first line of a log) or text; the entry
+// must be text. Any other kind fails the call, and with it the INSERT, rather
+// than chaining a hash over a converted value.
 void log_link_fn(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto entry = text_arg(argv[1]);
-  const std::string h = link_hash(text_arg(argv[0]), entry.value_or(""));
+  const int previous_type = sqlite3_value_type(argv[0]);
+  if (previous_type != SQLITE_NULL && previous_type != SQLITE_TEXT) {
+    sqlite3_result_error(ctx, "log_link: invalid column type for the previous hash, expected text or NULL", -1);
+    return;
+  }
+  if (sqlite3_value_type(argv[1]) != SQLITE_TEXT) {
+    sqlite3_result_error(ctx, "log_link: invalid column type for the entry, expected text", -1);
+    return;
+  }
+  const std::optional<std::string_view> previous =
+      previous_type == SQLITE_NULL ? std::nullopt : std::optional(text_of(argv[0]));
+  const std::string h = link_hash(previous, text_of(argv[1]));
   sqlite3_result_text(ctx, h.data(), static_cast<int>(h.size()), SQLITE_TRANSIENT);
 }
 

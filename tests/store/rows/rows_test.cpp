@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "domain/rights/rights_json.hpp"
+#include "store/activity_log_link.hpp"
 #include "store/rows/file_checks.hpp"
 #include "store/rows/list_filters.hpp"
 #include "store/rows/list_orders.hpp"
@@ -134,6 +135,20 @@ TEST(ValueHelpers, InvoiceScopeOpenAmountAndMaskedIds) {
   EXPECT_FALSE(is_masked_id("m" + hex32.substr(0, 31) + "F"));
   EXPECT_FALSE(is_masked_id("x" + hex32));
   EXPECT_FALSE(is_masked_id("m" + hex32 + "0"));
+}
+
+TEST(ValueHelpers, LogLinkTakesTextOnly) {
+  auto c = testing::memory_connection();
+  ASSERT_TRUE(activity_log::register_log_link(*c));
+  auto link = [&](std::string_view sql) { return query_row(*c, sql, {}, col_text); };
+  EXPECT_EQ(link("SELECT log_link(NULL, 'e')"), activity_log::link_hash(std::nullopt, "e"));
+  EXPECT_EQ(link("SELECT log_link('ab', 'e')"), activity_log::link_hash("ab", "e"));
+  for (const char* bad : {"SELECT log_link(NULL, 5)", "SELECT log_link(NULL, NULL)", "SELECT log_link(7, 'e')",
+                          "SELECT log_link(x'00', 'e')"}) {
+    auto r = link(bad);
+    ASSERT_FALSE(r) << bad;
+    EXPECT_NE(r.error().message().find("invalid column type"), std::string::npos) << r.error().message();
+  }
 }
 
 TEST(ValueHelpers, MaskedIdMapMasksOnlyPlainIds) {
