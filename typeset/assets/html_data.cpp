@@ -563,7 +563,6 @@ const HtmlAttributeInfo kAttributes[] = {
     {T::presence(), "loop", "Whether to loop the media."},
     {T::floating(), "low", "High end of the low range."},
     {T::floating(), "max", "Upper bound of the range."},
-    {T::floating(), "max", "Upper bound of the progress."},
     {T::any_of(kUnion24), "max", "Maximum value of the control."},
     {T::non_negative_integer(), "maxlength", "Maximum length of the value."},
     {T::text(), "media", "Media the resource applies to."},
@@ -645,51 +644,51 @@ const HtmlAttributeInfo kAttributes[] = {
     {T::keywords(235, 237), "wrap", "How the value is wrapped for submission."},
 };
 
-constexpr std::uint16_t kOwn_a[] = {115, 129, 132, 168, 177, 178, 204, 211};
-constexpr std::uint16_t kOwn_area[] = {83, 102, 115, 129, 168, 177, 178, 193, 204};
-constexpr std::uint16_t kOwn_audio[] = {88, 101, 103, 142, 154, 174, 198};
-constexpr std::uint16_t kOwn_base[] = {130, 205};
+constexpr std::uint16_t kOwn_a[] = {115, 129, 132, 167, 176, 177, 203, 210};
+constexpr std::uint16_t kOwn_area[] = {83, 102, 115, 129, 167, 176, 177, 192, 203};
+constexpr std::uint16_t kOwn_audio[] = {88, 101, 103, 142, 153, 173, 197};
+constexpr std::uint16_t kOwn_base[] = {130, 204};
 constexpr std::uint16_t kOwn_blockquote[] = {92};
-constexpr std::uint16_t kOwn_button[] = {98, 99, 112, 120, 121, 122, 123, 124, 125, 155, 171, 172, 212, 218};
-constexpr std::uint16_t kOwn_canvas[] = {127, 223};
-constexpr std::uint16_t kOwn_col[] = {197};
-constexpr std::uint16_t kOwn_colgroup[] = {197};
-constexpr std::uint16_t kOwn_data[] = {219};
+constexpr std::uint16_t kOwn_button[] = {98, 99, 112, 120, 121, 122, 123, 124, 125, 154, 170, 171, 211, 217};
+constexpr std::uint16_t kOwn_canvas[] = {127, 222};
+constexpr std::uint16_t kOwn_col[] = {196};
+constexpr std::uint16_t kOwn_colgroup[] = {196};
+constexpr std::uint16_t kOwn_data[] = {218};
 constexpr std::uint16_t kOwn_del[] = {92, 105};
-constexpr std::uint16_t kOwn_details[] = {156, 164};
-constexpr std::uint16_t kOwn_dialog[] = {165};
-constexpr std::uint16_t kOwn_embed[] = {127, 198, 213, 223};
-constexpr std::uint16_t kOwn_fieldset[] = {112, 120, 155};
-constexpr std::uint16_t kOwn_form[] = {78, 79, 86, 116, 149, 157, 163, 179, 206};
-constexpr std::uint16_t kOwn_iframe[] = {80, 81, 127, 141, 158, 177, 185, 198, 199, 223};
-constexpr std::uint16_t kOwn_img[] = {83, 103, 107, 117, 127, 137, 141, 177, 195, 198, 201, 217, 223};
-constexpr std::uint16_t kOwn_input[] = {77, 82, 83, 87, 91, 95, 111, 112, 120, 121, 122, 123, 124, 125, 127, 140, 146, 147, 151, 152, 153, 155, 167, 169, 171, 172, 175, 181, 194, 198, 203, 214, 220, 223};
+constexpr std::uint16_t kOwn_details[] = {155, 163};
+constexpr std::uint16_t kOwn_dialog[] = {164};
+constexpr std::uint16_t kOwn_embed[] = {127, 197, 212, 222};
+constexpr std::uint16_t kOwn_fieldset[] = {112, 120, 154};
+constexpr std::uint16_t kOwn_form[] = {78, 79, 86, 116, 148, 156, 162, 178, 205};
+constexpr std::uint16_t kOwn_iframe[] = {80, 81, 127, 141, 157, 176, 184, 197, 198, 222};
+constexpr std::uint16_t kOwn_img[] = {83, 103, 107, 117, 127, 137, 141, 176, 194, 197, 200, 216, 222};
+constexpr std::uint16_t kOwn_input[] = {77, 82, 83, 87, 91, 95, 111, 112, 120, 121, 122, 123, 124, 125, 127, 140, 145, 146, 150, 151, 152, 154, 166, 168, 170, 171, 174, 180, 193, 197, 202, 213, 219, 222};
 constexpr std::uint16_t kOwn_ins[] = {92, 105};
 constexpr std::uint16_t kOwn_label[] = {118};
-constexpr std::uint16_t kOwn_li[] = {221};
-constexpr std::uint16_t kOwn_link[] = {84, 89, 94, 103, 114, 117, 131, 132, 134, 135, 136, 148, 177, 180, 196, 211};
-constexpr std::uint16_t kOwn_map[] = {159};
-constexpr std::uint16_t kOwn_meta[] = {90, 100, 133, 148, 160};
-constexpr std::uint16_t kOwn_meter[] = {128, 143, 144, 150, 166, 222};
-constexpr std::uint16_t kOwn_object[] = {104, 120, 127, 158, 213, 223};
-constexpr std::uint16_t kOwn_ol[] = {182, 202, 215};
+constexpr std::uint16_t kOwn_li[] = {220};
+constexpr std::uint16_t kOwn_link[] = {84, 89, 94, 103, 114, 117, 131, 132, 134, 135, 136, 147, 176, 179, 195, 210};
+constexpr std::uint16_t kOwn_map[] = {158};
+constexpr std::uint16_t kOwn_meta[] = {90, 100, 133, 147, 159};
+constexpr std::uint16_t kOwn_meter[] = {128, 143, 144, 149, 165, 221};
+constexpr std::uint16_t kOwn_object[] = {104, 120, 127, 157, 212, 222};
+constexpr std::uint16_t kOwn_ol[] = {181, 201, 214};
 constexpr std::uint16_t kOwn_optgroup[] = {113, 139};
-constexpr std::uint16_t kOwn_option[] = {113, 139, 187, 218};
-constexpr std::uint16_t kOwn_output[] = {119, 120, 155};
-constexpr std::uint16_t kOwn_progress[] = {145, 222};
+constexpr std::uint16_t kOwn_option[] = {113, 139, 186, 217};
+constexpr std::uint16_t kOwn_output[] = {119, 120, 154};
+constexpr std::uint16_t kOwn_progress[] = {144, 221};
 constexpr std::uint16_t kOwn_q[] = {92};
-constexpr std::uint16_t kOwn_script[] = {85, 89, 103, 109, 117, 136, 162, 177, 198, 216};
-constexpr std::uint16_t kOwn_select[] = {87, 112, 120, 153, 155, 181, 194};
-constexpr std::uint16_t kOwn_slot[] = {161};
-constexpr std::uint16_t kOwn_source[] = {127, 148, 195, 198, 201, 213, 223};
-constexpr std::uint16_t kOwn_style[] = {89, 148};
-constexpr std::uint16_t kOwn_td[] = {97, 126, 184};
-constexpr std::uint16_t kOwn_template[] = {188, 189, 190, 191, 192};
-constexpr std::uint16_t kOwn_textarea[] = {87, 96, 111, 112, 120, 147, 152, 155, 169, 175, 181, 183, 224};
-constexpr std::uint16_t kOwn_th[] = {76, 97, 126, 184, 186};
+constexpr std::uint16_t kOwn_script[] = {85, 89, 103, 109, 117, 136, 161, 176, 197, 215};
+constexpr std::uint16_t kOwn_select[] = {87, 112, 120, 152, 154, 180, 193};
+constexpr std::uint16_t kOwn_slot[] = {160};
+constexpr std::uint16_t kOwn_source[] = {127, 147, 194, 197, 200, 212, 222};
+constexpr std::uint16_t kOwn_style[] = {89, 147};
+constexpr std::uint16_t kOwn_td[] = {97, 126, 183};
+constexpr std::uint16_t kOwn_template[] = {187, 188, 189, 190, 191};
+constexpr std::uint16_t kOwn_textarea[] = {87, 96, 111, 112, 120, 146, 151, 154, 168, 174, 180, 182, 223};
+constexpr std::uint16_t kOwn_th[] = {76, 97, 126, 183, 185};
 constexpr std::uint16_t kOwn_time[] = {106};
-constexpr std::uint16_t kOwn_track[] = {108, 138, 139, 198, 200};
-constexpr std::uint16_t kOwn_video[] = {88, 101, 103, 127, 142, 154, 170, 173, 174, 198, 223};
+constexpr std::uint16_t kOwn_track[] = {108, 138, 139, 197, 199};
+constexpr std::uint16_t kOwn_video[] = {88, 101, 103, 127, 142, 153, 169, 172, 173, 197, 222};
 
 const HtmlElementInfo kElements[] = {
     {"a", "Hyperlink.", kOwn_a},
@@ -806,7 +805,7 @@ const HtmlElementInfo kElements[] = {
     {"wbr", "Line breaking opportunity.", {}},
 };
 
-const std::size_t kAttributeCount = 225;
+const std::size_t kAttributeCount = 224;
 const std::size_t kElementCount = 112;
 const std::size_t kKeywordCount = 347;
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "typeset/assets/html_tables.hpp"
 
 namespace morvel {
@@ -16,6 +19,7 @@ const HtmlAttributeInfo* attr(std::string_view element, std::string_view name) {
 TEST(HtmlData, TablesAreSortedForTheirSearches) {
   ASSERT_EQ(html_data::kElementCount, 112u);
   ASSERT_EQ(html_data::kKeywordCount, 347u);
+  ASSERT_EQ(html_data::kAttributeCount, 224u);
   for (std::size_t i = 1; i < html_data::kElementCount; ++i)
     EXPECT_LT(html_data::kElements[i - 1].name, html_data::kElements[i].name);
   for (std::size_t i = 1; i < html_data::kGlobalAttributeCount; ++i)
@@ -29,6 +33,22 @@ TEST(HtmlData, TablesAreSortedForTheirSearches) {
   EXPECT_EQ(html_keyword(0), "utf-8");
   EXPECT_EQ(html_keyword(237), "alert");
   EXPECT_EQ(html_keyword(346), "other");
+}
+
+// Element-specific rows exist per meaning, so elements with the same meaning
+// of a name share one row, and only the seven rows no lookup can reach are
+// left unreferenced.
+TEST(HtmlData, ElementRowsAreSharedPerMeaning) {
+  std::vector<bool> used(html_data::kAttributeCount, false);
+  for (std::size_t i = 0; i < html_data::kElementCount; ++i)
+    for (std::uint16_t row : html_data::kElements[i].attributes) used.at(row) = true;
+  std::vector<std::string_view> unused;
+  for (std::size_t row = html_data::kGlobalAttributeCount; row < html_data::kAttributeCount; ++row)
+    if (!used[row]) unused.push_back(html_data::kAttributes[row].name);
+  EXPECT_EQ(unused, (std::vector<std::string_view>{"closedby", "dir", "readonly", "title", "title", "title", "title"}));
+  EXPECT_EQ(attr("meter", "max"), attr("progress", "max"));
+  EXPECT_EQ(attr("meter", "value"), attr("progress", "value"));
+  EXPECT_NE(attr("meter", "min"), attr("input", "min"));
 }
 
 TEST(HtmlData, Lookups) {
