@@ -196,6 +196,7 @@ void Parser::restore(const ParseSnapshot& s) {
 }
 
 void Parser::depth_exceeded(bool single, SyntaxSet stop) {
+  ++depth_hits;
   const std::size_t start = mark();
   const NewlineRule previous = rule;
   rule = NewlineRule{};

@@ -190,6 +190,11 @@ class Parser {
   // while an enclosing construct re-parses, so the memo is emptied whenever
   // the outermost one is finished; this keeps it small on long inputs.
   std::uint32_t open_parens = 0;
+  // For lists opening at an offset: whether their own `)` is followed right
+  // away by `=>`, as found by lexing ahead. Kept as long as the memo.
+  std::unordered_map<std::size_t, bool> arrow_after;
+  // How often the nesting limit cut the input short.
+  std::uint32_t depth_hits = 0;
 };
 
 // Counts one level of a depth-counted grammar step for its lifetime.

@@ -161,16 +161,76 @@ void destructuring(Parser& p, bool reassignment, NameSet& seen) {
   });
 }
 
+// Whether the list opening at the current `(` is closed by its own `)` with
+// `=>` right after it. The tokens are lexed ahead in code mode, once for all
+// lists nested inside; lists holding blocks, content, math, semicolons or bad
+// tokens (which could end the list elsewhere) are never judged closures here.
+bool arrow_follows(Parser& p) {
+  const std::size_t key = p.token.start;
+  if (auto it = p.arrow_after.find(key); it != p.arrow_after.end()) return it->second;
+  if (p.lexer.mode() != LexerMode::Code || !p.at(SyntaxKind::LeftParen)) return false;
+  Lexer lexer(p.text, LexerMode::Code);
+  lexer.jump(p.lexer.cursor());
+  std::vector<std::size_t> open{key};
+  std::vector<std::size_t> closed;  // lists waiting for the token after their `)`
+  bool newline = false;
+  bool judged = true;
+  while (judged) {
+    const std::size_t start = lexer.cursor();
+    const SyntaxKind k = lexer.next().first;
+    if (is_trivia(k)) {
+      newline = newline || lexer.newline();
+      continue;
+    }
+    for (std::size_t o : closed) p.arrow_after[o] = k == SyntaxKind::Arrow && !newline;
+    closed.clear();
+    newline = false;
+    if (open.empty()) break;
+    switch (k) {
+      case SyntaxKind::LeftParen: open.push_back(start); break;
+      case SyntaxKind::RightParen:
+        closed.push_back(open.back());
+        open.pop_back();
+        break;
+      case SyntaxKind::LeftBrace:
+      case SyntaxKind::RightBrace:
+      case SyntaxKind::LeftBracket:
+      case SyntaxKind::RightBracket:
+      case SyntaxKind::Semicolon:
+      case SyntaxKind::Dollar:
+      case SyntaxKind::Error:
+      case SyntaxKind::End: judged = false; break;
+      default: break;
+    }
+  }
+  for (std::size_t o : open) p.arrow_after[o] = false;
+  return p.arrow_after[key];
+}
+
 struct OpenParen {
   explicit OpenParen(Parser& p) : p(p) { ++p.open_parens; }
   ~OpenParen() {
-    if (--p.open_parens == 0 && !p.memo.empty()) {
-      p.memo.clear();
-      p.arena.clear();
+    if (--p.open_parens == 0) {
+      if (!p.memo.empty()) {
+        p.memo.clear();
+        p.arena.clear();
+      }
+      if (!p.arrow_after.empty()) p.arrow_after.clear();
     }
   }
   Parser& p;
 };
+
+// The body after `=` or `=>`; the finished form is kept for replays.
+void finish_paren(Parser& p, const ParseSnapshot& s, std::size_t key, std::size_t m, SyntaxKind result) {
+  p.advance();
+  code_expr(p);
+  p.wrap_from(m, result);
+  const ParseSnapshot t = p.snapshot();
+  const std::size_t first = p.arena.size();
+  for (std::size_t i = s.node_len; i < t.node_len; ++i) p.arena.push_back(p.nodes[i]);
+  p.memo[key] = MemoEntry{first, p.arena.size(), t};
+}
 
 }  // namespace
 
@@ -188,9 +248,29 @@ void parenthesized(Parser& p, bool atomic) {
     return;
   }
   const ParseSnapshot s = p.snapshot();
-  const SyntaxKind kind = paren_items(p);
   SyntaxKind result;
   std::size_t m = 0;
+  if (arrow_follows(p)) {
+    // A closure for sure: its parameters are parsed once, not first as a
+    // list. Should the nesting limit cut them short, the list is parsed
+    // first after all, as for any other parenthesised form.
+    const std::uint32_t hits = p.depth_hits;
+    m = p.mark();
+    params(p, m);
+    p.wrap_from(m, SyntaxKind::Params);
+    if (p.depth_hits == hits && p.at(SyntaxKind::Arrow)) {
+      result = SyntaxKind::Closure;
+      finish_paren(p, s, key, m, result);
+      return;
+    }
+    p.truncate(s.node_len);
+    p.restore(s);
+    // Lists inside are parsed the same way, without a second attempt each.
+    std::erase_if(p.memo, [&](const auto& entry) { return entry.first > key; });
+    for (auto& [at, arrow] : p.arrow_after)
+      if (at >= key) arrow = false;
+  }
+  const SyntaxKind kind = paren_items(p);
   if (p.at(SyntaxKind::Eq) && kind != SyntaxKind::Parenthesized) {
     p.truncate(s.node_len);
     p.restore(s);
@@ -216,13 +296,7 @@ void parenthesized(Parser& p, bool atomic) {
   } else {
     return;
   }
-  p.advance();
-  code_expr(p);
-  p.wrap_from(m, result);
-  const ParseSnapshot t = p.snapshot();
-  const std::size_t first = p.arena.size();
-  for (std::size_t i = s.node_len; i < t.node_len; ++i) p.arena.push_back(p.nodes[i]);
-  p.memo[key] = MemoEntry{first, p.arena.size(), t};
+  finish_paren(p, s, key, m, result);
 }
 
 void pattern(Parser& p, bool reassignment, NameSet& seen, std::string_view what) {
