@@ -169,6 +169,18 @@ bool arrow_follows(Parser& p) {
   const std::size_t key = p.token.start;
   if (auto it = p.arrow_after.find(key); it != p.arrow_after.end()) return it->second;
   if (p.lexer.mode() != LexerMode::Code || !p.at(SyntaxKind::LeftParen)) return false;
+  // Lexing ahead pays only where lists nest inside lists being parsed and
+  // this one begins like a parameter list.
+  if (p.open_parens < 2) return false;
+  {
+    Lexer probe(p.text, LexerMode::Code);
+    probe.jump(p.lexer.cursor());
+    SyntaxKind first = probe.next().first;
+    while (is_trivia(first)) first = probe.next().first;
+    if (first != SyntaxKind::Ident && first != SyntaxKind::Underscore && first != SyntaxKind::Dots &&
+        first != SyntaxKind::RightParen)
+      return false;
+  }
   Lexer lexer(p.text, LexerMode::Code);
   lexer.jump(p.lexer.cursor());
   std::vector<std::size_t> open{key};
