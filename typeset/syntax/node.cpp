@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "typeset/syntax/record_arena.hpp"
 #include "typeset/utils/fatal.hpp"
 
 namespace morvel {
@@ -58,8 +59,12 @@ std::string_view SmallText::view() const {
 SyntaxNode SyntaxNode::leaf(SyntaxKind kind, std::string text) { return SyntaxNode(kind, std::string_view(text)); }
 
 InnerNodeData* InnerNodeData::create(std::span<SyntaxNode> source) {
-  void* block = ::operator new(sizeof(InnerNodeData) + source.size() * sizeof(SyntaxNode));
+  const std::size_t size = sizeof(InnerNodeData) + source.size() * sizeof(SyntaxNode);
+  void* block = RecordArena::allocate(size);
+  const bool pooled = block != nullptr;
+  if (!pooled) block = ::operator new(size);
   auto* data = new (block) InnerNodeData();
+  data->pooled = pooled;
   SyntaxNode* out = data->first();
   for (std::size_t i = 0; i < source.size(); ++i) new (out + i) SyntaxNode(std::move(source[i]));
   data->count_ = static_cast<std::uint32_t>(source.size());
@@ -78,6 +83,18 @@ InnerNodeData* InnerNodeData::clone() const {
   data->erroneous = erroneous;
   data->warned = warned;
   return data;
+}
+
+void destroy_record(NodeRecord* record) {
+  if (!record->pooled) {
+    delete record;
+    return;
+  }
+  // Only inner records come from the arena.
+  auto* inner = static_cast<InnerNodeData*>(record);
+  const std::size_t size = inner->block_size();
+  inner->~InnerNodeData();
+  RecordArena::release(inner, size);
 }
 
 InnerNodeData::~InnerNodeData() {

@@ -42,14 +42,19 @@ struct SyntaxDiagnostic {
 };
 
 // The shared record of an inner, error or warned node, with an atomic
-// reference count. Copies of a record start with a count of one.
+// reference count. Copies of a record start with a count of one and live on
+// the heap.
 struct NodeRecord {
   NodeRecord() = default;
   NodeRecord(const NodeRecord&) : refs(1) {}
   NodeRecord& operator=(const NodeRecord&) = delete;
   virtual ~NodeRecord() = default;
   std::atomic<std::uint32_t> refs{1};
+  bool pooled = false;  // taken from a parse's record arena, not the heap
 };
+
+// Ends a record whose last reference is gone.
+void destroy_record(NodeRecord* record);
 
 // An owning, shared reference to a node record.
 class RecordPtr {
@@ -79,7 +84,11 @@ class RecordPtr {
 
  private:
   void release() {
-    if (p_ && p_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete p_;
+    // A count of one is this reference alone: no other thread can take or
+    // drop one at the same time, so the count need not be written.
+    if (p_ && (p_->refs.load(std::memory_order_acquire) == 1 ||
+               p_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1))
+      destroy_record(p_);
     p_ = nullptr;
   }
   NodeRecord* p_ = nullptr;
@@ -233,6 +242,7 @@ struct InnerNodeData : NodeRecord {
   // A record with room for `count` children, moved from `source`.
   static InnerNodeData* create(std::span<SyntaxNode> source);
   InnerNodeData* clone() const;
+  std::size_t block_size() const { return sizeof(InnerNodeData) + count_ * sizeof(SyntaxNode); }
   ~InnerNodeData() override;
   static void operator delete(void* p) { ::operator delete(p); }
 

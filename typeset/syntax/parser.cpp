@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "typeset/syntax/parser_impl.hpp"
+#include "typeset/syntax/record_arena.hpp"
 #include "typeset/utils/fatal.hpp"
 #include "typeset/utils/unicode.hpp"
 
@@ -242,6 +243,7 @@ void markup_top(Parser& p) {
 
 template <typename F>
 SyntaxNode run(std::string_view text, LexerMode mode, SyntaxKind root, F&& top) {
+  RecordArena arena;
   Parser p(text, mode);
   top(p);
   if (!p.at(SyntaxKind::End)) fatal("assertion failed: self.at(SyntaxKind::End)");
