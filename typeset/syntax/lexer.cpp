@@ -160,6 +160,11 @@ std::pair<SyntaxKind, SyntaxNode> Lexer::next() {
       }
     }
   }
+  if (kinds_only_) {
+    const bool failed = error_.has_value();
+    error_.reset();
+    return {failed ? SyntaxKind::Error : kind, SyntaxNode()};
+  }
   const std::string_view token = text_.substr(start, cursor_ - start);
   if (error_) [[unlikely]] {
     Pending pending = std::move(*error_);

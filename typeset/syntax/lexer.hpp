@@ -28,6 +28,13 @@ class Lexer {
   std::string_view text() const { return text_; }
 
   std::pair<SyntaxKind, SyntaxNode> next();
+  // The kind of the next token alone, for looking ahead; no node is made.
+  SyntaxKind next_kind() {
+    kinds_only_ = true;
+    const SyntaxKind kind = next().first;
+    kinds_only_ = false;
+    return kind;
+  }
 
   // Probes at the start of a math argument (`start` = start of the token).
   std::optional<SyntaxNode> math_named_arg(std::size_t start);
@@ -124,6 +131,7 @@ class Lexer {
   std::size_t cursor_ = 0;
   LexerMode mode_;
   bool newline_ = false;
+  bool kinds_only_ = false;  // next() makes no nodes while looking ahead
 };
 
 // Lines of a text, split at every newline character (CR LF counts once).

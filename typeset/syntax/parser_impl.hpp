@@ -1,5 +1,7 @@
 #pragma once
 // Parser state and core operations shared by the grammar files.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -83,27 +85,29 @@ struct MemoEntry {
   ParseSnapshot snapshot;
 };
 
-// Names seen in one list, for the duplicate checks. Lists are short, so a
-// few names are searched in order; long lists switch to a hash set.
+// Names seen in one list, for the duplicate checks. Lists are short, so the
+// first few names are kept in place and searched in order; long lists
+// switch to a hash set.
 class NameSet {
  public:
   bool contains(std::string_view name) const {
     if (!large_.empty()) return large_.contains(std::string(name));
-    for (const auto& n : small_)
-      if (n == name) return true;
+    for (std::size_t i = 0; i < count_; ++i)
+      if (small_[i] == name) return true;
     return false;
   }
   void insert(std::string_view name) {
-    if (large_.empty() && small_.size() < 16) {
-      small_.emplace_back(name);
+    if (large_.empty() && count_ < small_.size()) {
+      small_[count_++] = name;
       return;
     }
-    if (large_.empty()) large_.insert(small_.begin(), small_.end());
+    if (large_.empty()) large_.insert(small_.begin(), small_.begin() + static_cast<std::ptrdiff_t>(count_));
     large_.emplace(name);
   }
 
  private:
-  std::vector<std::string> small_;
+  std::array<std::string, 8> small_;
+  std::size_t count_ = 0;
   std::unordered_set<std::string> large_;
 };
 

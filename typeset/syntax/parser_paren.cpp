@@ -175,8 +175,8 @@ bool arrow_follows(Parser& p) {
   {
     Lexer probe(p.text, LexerMode::Code);
     probe.jump(p.lexer.cursor());
-    SyntaxKind first = probe.next().first;
-    while (is_trivia(first)) first = probe.next().first;
+    SyntaxKind first = probe.next_kind();
+    while (is_trivia(first)) first = probe.next_kind();
     if (first != SyntaxKind::Ident && first != SyntaxKind::Underscore && first != SyntaxKind::Dots &&
         first != SyntaxKind::RightParen)
       return false;
@@ -189,7 +189,7 @@ bool arrow_follows(Parser& p) {
   bool judged = true;
   while (judged) {
     const std::size_t start = lexer.cursor();
-    const SyntaxKind k = lexer.next().first;
+    const SyntaxKind k = lexer.next_kind();
     if (is_trivia(k)) {
       newline = newline || lexer.newline();
       continue;
