@@ -60,11 +60,11 @@ SyntaxNode SyntaxNode::leaf(SyntaxKind kind, std::string text) { return SyntaxNo
 
 InnerNodeData* InnerNodeData::create(std::span<SyntaxNode> source) {
   const std::size_t size = sizeof(InnerNodeData) + source.size() * sizeof(SyntaxNode);
-  void* block = RecordArena::allocate(size);
-  const bool pooled = block != nullptr;
-  if (!pooled) block = ::operator new(size);
+  std::uint16_t offset = 0;
+  void* block = RecordArena::allocate(size, offset);
+  if (!block) block = ::operator new(size);
   auto* data = new (block) InnerNodeData();
-  data->pooled = pooled;
+  data->arena_offset = offset;
   SyntaxNode* out = data->first();
   for (std::size_t i = 0; i < source.size(); ++i) new (out + i) SyntaxNode(std::move(source[i]));
   data->count_ = static_cast<std::uint32_t>(source.size());
@@ -86,7 +86,8 @@ InnerNodeData* InnerNodeData::clone() const {
 }
 
 void destroy_record(NodeRecord* record) {
-  if (!record->pooled) {
+  const std::uint16_t offset = record->arena_offset;
+  if (offset == 0) {
     delete record;
     return;
   }
@@ -94,7 +95,7 @@ void destroy_record(NodeRecord* record) {
   auto* inner = static_cast<InnerNodeData*>(record);
   const std::size_t size = inner->block_size();
   inner->~InnerNodeData();
-  RecordArena::release(inner, size);
+  RecordArena::release(inner, offset, size);
 }
 
 InnerNodeData::~InnerNodeData() {

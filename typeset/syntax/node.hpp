@@ -50,7 +50,9 @@ struct NodeRecord {
   NodeRecord& operator=(const NodeRecord&) = delete;
   virtual ~NodeRecord() = default;
   std::atomic<std::uint32_t> refs{1};
-  bool pooled = false;  // taken from a parse's record arena, not the heap
+  // Where the record lies in its chunk of a parse's record arena; 0 for a
+  // record on the heap of its own.
+  std::uint16_t arena_offset = 0;
 };
 
 // Ends a record whose last reference is gone.

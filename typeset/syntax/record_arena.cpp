@@ -27,7 +27,8 @@ namespace morvel {
 
 namespace {
 
-constexpr std::size_t kChunkSize = std::size_t{1} << 16;  // chunks are aligned to their size
+// Offsets within a chunk fit 16 bits.
+constexpr std::size_t kChunkSize = std::size_t{1} << 16;
 constexpr std::size_t kAlign = 8;
 constexpr std::size_t kMaxBlock = kChunkSize / 8;
 // While an arena still carves from a chunk, the chunk's count holds this
@@ -72,27 +73,28 @@ void RecordArena::retire() {
   if (chunk->live.fetch_sub(drop, std::memory_order_acq_rel) == drop) free_chunk(chunk);
 }
 
-void* RecordArena::allocate(std::size_t size) {
+void* RecordArena::allocate(std::size_t size, std::uint16_t& offset) {
   RecordArena* a = current;
   if (!a || size > kMaxBlock) return nullptr;
   size = (size + kAlign - 1) / kAlign * kAlign;
   if (static_cast<std::size_t>(a->end_ - a->next_) < size) {
     a->retire();
-    void* raw = std::aligned_alloc(kChunkSize, kChunkSize);
+    void* raw = std::malloc(kChunkSize);
     if (!raw) throw std::bad_alloc();
     a->chunk_ = new (raw) Chunk();
     a->next_ = static_cast<char*>(raw) + kHeader;
     a->end_ = static_cast<char*>(raw) + kChunkSize;
   }
   void* block = a->next_;
+  offset = static_cast<std::uint16_t>(a->next_ - reinterpret_cast<char*>(a->chunk_));
   a->next_ += size;
   ++a->handed_out_;
   return block;
 }
 
-void RecordArena::release(void* block, std::size_t size) {
+void RecordArena::release(void* block, std::uint16_t offset, std::size_t size) {
   MORVEL_POISON(block, size);
-  auto* chunk = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
+  auto* chunk = reinterpret_cast<Chunk*>(static_cast<char*>(block) - offset);
   if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) free_chunk(chunk);
 }
 

@@ -19,11 +19,12 @@ class RecordArena {
   RecordArena& operator=(const RecordArena&) = delete;
 
   // A block of `size` bytes (aligned for records) from the calling thread's
-  // arena; null when none is in place or the block is too large for a chunk,
-  // and the caller takes it from the heap instead.
-  static void* allocate(std::size_t size);
-  // Gives back a block of `size` bytes that `allocate` handed out.
-  static void release(void* block, std::size_t size);
+  // arena, and its offset in its chunk (never 0); null when none is in place
+  // or the block is too large for a chunk, and the caller takes it from the
+  // heap instead.
+  static void* allocate(std::size_t size, std::uint16_t& offset);
+  // Gives back a block that `allocate` handed out.
+  static void release(void* block, std::uint16_t offset, std::size_t size);
 
   struct Chunk;
 

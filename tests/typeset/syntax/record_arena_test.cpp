@@ -31,18 +31,22 @@ void collect_inner(const SyntaxNode& node, std::vector<SyntaxNode>& out) {
 }
 
 TEST(RecordArena, BlocksComeFromTheArenaInPlaceOnly) {
-  EXPECT_EQ(RecordArena::allocate(64), nullptr);
+  std::uint16_t at = 0;
+  EXPECT_EQ(RecordArena::allocate(64, at), nullptr);
   {
     RecordArena arena;
-    void* a = RecordArena::allocate(64);
-    void* b = RecordArena::allocate(64);
+    std::uint16_t first = 0, second = 0;
+    void* a = RecordArena::allocate(64, first);
+    void* b = RecordArena::allocate(64, second);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(static_cast<char*>(b) - static_cast<char*>(a), 64);
-    EXPECT_EQ(RecordArena::allocate(std::size_t{1} << 20), nullptr);  // too large for a chunk
-    RecordArena::release(a, 64);
-    RecordArena::release(b, 64);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(second - first, 64);
+    EXPECT_EQ(RecordArena::allocate(std::size_t{1} << 20, at), nullptr);  // too large for a chunk
+    RecordArena::release(a, first, 64);
+    RecordArena::release(b, second, 64);
   }
-  EXPECT_EQ(RecordArena::allocate(64), nullptr);
+  EXPECT_EQ(RecordArena::allocate(64, at), nullptr);
 }
 
 // Parts of a tree outlive the rest of it, and a tree may be dropped on
