@@ -28,13 +28,19 @@ GrantSets grant_sets_of(const Store& store) {
 Error forbidden(const domain::Requirement& requirement) {
   return Error::make(ErrorCode::Forbidden, {domain::rights::describe_grant(requirement)});
 }
-Error unknown_case(std::string_view id) { return Error::make(ErrorCode::UnknownCase, {std::string(id)}); }
-Error unknown_task(std::string_view id) { return Error::make(ErrorCode::UnknownTask, {std::string(id)}); }
+Error unknown_case(std::string_view id) {
+  return Error::make(ErrorCode::UnknownCase, {std::string(id)});
+}
+Error unknown_task(std::string_view id) {
+  return Error::make(ErrorCode::UnknownTask, {std::string(id)});
+}
 Error unknown_appointment(std::string_view id) {
   return Error::make(ErrorCode::UnknownAppointment, {std::string(id)});
 }
 
-domain::Requirement seeing(domain::Area area) { return domain::Requirement::area(area, domain::lowest_level(area)); }
+domain::Requirement seeing(domain::Area area) {
+  return domain::Requirement::area(area, domain::lowest_level(area));
+}
 
 Status Actor::ensure(const domain::Requirement& requirement) const {
   if (!rights) return {};
@@ -62,7 +68,7 @@ Result<domain::Place> area_scope(GrantSets sets, domain::Area area, const domain
 }
 
 Result<domain::Place> place_of_case(Connection& c, std::string_view tenant, std::string_view case_id,
-                            const std::optional<std::string>& branch_id) {
+                                    const std::optional<std::string>& branch_id) {
   // One statement: the fixed firm when it exists, else the branch's firm,
   // else the first active firm.
   static constexpr std::string_view kSql =
@@ -81,14 +87,14 @@ Result<std::optional<domain::Place>> case_branch(Connection& c, std::string_view
       query_row(c, "SELECT EXISTS(SELECT 1 FROM cases WHERE tenant_id = ?1 AND id = ?2)", {tenant, case_id}, col_flag);
   if (!exists) return std::unexpected(std::move(exists.error()));
   if (!*exists) return std::optional<domain::Place>{};
-  auto text = optional_text_row(
-      c, "SELECT value_json FROM case_fields WHERE tenant_id = ?1 AND case_id = ?2 AND key = ?3",
-      {tenant, case_id, "case.branch"});
+  auto text =
+      optional_text_row(c, "SELECT value_json FROM case_fields WHERE tenant_id = ?1 AND case_id = ?2 AND key = ?3",
+                        {tenant, case_id, "case.branch"});
   if (!text) return std::unexpected(std::move(text.error()));
   std::optional<std::string> branch;
   if (*text) {
     // An unreadable value or another kind counts as no branch.
-    if (auto v = decode_field_value(**text); v && v->as_ref()) branch = *v->as_ref();
+    if (auto v = decode_case_field(**text); v && v->as_ref()) branch = *v->as_ref();
   }
   auto place = place_of_case(c, tenant, case_id, branch);
   if (!place) return std::unexpected(std::move(place.error()));
@@ -110,7 +116,7 @@ Result<domain::Place> scope_of_row(Connection& c, std::string_view tenant, Place
 }
 
 Result<domain::Place> place_of_ids(Connection& c, std::string_view tenant, const std::optional<std::string>& branch_id,
-                           const std::optional<std::string>& company_id) {
+                                   const std::optional<std::string>& company_id) {
   if (branch_id) {
     auto company =
         optional_text_row(c, "SELECT company_id FROM branches WHERE tenant_id = ?1 AND id = ?2", {tenant, *branch_id});
@@ -126,7 +132,8 @@ Result<std::optional<std::string>> invoice_company(Connection& c, std::string_vi
   return optional_text_row(c, "SELECT company_id FROM invoices WHERE tenant_id = ?1 AND id = ?2", {tenant, invoice_id});
 }
 
-Result<domain::Place> invoice_place(Connection& c, std::string_view tenant, const std::optional<std::string>& invoice_id) {
+Result<domain::Place> invoice_place(Connection& c, std::string_view tenant,
+                                    const std::optional<std::string>& invoice_id) {
   if (!invoice_id) return domain::Place{};
   auto company = invoice_company(c, tenant, *invoice_id);
   if (!company) return std::unexpected(std::move(company.error()));
@@ -188,7 +195,8 @@ Result<std::vector<domain::Place>> staff_places(Connection& c, std::string_view 
     return out;
   }
   for (const std::string& b : branches) {
-    auto company = optional_text_row(c, "SELECT company_id FROM branches WHERE tenant_id = ?1 AND id = ?2", {tenant, b});
+    auto company =
+        optional_text_row(c, "SELECT company_id FROM branches WHERE tenant_id = ?1 AND id = ?2", {tenant, b});
     if (!company) return std::unexpected(std::move(company.error()));
     out.push_back(domain::Place{std::move(*company), b});
   }
@@ -196,14 +204,14 @@ Result<std::vector<domain::Place>> staff_places(Connection& c, std::string_view 
 }
 
 Result<domain::Place> task_place(Connection& c, std::string_view tenant, const TaskPlaceFacts& task,
-                         const std::optional<std::string>& actor_id, bool has_visibility) {
+                                 const std::optional<std::string>& actor_id, bool has_visibility) {
   if (actor_id && !has_visibility && listed(task.assignee_ids, *actor_id)) return domain::Place{};
   return scope_of_row(c, tenant, PlacedTable::Tasks, task.id);
 }
 
 Result<domain::Place> appointment_place(Connection& c, std::string_view tenant, std::string_view appointment_id,
-                                const std::vector<std::string>& staff, const std::optional<std::string>& actor_id,
-                                bool has_visibility) {
+                                        const std::vector<std::string>& staff,
+                                        const std::optional<std::string>& actor_id, bool has_visibility) {
   if (actor_id && !has_visibility && listed(staff, *actor_id)) return domain::Place{};
   return scope_of_row(c, tenant, PlacedTable::Appointments, appointment_id);
 }

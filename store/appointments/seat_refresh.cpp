@@ -2,26 +2,20 @@
 
 #include <fmt/format.h>
 
-#include <mutex>
+#include <algorithm>
 
+#include "domain/staffing/appointment_seat.hpp"
 #include "store/activity_log_link.hpp"
+#include "store/staff/staff_rows.hpp"
+#include "support/json/json.hpp"
 
 namespace pelora::store {
 namespace {
 
-std::mutex& planner_mutex() {
-  static std::mutex m;
-  return m;
-}
-SeatPlanner& planner_slot() {
-  static SeatPlanner p;
-  return p;
-}
-
 Status ack(Connection& c, std::string_view tenant, std::string_view op_id, std::string_view now) {
-  auto r = execute(c,
-                   "UPDATE pending_actions SET acked_at = ?3 WHERE tenant_id = ?1 AND op_id = ?2 AND acked_at IS NULL",
-                   {tenant, op_id, now});
+  auto r =
+      execute(c, "UPDATE pending_actions SET acked_at = ?3 WHERE tenant_id = ?1 AND op_id = ?2 AND acked_at IS NULL",
+              {tenant, op_id, now});
   if (!r) return std::unexpected(std::move(r.error()));
   return {};
 }
@@ -33,57 +27,69 @@ std::string_view trimmed(std::string_view s) {
   return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
 }
 
-}  // namespace
-
-void set_seat_planner(SeatPlanner planner) {
-  std::lock_guard lock(planner_mutex());
-  planner_slot() = std::move(planner);
+Status stamp_change_seq(Connection& c, std::string_view tenant, std::string_view appointment_id) {
+  auto server = query_row(c, "SELECT value = 'server' FROM meta WHERE key = 'role'", {}, col_flag);
+  if (!server) return std::unexpected(std::move(server.error()));
+  // A device keeps the change number the pull brought.
+  if (!*server) return {};
+  auto counted = execute(c,
+                         "INSERT INTO meta (key, value) VALUES ('change_seq', '1') ON CONFLICT (key)"
+                         " DO UPDATE SET value = CAST(CAST(value AS INTEGER) + 1 AS TEXT)");
+  if (!counted) return std::unexpected(std::move(counted.error()));
+  auto stamped = execute(c,
+                         "UPDATE appointments SET change_seq = (SELECT CAST(value AS INTEGER) FROM meta"
+                         " WHERE key = 'change_seq') WHERE tenant_id = ?1 AND id = ?2",
+                         {tenant, appointment_id});
+  if (!stamped) return std::unexpected(std::move(stamped.error()));
+  return {};
 }
+
+}  // namespace
 
 Result<std::vector<std::uint32_t>> refresh_appointment_seats(Store& store, std::string_view tenant,
                                                              std::string_view appointment_id,
-                                                             const std::string& needs_json, bool video_unplaced) {
+                                                             const std::vector<domain::SeatNeed>& needs,
+                                                             bool video_unplaced) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  SeatPlanner planner;
-  {
-    std::lock_guard lock(planner_mutex());
-    planner = planner_slot();
-  }
   Connection& c = store.connection();
   return write_transaction(c, [&]() -> Result<std::vector<std::uint32_t>> {
     auto found = read_appointment(c, tenant, appointment_id);
     if (!found) return std::unexpected(std::move(found.error()));
     if (!*found || (*found)->removed_at) return std::vector<std::uint32_t>{};
     const Appointment& a = **found;
-    if (!planner) return std::unexpected(Error::encoding("appointment seats cannot be planned: no seat planner"));
-    auto plan = planner(a, needs_json, c, tenant);
-    if (!plan) return std::unexpected(std::move(plan.error()));
-    if (plan->seats == a.seats && a.video_unplaced == video_unplaced) return std::vector<std::uint32_t>{};
-    auto w = execute(c,
-                     "UPDATE appointments SET seats = ?3, video_unplaced = ?4, next_seat = ?5"
-                     " WHERE tenant_id = ?1 AND id = ?2",
-                     {tenant, appointment_id, plan->seats, video_unplaced, static_cast<std::int64_t>(plan->next_seat)});
-    if (!w) return std::unexpected(std::move(w.error()));
-    auto server = query_row(c, "SELECT value = 'server' FROM meta WHERE key = 'role'", {}, col_flag);
-    if (!server) return std::unexpected(std::move(server.error()));
-    if (*server) {
-      // The server gives the row the next change number so devices pull it.
-      auto stamp = execute(c,
-                           "INSERT INTO meta (key, value) VALUES ('change_seq', '1') ON CONFLICT (key)"
-                           " DO UPDATE SET value = CAST(CAST(value AS INTEGER) + 1 AS TEXT)");
-      if (!stamp) return std::unexpected(std::move(stamp.error()));
-      auto seq = execute(c,
-                         "UPDATE appointments SET change_seq = (SELECT CAST(value AS INTEGER) FROM meta"
-                         " WHERE key = 'change_seq') WHERE tenant_id = ?1 AND id = ?2",
-                         {tenant, appointment_id});
-      if (!seq) return std::unexpected(std::move(seq.error()));
-    }
-    return std::move(plan->opened);
+    // Seats that do not read are no seats, as everywhere the seats are read.
+    auto stored = json::from_text<std::vector<domain::AppointmentSeat>>(a.seats);
+    const std::vector<domain::AppointmentSeat> current =
+        stored ? std::move(*stored) : std::vector<domain::AppointmentSeat>{};
+    std::uint32_t counter = domain::next_seat_number(current, a.next_seat);
+
+    auto pool = staff::staff_list(c, tenant);
+    if (!pool) return std::unexpected(std::move(pool.error()));
+    const domain::SeatFits fits = [&](std::string_view person, const domain::AppointmentSeat& seat) {
+      auto p = std::find_if(pool->begin(), pool->end(), [&](const staff::Person& s) { return s.id == person; });
+      return p != pool->end() && seat.accepts(p->activities, p->employment);
+    };
+    auto fresh = domain::refit_to_need(current, needs, a.staff, fits, counter);
+    if (fresh == current && a.video_unplaced == video_unplaced) return std::vector<std::uint32_t>{};
+    auto opened = domain::new_open_seat_ids(fresh, current);
+
+    json::Array staff_ids;
+    for (const std::string& id : a.staff) staff_ids.emplace_back(id);
+    auto written =
+        execute(c,
+                "UPDATE appointments SET staff = ?3, seats = ?4, helpers = ?5, video = ?6,"
+                " video_unplaced = ?7, next_seat = ?8 WHERE tenant_id = ?1 AND id = ?2",
+                {tenant, appointment_id, json::to_text(json::Value(std::move(staff_ids))), json::to_text(fresh),
+                 a.helpers, a.video, video_unplaced, static_cast<std::int64_t>(counter)});
+    if (!written) return std::unexpected(std::move(written.error()));
+    if (auto stamped = stamp_change_seq(c, tenant, appointment_id); !stamped)
+      return std::unexpected(std::move(stamped.error()));
+    return opened;
   });
 }
 
-Result<std::string> appointment_label(Connection& c, std::string_view tenant, const std::optional<std::string>& type_key,
-                                      std::string_view title) {
+Result<std::string> appointment_label(Connection& c, std::string_view tenant,
+                                      const std::optional<std::string>& type_key, std::string_view title) {
   if (type_key) {
     auto name = query_optional_row(c, "SELECT name FROM appointment_types WHERE tenant_id = ?1 AND key = ?2",
                                    {tenant, *type_key}, col_text);

@@ -5,35 +5,27 @@
 // undoing a booking the server did not accept.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "domain/staffing/staffing_need.hpp"
 #include "store/appointments/appointment_reads.hpp"
 #include "store/store.hpp"
 
 namespace pelora::store {
 
-// The seats of an appointment planned anew: the new seat list (JSON), the
-// seat counter after the plan, and the numbers of the seats it opened.
-struct SeatPlanResult {
-  std::string seats;
-  std::uint32_t next_seat = 0;
-  std::vector<std::uint32_t> opened;
-};
-// The staffing rules plug in the planner of seats; the needed places are
-// passed through as the services computed them.
-using SeatPlanner = std::function<Result<SeatPlanResult>(const Appointment& appointment, const std::string& needs_json,
-                                                         Connection& c, std::string_view tenant)>;
-void set_seat_planner(SeatPlanner planner);
-
-// Re-plans the seats of a live appointment; the numbers of the seats opened.
-// Nothing is written when neither the seats nor the flag change.
+// Re-plans the seats of a live appointment from its staffing need (the
+// places it needs, in order): seats that still fit keep their number and
+// person, new places get open seats, the appointment's staff are seated where
+// they fit. Gives the numbers of the open seats it added; writes nothing and
+// gives none when neither the seats nor the flag change. A missing or
+// cancelled appointment is left alone.
 Result<std::vector<std::uint32_t>> refresh_appointment_seats(Store& store, std::string_view tenant,
                                                              std::string_view appointment_id,
-                                                             const std::string& needs_json, bool video_unplaced);
+                                                             const std::vector<domain::SeatNeed>& needs,
+                                                             bool video_unplaced);
 
 // A pushed action the server refused, as the queue holds it.
 struct RefusedAction {
@@ -57,7 +49,7 @@ Status drop_refused_booking(Store& store, std::string_view tenant, const Refused
 Result<bool> is_trip_appointment(Store& store, std::string_view tenant, std::string_view appointment_id);
 
 // The name of the appointment's type when it exists, else the trimmed title.
-Result<std::string> appointment_label(Connection& c, std::string_view tenant, const std::optional<std::string>& type_key,
-                                      std::string_view title);
+Result<std::string> appointment_label(Connection& c, std::string_view tenant,
+                                      const std::optional<std::string>& type_key, std::string_view title);
 
 }  // namespace pelora::store

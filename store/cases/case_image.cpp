@@ -1,21 +1,11 @@
 #include "store/cases/case_image.hpp"
 
 #include <algorithm>
-#include <mutex>
 
 #include "store/cases/field_json.hpp"
 
 namespace pelora::store {
 namespace {
-
-std::mutex& writers_mutex() {
-  static std::mutex m;
-  return m;
-}
-ImageRowWriters& writers_slot() {
-  static ImageRowWriters w;
-  return w;
-}
 
 std::string id_array(const std::vector<std::string>& ids) {
   json::Array a;
@@ -36,30 +26,16 @@ Status run(Statement& s, const Params& params) {
   return {};
 }
 
-Status write_rows(const ImageRowWriter& writer, std::string_view what, Connection& c, std::string_view tenant,
-                  std::string_view case_id, const std::vector<json::Value>& rows) {
-  if (rows.empty()) return {};
-  if (!writer)
-    return std::unexpected(Error::encoding("the case image carries " + std::string(what) +
-                                           " but this build has no writer for them"));
-  return writer(c, tenant, case_id, rows);
-}
-
 }  // namespace
-
-void set_image_row_writers(ImageRowWriters writers) {
-  std::lock_guard lock(writers_mutex());
-  writers_slot() = std::move(writers);
-}
 
 Result<std::int64_t> delete_case_rows(Connection& c, std::string_view tenant, std::string_view case_id) {
   static constexpr std::string_view kChildTables[] = {
-      "case_fields", "attachments", "document_signatures", "deregistrations", "conflicts",
-      "documents",   "case_choices", "case_events",        "tasks",           "case_step_states"};
+      "case_fields", "attachments",  "document_signatures", "deregistrations", "conflicts",
+      "documents",   "case_choices", "case_events",         "tasks",           "case_step_states"};
   std::int64_t deleted = 0;
   for (std::string_view table : kChildTables) {
-    auto n = execute(c, "DELETE FROM " + std::string(table) + " WHERE tenant_id = ?1 AND case_id = ?2",
-                     {tenant, case_id});
+    auto n =
+        execute(c, "DELETE FROM " + std::string(table) + " WHERE tenant_id = ?1 AND case_id = ?2", {tenant, case_id});
     if (!n) return std::unexpected(std::move(n.error()));
     deleted += *n;
   }
@@ -96,11 +72,11 @@ Status insert_case_image(Connection& c, std::string_view tenant, const CaseImage
 
   if (!image.flow_seats.is_object()) return std::unexpected(Error::encoding("flow seats of a case must be a map"));
   const std::string flow_seats = json::to_text(image.flow_seats);
-  if (auto r = execute(c,
-                       "UPDATE cases SET change_seq = ?1, fixed_company_id = ?2, note = ?3, file_away = ?4,"
-                       " flow_seats = ?5 WHERE tenant_id = ?6 AND id = ?7",
-                       {image.change_seq, image.fixed_company_id, image.note, image.file_away, flow_seats, tenant,
-                        case_id});
+  if (auto r =
+          execute(c,
+                  "UPDATE cases SET change_seq = ?1, fixed_company_id = ?2, note = ?3, file_away = ?4,"
+                  " flow_seats = ?5 WHERE tenant_id = ?6 AND id = ?7",
+                  {image.change_seq, image.fixed_company_id, image.note, image.file_away, flow_seats, tenant, case_id});
       !r)
     return std::unexpected(std::move(r.error()));
   {
@@ -200,34 +176,28 @@ Status insert_case_image(Connection& c, std::string_view tenant, const CaseImage
                          "INSERT INTO documents (tenant_id, id, case_id, document_id, template, values_json,"
                          " idempotency_key, created_at, pdf_sha256, rendered_with)"
                          " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
-                         {tenant, d.id, case_id, d.document, d.template_id, json::to_text(d.values),
-                          d.idempotency_key, d.created_at, d.pdf_sha256, d.rendered_with});
+                         {tenant, d.id, case_id, d.document, d.template_id, json::to_text(d.values), d.idempotency_key,
+                          d.created_at, d.pdf_sha256, d.rendered_with});
         !r)
       return std::unexpected(std::move(r.error()));
   }
 
   for (const ConflictRecord& k : image.conflicts) {
-    if (auto r = execute(c,
-                         "INSERT INTO conflicts (tenant_id, id, case_id, kind, field_path, server_value_json,"
-                         " device_value_json, detail, actor, device_name, device_time, created_at, resolution,"
-                         " resolved_by, resolved_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,"
-                         " ?14, ?15)",
-                         {tenant, k.id, case_id, k.kind, k.field_path, k.server_value_json, k.device_value_json,
-                          k.detail, k.actor, k.device_name, k.device_time, k.created_at, k.resolution, k.resolved_by,
-                          k.resolved_at});
+    if (auto r =
+            execute(c,
+                    "INSERT INTO conflicts (tenant_id, id, case_id, kind, field_path, server_value_json,"
+                    " device_value_json, detail, actor, device_name, device_time, created_at, resolution,"
+                    " resolved_by, resolved_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,"
+                    " ?14, ?15)",
+                    {tenant, k.id, case_id, k.kind, k.field_path, k.server_value_json, k.device_value_json, k.detail,
+                     k.actor, k.device_name, k.device_time, k.created_at, k.resolution, k.resolved_by, k.resolved_at});
         !r)
       return std::unexpected(std::move(r.error()));
   }
 
-  ImageRowWriters writers;
-  {
-    std::lock_guard lock(writers_mutex());
-    writers = writers_slot();
-  }
-  if (auto r = write_rows(writers.attachments, "attachments", c, tenant, case_id, image.attachments); !r) return r;
-  if (auto r = write_rows(writers.deregistrations, "deregistrations", c, tenant, case_id, image.deregistrations); !r)
-    return r;
-  return write_rows(writers.signatures, "signatures", c, tenant, case_id, image.signatures);
+  if (auto r = insert_attachment_images(c, tenant, case_id, image.attachments); !r) return r;
+  if (auto r = deregistrations::insert_rows(c, tenant, case_id, image.deregistrations); !r) return r;
+  return insert_signature_images(c, tenant, case_id, image.signatures);
 }
 
 Status replace_free_task(Connection& c, std::string_view tenant, const TaskImage& t) {
@@ -244,12 +214,39 @@ Status replace_free_task(Connection& c, std::string_view tenant, const TaskImage
       " assignee_by_hand, request_person, request_need)"
       " VALUES (?1, ?2, NULL, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20,"
       " ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30, ?31, ?32, ?33)",
-      {tenant,           t.id,          t.step,          t.name,           t.automation,   t.status,
-       t.idempotency_key, t.created_at, t.closed_at,     t.subject_kind,   t.subject_id,   t.type_key,
-       t.rule_id,        t.title,       t.due_at,        task_assignees(t), t.note,        t.result,
-       t.created_by,     t.done_by,     t.closed_by_rule, t.change_seq,    t.delivery,     t.delivery_note,
-       t.appointment_at, t.appointment_minutes, t.branch_id, t.company_id, t.location_id,  t.remind_at,
-       t.assignee_by_hand, t.request_person, t.request_need});
+      {tenant,
+       t.id,
+       t.step,
+       t.name,
+       t.automation,
+       t.status,
+       t.idempotency_key,
+       t.created_at,
+       t.closed_at,
+       t.subject_kind,
+       t.subject_id,
+       t.type_key,
+       t.rule_id,
+       t.title,
+       t.due_at,
+       task_assignees(t),
+       t.note,
+       t.result,
+       t.created_by,
+       t.done_by,
+       t.closed_by_rule,
+       t.change_seq,
+       t.delivery,
+       t.delivery_note,
+       t.appointment_at,
+       t.appointment_minutes,
+       t.branch_id,
+       t.company_id,
+       t.location_id,
+       t.remind_at,
+       t.assignee_by_hand,
+       t.request_person,
+       t.request_need});
   if (!r) return std::unexpected(std::move(r.error()));
   return {};
 }

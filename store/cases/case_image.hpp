@@ -6,7 +6,6 @@
 // replacement of a task that belongs to no case.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +14,8 @@
 
 #include "domain/cases/field_value.hpp"
 #include "store/cases/case_records.hpp"
+#include "store/cases/image_rows.hpp"
+#include "store/deregistrations/deregistrations.hpp"
 #include "store/statement.hpp"
 #include "support/json/value.hpp"
 
@@ -96,28 +97,15 @@ struct CaseImage {
   std::vector<ChoiceImage> choices;
   std::vector<DocumentImage> documents;
   std::vector<ConflictRecord> conflicts;
-  // Rows whose writers live with their own tables, as pulled.
-  std::vector<json::Value> attachments;
-  std::vector<json::Value> deregistrations;
-  std::vector<json::Value> signatures;
+  std::vector<AttachmentImage> attachments;
+  std::vector<deregistrations::Deregistration> deregistrations;  // their own case ids are not used
+  std::vector<SignatureImage> signatures;
   std::optional<std::string> fixed_company_id;
   std::optional<std::string> note;
   bool file_away = false;
   json::Value flow_seats = json::Object{};
   std::optional<CaseTrash> trash;
 };
-
-// Writers of the rows of a case image that belong to other tables' owners
-// (attachments, deregistrations, signatures). Unset while those tables have
-// no writer here: an image that carries such rows then fails clearly.
-using ImageRowWriter = std::function<Status(Connection& c, std::string_view tenant, std::string_view case_id,
-                                            const std::vector<json::Value>& rows)>;
-struct ImageRowWriters {
-  ImageRowWriter attachments;
-  ImageRowWriter deregistrations;
-  ImageRowWriter signatures;
-};
-void set_image_row_writers(ImageRowWriters writers);
 
 // Deletes every row of the case in its eleven tables; the number deleted.
 Result<std::int64_t> delete_case_rows(Connection& c, std::string_view tenant, std::string_view case_id);

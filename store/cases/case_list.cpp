@@ -82,7 +82,7 @@ Result<CaseFieldMap> fields_by_keys(Connection& c, std::string_view tenant, cons
     std::string key = k.text(1);
     std::string json = k.text(2);
     if (k.error()) return std::unexpected(*k.error());
-    auto v = decode_field_value(json);
+    auto v = decode_case_field(json);
     if (!v) return true;
     if (last == out.end() || last->first != case_id) last = out.try_emplace(std::move(case_id)).first;
     last->second.insert_or_assign(std::move(key), std::move(*v));
@@ -94,8 +94,7 @@ Result<CaseFieldMap> fields_by_keys(Connection& c, std::string_view tenant, cons
 
 }  // namespace
 
-Result<CaseFieldMap> case_fields_by_keys(Connection& c, std::string_view tenant,
-                                         const std::vector<std::string>& keys) {
+Result<CaseFieldMap> case_fields_by_keys(Connection& c, std::string_view tenant, const std::vector<std::string>& keys) {
   return fields_by_keys(c, tenant, keys, false);
 }
 
@@ -105,8 +104,7 @@ Result<std::map<std::string, std::map<std::string, std::string>, std::less<>>> a
   auto last = out.end();
   // Every row of the tenant: one pass over the table.
   auto rows = query_rows(c, "SELECT case_id, step_id, state FROM case_step_states NOT INDEXED WHERE tenant_id = ?1",
-                         {tenant},
-                         [&](const Row& r) -> Result<bool> {
+                         {tenant}, [&](const Row& r) -> Result<bool> {
                            Columns k(r);
                            std::string case_id = k.text(0);
                            std::string step = k.text(1);

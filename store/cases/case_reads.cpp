@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "domain/rights/rights_json.hpp"
 #include "store/access/access_checks.hpp"
 #include "store/cases.hpp"
-#include "store/meta.hpp"
-#include "domain/rights/rights_json.hpp"
-#include "support/json/json.hpp"
 #include "store/cases/field_json.hpp"
+#include "store/meta.hpp"
+#include "support/json/json.hpp"
 #include "support/time/iso_text.hpp"
 
 namespace pelora::store {
@@ -16,23 +16,43 @@ namespace {
 constexpr std::string_view kFieldSql =
     "SELECT value_json FROM case_fields WHERE tenant_id = ?1 AND case_id = ?2 AND key = ?3";
 
-Result<std::optional<domain::FieldValue>> field_value(Connection& c, std::string_view tenant,
-                                                      std::string_view case_id, std::string_view key) {
+Result<std::optional<domain::FieldValue>> field_value(Connection& c, std::string_view tenant, std::string_view case_id,
+                                                      std::string_view key) {
   auto text = query_optional_row(c, kFieldSql, {tenant, case_id, key}, col_optional_text);
   if (!text) return std::unexpected(std::move(text.error()));
   if (!*text || !**text) return std::optional<domain::FieldValue>{};
-  auto value = decode_field_value(***text);
+  auto value = decode_case_field(***text);
   if (!value) return std::unexpected(std::move(value.error()));
   return std::optional(std::move(*value));
 }
 
 bool is_unicode_space(std::string_view s, std::size_t& len) {
   // The white space of Unicode that can occur in a field text.
-  static constexpr std::string_view kSpaces[] = {
-      " ",        "\t",       "\n",       "\v",       "\f",       "\r",       "\xC2\x85", "\xC2\xA0",
-      "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84",
-      "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
-      "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
+  static constexpr std::string_view kSpaces[] = {" ",
+                                                 "\t",
+                                                 "\n",
+                                                 "\v",
+                                                 "\f",
+                                                 "\r",
+                                                 "\xC2\x85",
+                                                 "\xC2\xA0",
+                                                 "\xE1\x9A\x80",
+                                                 "\xE2\x80\x80",
+                                                 "\xE2\x80\x81",
+                                                 "\xE2\x80\x82",
+                                                 "\xE2\x80\x83",
+                                                 "\xE2\x80\x84",
+                                                 "\xE2\x80\x85",
+                                                 "\xE2\x80\x86",
+                                                 "\xE2\x80\x87",
+                                                 "\xE2\x80\x88",
+                                                 "\xE2\x80\x89",
+                                                 "\xE2\x80\x8A",
+                                                 "\xE2\x80\xA8",
+                                                 "\xE2\x80\xA9",
+                                                 "\xE2\x80\xAF",
+                                                 "\xE2\x81\x9F",
+                                                 "\xE3\x80\x80"};
   for (std::string_view sp : kSpaces) {
     if (s.starts_with(sp)) {
       len = sp.size();
@@ -96,7 +116,7 @@ Result<CaseFields> read_case_fields(Connection& c, std::string_view tenant, std:
                            std::string json = cols.text(1);
                            bool copied = cols.flag(2);
                            if (cols.error()) return std::unexpected(*cols.error());
-                           auto value = decode_field_value(json);
+                           auto value = decode_case_field(json);
                            if (!value) return std::unexpected(std::move(value.error()));
                            if (copied) out.copied.push_back(key);
                            out.values.insert_or_assign(std::move(key), std::move(*value));
@@ -110,9 +130,8 @@ Result<CaseLabelParts> case_label_parts(Store& store, std::string_view tenant, s
                                         std::string_view key) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   Connection& c = store.connection();
-  auto number =
-      query_optional_row(c, "SELECT number FROM cases WHERE tenant_id = ?1 AND id = ?2", {tenant, case_id},
-                         col_optional_text);
+  auto number = query_optional_row(c, "SELECT number FROM cases WHERE tenant_id = ?1 AND id = ?2", {tenant, case_id},
+                                   col_optional_text);
   if (!number) return std::unexpected(std::move(number.error()));
   CaseLabelParts parts;
   if (*number) parts.number = std::move(**number);
@@ -142,35 +161,34 @@ Result<std::vector<std::string>> field_change_times(Store& store, std::string_vi
   return cases::field_change_times(store.connection(), tenant, case_id, key);
 }
 
-Result<std::vector<OptionRequestRow>> option_request_rows(Store& store, std::string_view tenant,
-                                                          std::string_view start, std::string_view end) {
+Result<std::vector<OptionRequestRow>> option_request_rows(Store& store, std::string_view tenant, std::string_view start,
+                                                          std::string_view end) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   static constexpr std::string_view kKey = "optionen_anfrage.rows";
   struct Hit {
     std::string case_id;
     std::string json;
   };
-  auto hits = query_rows(
-      store.connection(),
-      "SELECT f.case_id, f.value_json FROM case_fields f"
-      " JOIN cases c ON c.tenant_id = f.tenant_id AND c.id = f.case_id"
-      " WHERE f.tenant_id = ?1 AND f.key = ?2 AND c.trashed_at IS NULL AND json_valid(f.value_json)"
-      " AND EXISTS (SELECT 1 FROM json_each(f.value_json, '$.value') r"
-      "  WHERE julianday(json_extract(r.value, '$.values.am.value')) >= julianday(?3)"
-      "  AND julianday(json_extract(r.value, '$.values.am.value')) < julianday(?4))"
-      " ORDER BY f.case_id",
-      {tenant, kKey, start, end}, [](const Row& r) {
-        Columns cols(r);
-        Hit h{cols.text(0), cols.text(1)};
-        return cols.done(std::move(h));
-      });
+  auto hits = query_rows(store.connection(),
+                         "SELECT f.case_id, f.value_json FROM case_fields f"
+                         " JOIN cases c ON c.tenant_id = f.tenant_id AND c.id = f.case_id"
+                         " WHERE f.tenant_id = ?1 AND f.key = ?2 AND c.trashed_at IS NULL AND json_valid(f.value_json)"
+                         " AND EXISTS (SELECT 1 FROM json_each(f.value_json, '$.value') r"
+                         "  WHERE julianday(json_extract(r.value, '$.values.am.value')) >= julianday(?3)"
+                         "  AND julianday(json_extract(r.value, '$.values.am.value')) < julianday(?4))"
+                         " ORDER BY f.case_id",
+                         {tenant, kKey, start, end}, [](const Row& r) {
+                           Columns cols(r);
+                           Hit h{cols.text(0), cols.text(1)};
+                           return cols.done(std::move(h));
+                         });
   if (!hits) return std::unexpected(std::move(hits.error()));
   const auto from = instant_of(start);
   const auto to = instant_of(end);
   std::vector<OptionRequestRow> out;
   if (!from || !to) return out;
   for (Hit& h : *hits) {
-    auto value = decode_field_value(h.json);
+    auto value = decode_case_field(h.json);
     if (!value) return std::unexpected(std::move(value.error()));
     const auto* rows = value->as_list();
     if (!rows) continue;
@@ -208,10 +226,11 @@ Result<std::vector<PrintOrder>> case_print_orders(Store& store, std::string_view
                     " FROM card_print_orders WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY ordered_at, id",
                     {tenant, case_id}, [](const Row& r) {
                       Columns c(r);
-                      PrintOrder o{c.text(0),  c.text(1),          c.text(2),  c.text(3),          c.text(4),
-                                   c.text(5),  c.text(6),          c.integer(7), c.text(8),        c.text(9),
-                                   c.text(10), c.optional_integer(11), c.text(12), c.optional_text(13),
-                                   c.optional_text(14), c.text(15),  c.text(16)};
+                      PrintOrder o{c.text(0),  c.text(1),           c.text(2),           c.text(3),
+                                   c.text(4),  c.text(5),           c.text(6),           c.integer(7),
+                                   c.text(8),  c.text(9),           c.text(10),          c.optional_integer(11),
+                                   c.text(12), c.optional_text(13), c.optional_text(14), c.text(15),
+                                   c.text(16)};
                       return c.done(std::move(o));
                     });
 }

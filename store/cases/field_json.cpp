@@ -30,13 +30,15 @@ std::optional<domain::FieldValue> plain_form(std::string_view t) {
 
 }  // namespace
 
-Result<domain::FieldValue> decode_field_value(std::string_view json_text) {
+Result<domain::FieldValue> decode_case_field(std::string_view json_text) {
   if (auto fast = plain_form(json_text)) return std::move(*fast);
   auto value = json::from_text<domain::FieldValue>(json_text);
   if (!value) return std::unexpected(Error::from_json(value.error().to_string()));
   return std::move(*value);
 }
 
-Result<std::string> encode_field_value(const domain::FieldValue& value) { return json::to_text(value); }
+Result<std::string> encode_field_value(const domain::FieldValue& value) {
+  return json::to_text(value);
+}
 
 }  // namespace pelora::store

@@ -14,11 +14,13 @@
 namespace pelora::store {
 
 // The value, or `Encoding` carrying the reader's message.
-Result<domain::FieldValue> decode_field_value(std::string_view json_text);
+Result<domain::FieldValue> decode_case_field(std::string_view json_text);
 // The text the store keeps in `value_json`.
 Result<std::string> encode_field_value(const domain::FieldValue& value);
 
 // The id of a `ref` value, else absent.
-inline const std::string* ref_id(const domain::FieldValue& v) { return v.as_ref(); }
+inline const std::string* ref_id(const domain::FieldValue& v) {
+  return v.as_ref();
+}
 
 }  // namespace pelora::store

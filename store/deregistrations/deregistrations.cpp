@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "support/json/json.hpp"
 #include "support/json/value.hpp"
 
 namespace pelora::store::deregistrations {
@@ -12,6 +13,43 @@ Result<bool> exists(Connection& c, std::string_view sql, const Params& params) {
 }
 
 }  // namespace
+
+std::optional<std::string_view> way_word(const std::optional<DeregistrationWay>& way) {
+  if (!way) return std::nullopt;
+  switch (*way) {
+    case DeregistrationWay::email:
+      return "email";
+    case DeregistrationWay::letter:
+      return "letter";
+    case DeregistrationWay::other:
+      return "other";
+  }
+  return std::nullopt;
+}
+
+Status insert_rows(Connection& c, std::string_view tenant_id, std::string_view case_id,
+                   const std::vector<Deregistration>& rows) {
+  if (rows.empty()) return {};
+  auto insert = prepare_statement(c,
+                                  "INSERT INTO deregistrations (tenant_id, id, case_id, place_id, number, "
+                                  "attachment_ids_json, note, way, done_at, done_by, done_by_name, sent_to, "
+                                  "letter_sha256, done_note, confirmed_on, last_error, created_at, created_by, "
+                                  "mail_unsure) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, "
+                                  "?15, ?16, ?17, ?18, ?19)");
+  if (!insert) return std::unexpected(std::move(insert.error()));
+  for (const Deregistration& d : rows) {
+    json::Array ids;
+    for (const std::string& id : d.attachment_ids) ids.emplace_back(id);
+    std::optional<std::string> way;
+    if (auto w = way_word(d.way)) way = std::string(*w);
+    auto r = execute_statement(
+        *insert, {tenant_id, d.id, case_id, d.place_id, d.number, json::to_text(json::Value(std::move(ids))), d.note,
+                  way, d.done_at, d.done_by, d.done_by_name, d.sent_to, d.letter_sha256, d.done_note, d.confirmed_on,
+                  d.last_error, d.created_at, d.created_by, d.mail_unsure});
+    if (!r) return std::unexpected(std::move(r.error()));
+  }
+  return {};
+}
 
 std::optional<DeregistrationWay> way_of(const std::optional<std::string>& stored) {
   if (!stored) return std::nullopt;
@@ -69,8 +107,7 @@ Result<bool> id_used(Connection& c, std::string_view tenant_id, std::string_view
 }
 
 Result<bool> case_has(Connection& c, std::string_view tenant_id, std::string_view case_id, std::string_view id) {
-  return exists(c,
-                "SELECT EXISTS (SELECT 1 FROM deregistrations WHERE tenant_id = ?1 AND case_id = ?2 AND id = ?3)",
+  return exists(c, "SELECT EXISTS (SELECT 1 FROM deregistrations WHERE tenant_id = ?1 AND case_id = ?2 AND id = ?3)",
                 {tenant_id, case_id, id});
 }
 

@@ -40,6 +40,13 @@ struct Deregistration {
   bool mail_unsure = false;
 };
 
+// The way as stored: "email", "letter" or "other"; an open row has none.
+std::optional<std::string_view> way_word(const std::optional<DeregistrationWay>& way);
+// Inserts the deregistrations of a case that came from the server, in order,
+// under `case_id` (not the rows' own). The first failing insert ends it.
+Status insert_rows(Connection& c, std::string_view tenant_id, std::string_view case_id,
+                   const std::vector<Deregistration>& rows);
+
 // Reads a way as stored: the three known words, anything else open.
 std::optional<DeregistrationWay> way_of(const std::optional<std::string>& stored);
 // The attachment ids of the stored JSON; text that is not an array of texts

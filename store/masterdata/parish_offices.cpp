@@ -72,6 +72,21 @@ Result<std::optional<std::string>> cemetery_office_id(Connection& c, std::string
                             {tenant_id, cemetery_id}, col_text);
 }
 
+Result<std::optional<std::string>> cemetery_group(Connection& c, std::string_view tenant_id,
+                                                  std::string_view place_id) {
+  // Damaged rules must not fail the lookup: SQLite's JSON functions raise an
+  // error on text that is not JSON, so it is tested first.
+  auto group = query_optional_row(c,
+                                  "SELECT CASE WHEN json_valid(cemetery_rules) "
+                                  "AND json_type(cemetery_rules, '$.group_of') = 'text' "
+                                  "THEN json_extract(cemetery_rules, '$.group_of') END "
+                                  "FROM locations WHERE tenant_id = ?1 AND id = ?2",
+                                  {tenant_id, place_id}, col_optional_text);
+  if (!group) return std::unexpected(std::move(group.error()));
+  if (!*group) return std::optional<std::string>{};
+  return std::move(**group);
+}
+
 Result<std::optional<std::string>> active_office_mode(Connection& c, std::string_view tenant_id,
                                                       std::string_view office_id) {
   return query_optional_row(c, "SELECT mode FROM cemetery_offices WHERE tenant_id = ?1 AND id = ?2 AND active = 1",

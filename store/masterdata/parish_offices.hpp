@@ -48,6 +48,9 @@ Result<std::vector<Clergy>> clergy(Connection& c, std::string_view tenant_id);
 // The cemetery administration a cemetery is assigned to; absent when none is set.
 Result<std::optional<std::string>> cemetery_office_id(Connection& c, std::string_view tenant_id,
                                                       std::string_view cemetery_id);
+// The place a cemetery's rules group it with (`group_of`); absent when the
+// place is unknown, its rules do not read or name no group.
+Result<std::optional<std::string>> cemetery_group(Connection& c, std::string_view tenant_id, std::string_view place_id);
 // The mode of an administration that exists and is active.
 Result<std::optional<std::string>> active_office_mode(Connection& c, std::string_view tenant_id,
                                                       std::string_view office_id);

@@ -60,33 +60,30 @@ Result<std::vector<VehicleKind>> vehicle_kinds(Store& store, std::string_view te
                     });
 }
 
+Result<std::vector<parish::Office>> parish_offices(Store& store, std::string_view tenant) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return parish::offices(store.connection(), tenant);
+}
+
+Result<std::vector<parish::Clergy>> clergy(Store& store, std::string_view tenant) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return parish::clergy(store.connection(), tenant);
+}
+
 Result<bool> cemetery_works_by_calendar(Store& store, std::string_view tenant, std::string_view cemetery_id) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   Connection& c = store.connection();
-  auto office_of = [&](std::string_view place) {
-    return query_optional_row(c, "SELECT office_id FROM cemetery_assignments WHERE tenant_id = ?1 AND id = ?2",
-                              {tenant, place}, col_optional_text);
-  };
-  auto own = office_of(cemetery_id);
-  if (!own) return std::unexpected(std::move(own.error()));
-  std::optional<std::string> office = *own ? **own : std::nullopt;
-  if (!office) {
-    // The administration of the place the cemetery's rules group it with.
-    auto group = query_optional_row(c,
-                                    "SELECT CASE WHEN json_valid(cemetery_rules)"
-                                    " AND json_type(cemetery_rules, '$.group_of') = 'text'"
-                                    " THEN json_extract(cemetery_rules, '$.group_of') END"
-                                    " FROM locations WHERE tenant_id = ?1 AND id = ?2",
-                                    {tenant, cemetery_id}, col_optional_text);
+  auto office = parish::cemetery_office_id(c, tenant, cemetery_id);
+  if (!office) return std::unexpected(std::move(office.error()));
+  if (!*office) {
+    auto group = parish::cemetery_group(c, tenant, cemetery_id);
     if (!group) return std::unexpected(std::move(group.error()));
-    if (!*group || !**group) return false;
-    auto grouped = office_of(***group);
-    if (!grouped) return std::unexpected(std::move(grouped.error()));
-    if (*grouped) office = **grouped;
+    if (!*group) return false;
+    office = parish::cemetery_office_id(c, tenant, **group);
+    if (!office) return std::unexpected(std::move(office.error()));
+    if (!*office) return false;
   }
-  if (!office) return false;
-  auto mode = query_optional_row(c, "SELECT mode FROM cemetery_offices WHERE tenant_id = ?1 AND id = ?2 AND active = 1",
-                                 {tenant, *office}, col_text);
+  auto mode = parish::active_office_mode(c, tenant, **office);
   if (!mode) return std::unexpected(std::move(mode.error()));
   return *mode && **mode != "email";
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "domain/places/map_category.hpp"
+#include "store/masterdata/parish_offices.hpp"
 #include "store/store.hpp"
 
 namespace pelora::store {
@@ -28,8 +29,15 @@ struct VehicleKind {
 // Every vehicle kind, retired ones included, by id.
 Result<std::vector<VehicleKind>> vehicle_kinds(Store& store, std::string_view tenant);
 
+// Every parish office and every member of the clergy, retired ones included,
+// by id.
+Result<std::vector<parish::Office>> parish_offices(Store& store, std::string_view tenant);
+Result<std::vector<parish::Clergy>> clergy(Store& store, std::string_view tenant);
+
 // Whether a cemetery's administration takes requests by calendar: it exists,
-// is active and its mode is not exactly "email".
+// is active and its mode is not exactly "email". A cemetery without an
+// administration of its own takes the one of the place its rules group it
+// with.
 Result<bool> cemetery_works_by_calendar(Store& store, std::string_view tenant, std::string_view cemetery_id);
 
 struct CloseSetup {

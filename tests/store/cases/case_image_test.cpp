@@ -58,8 +58,8 @@ TEST_F(CaseImageTest, ChildRowsAsTheServerSentThem) {
   TaskImage untitled = task("k1", "k1");
   untitled.assignee_id = "bert";
   img.tasks.push_back(untitled);
-  img.events.push_back({1, "case_created", json::Object{{"by", json::Value("anna")}}, "anna", "x", std::nullopt,
-                        std::nullopt});
+  img.events.push_back(
+      {1, "case_created", json::Object{{"by", json::Value("anna")}}, "anna", "x", std::nullopt, std::nullopt});
   img.choices.push_back({"ch", "s1", "x"});
   img.documents.push_back({"v1", "d", "L1", json::Object{}, "v1", "x", std::nullopt, std::nullopt});
   img.trash = CaseTrash{"2026-03-02T00:00:00Z", "anna", "doppelt"};
@@ -76,17 +76,80 @@ TEST_F(CaseImageTest, ChildRowsAsTheServerSentThem) {
   EXPECT_EQ(delete_case_rows(c(), kTenant, "c1").value(), 0);
 }
 
-TEST_F(CaseImageTest, RowsWithoutWriterFailClearly) {
+TEST_F(CaseImageTest, AttachmentsDeregistrationsAndSignaturesAreWrittenAsReceived) {
+  exec(
+      "INSERT INTO refused_attachments (tenant_id, id, case_id, art, name, mime, sha256, size, created_at,"
+      " created_by, created_by_name, refused_at) VALUES ('t1', 'a1', 'c1', 'foto', 'x.jpg', 'image/jpeg', 'h', 1,"
+      " 'x', 'anna', 'Anna', 'x')");
   CaseImage img = bare("c1");
-  img.attachments.push_back(json::Object{});
+  AttachmentImage a;
+  a.id = "a1";
+  a.art = "foto";
+  a.name = "Ausweis.jpg";
+  a.mime = "image/jpeg";
+  a.sha256 = "f1";
+  a.thumb_sha256 = "t1";
+  a.size = 1234;
+  a.created_at = "2026-03-01T10:00:00Z";
+  a.created_by = "anna";
+  a.created_by_name = "Anna";
+  a.title = "Ausweis";
+  a.removed_at = "2026-03-02T10:00:00Z";
+  img.attachments.push_back(a);
+  deregistrations::Deregistration d;
+  d.id = "d1";
+  d.case_id = "another-case";
+  d.place_id = "kasse";
+  d.attachment_ids = {"a1"};
+  d.way = DeregistrationWay::letter;
+  d.created_at = "x";
+  d.created_by = "anna";
+  d.mail_unsure = true;
+  img.deregistrations.push_back(d);
+  d.id = "d2";
+  d.way.reset();
+  d.attachment_ids.clear();
+  d.mail_unsure = false;
+  img.deregistrations.push_back(d);
+  img.signatures.push_back({"s1", "v1", "angehoerige", "Eva Meier", "png", "pdf", "x", "anna", "Anna", std::nullopt,
+                            std::string("2026-03-01T11:00:00Z")});
   auto r = insert_case_image(c(), kTenant, img);
-  ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().code(), ErrorCode::Encoding);
+  ASSERT_TRUE(r) << r.error().message();
+
+  EXPECT_EQ(count("SELECT COUNT(*) FROM refused_attachments"), 0) << "the server holds the attachment now";
+  EXPECT_EQ(query_row(c(),
+                      "SELECT case_id || '|' || title || '|' || thumb_sha256 || '|' || size || '|' || removed_at ||"
+                      " '|' || (op_id IS NULL) || (purged_at IS NULL) FROM attachments",
+                      {}, col_text)
+                .value(),
+            "c1|Ausweis|t1|1234|2026-03-02T10:00:00Z|11");
+  EXPECT_EQ(
+      query_row(c(),
+                "SELECT group_concat(id || ':' || case_id || ':' || COALESCE(way, '-') || ':' ||"
+                " attachment_ids_json || ':' || mail_unsure, ' ') FROM (SELECT * FROM deregistrations ORDER BY id)",
+                {}, col_text)
+          .value(),
+      R"(d1:c1:letter:["a1"]:1 d2:c1:-:[]:0)");
+  EXPECT_EQ(query_row(c(),
+                      "SELECT case_id || '|' || signer || '|' || (device_name IS NULL) || '|' || device_time"
+                      " FROM document_signatures",
+                      {}, col_text)
+                .value(),
+            "c1|Eva Meier|1|2026-03-01T11:00:00Z");
+  EXPECT_EQ(delete_case_rows(c(), kTenant, "c1").value(), 2 + 1 + 1 + 2 + 1);
+}
+
+TEST_F(CaseImageTest, ASignatureThatExistsFailsTheInsert) {
+  CaseImage img = bare("c1");
+  img.signatures.push_back({"s1", "v1", "a", "E", "png", "pdf", "x", "anna", "Anna", std::nullopt, std::nullopt});
+  img.signatures.push_back({"s1", "v2", "b", "E", "png", "pdf", "x", "anna", "Anna", std::nullopt, std::nullopt});
+  EXPECT_EQ(insert_case_image(c(), kTenant, img).error().code(), ErrorCode::Sqlite);
 }
 
 TEST_F(CaseImageTest, FreeTaskReplacesTheDevicesOwn) {
-  exec("INSERT INTO tasks (tenant_id, id, name, automation, status, idempotency_key, created_at)"
-       " VALUES ('t1', 'device-task', 'x', 'human_required', 'open', 'rule:r1', 'x')");
+  exec(
+      "INSERT INTO tasks (tenant_id, id, name, automation, status, idempotency_key, created_at)"
+      " VALUES ('t1', 'device-task', 'x', 'human_required', 'open', 'rule:r1', 'x')");
   TaskImage t = task("server-task", "rule:r1");
   t.title = "";
   t.request_person = "anna";
