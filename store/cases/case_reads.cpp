@@ -7,6 +7,7 @@
 #include "store/cases.hpp"
 #include "store/cases/field_json.hpp"
 #include "store/meta.hpp"
+#include "store/tasks/task_rows.hpp"
 #include "support/json/json.hpp"
 #include "support/time/iso_text.hpp"
 
@@ -242,6 +243,12 @@ Result<std::optional<domain::Visibility>> sight_visibility_of(Connection& c) {
   auto v = json::from_text<domain::Visibility>(**text);
   if (!v) return std::optional<domain::Visibility>{};
   return std::optional(std::move(*v));
+}
+
+std::optional<TaskRecord> task_of_ref(Connection& c, std::string_view tenant, const TaskRef& ref) {
+  auto task = tasks::task_by_ref(c, tenant, ref);
+  if (!task) return std::nullopt;
+  return std::move(*task);
 }
 
 bool list_contains(const std::vector<std::string>& list, std::string_view text) {

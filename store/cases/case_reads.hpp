@@ -12,6 +12,8 @@
 
 #include "domain/cases/field_value.hpp"
 #include "domain/rights/visibility.hpp"
+#include "store/cases/case_records.hpp"
+#include "store/codec/task_ref.hpp"
 #include "store/store.hpp"
 
 namespace pelora::store {
@@ -58,8 +60,8 @@ struct OptionRequestRow {
 };
 // The option requests of all cases outside the trash whose time `am` lies
 // in [start, end), per case in ascending case id, rows in stored order.
-Result<std::vector<OptionRequestRow>> option_request_rows(Store& store, std::string_view tenant,
-                                                          std::string_view start, std::string_view end);
+Result<std::vector<OptionRequestRow>> option_request_rows(Store& store, std::string_view tenant, std::string_view start,
+                                                          std::string_view end);
 
 struct AttachmentMailing {
   std::string attachment_id;
@@ -87,6 +89,10 @@ Result<std::vector<PrintOrder>> case_print_orders(Store& store, std::string_view
 // The device's recorded sight (meta "sight_visibility"); a value that does
 // not read counts as none.
 Result<std::optional<domain::Visibility>> sight_visibility_of(Connection& c);
+
+// The task a reference names, or none when it names none or the lookup
+// fails for any reason (for clearing what a person left on a shared PC).
+std::optional<TaskRecord> task_of_ref(Connection& c, std::string_view tenant, const TaskRef& ref);
 
 // Whether `text` equals one of `list`.
 bool list_contains(const std::vector<std::string>& list, std::string_view text);

@@ -1,8 +1,26 @@
 #include "store/tasks/task_rows.hpp"
 
+#include <string>
 #include <utility>
+#include <variant>
 
 namespace pelora::store::tasks {
+
+Result<std::optional<TaskRecord>> task_by_ref(Connection& c, std::string_view tenant_id, const TaskRef& ref) {
+  const std::string select = "SELECT " + std::string(kTaskColumns) + " FROM tasks WHERE tenant_id = ?1 ";
+  if (const auto* id = std::get_if<TaskRef::Id>(&ref))
+    return query_optional_row(c, select + "AND id = ?2", {tenant_id, id->task_id}, map_task);
+  // A rule or a step may have made several tasks in a case; the newest is
+  // the one that counts.
+  if (const auto* rule = std::get_if<TaskRef::Rule>(&ref))
+    return query_optional_row(c,
+                              select + "AND case_id = ?2 AND rule_id = ?3 ORDER BY created_at DESC, rowid DESC LIMIT 1",
+                              {tenant_id, rule->case_id, rule->rule}, map_task);
+  const auto& step = std::get<TaskRef::Step>(ref);
+  return query_optional_row(c,
+                            select + "AND case_id = ?2 AND step_id = ?3 ORDER BY created_at DESC, rowid DESC LIMIT 1",
+                            {tenant_id, step.case_id, step.step}, map_task);
+}
 
 Result<std::optional<std::string>> task_case(Connection& c, std::string_view tenant_id, std::string_view task_id) {
   auto row = query_optional_row(c, "SELECT case_id FROM tasks WHERE tenant_id = ?1 AND id = ?2", {tenant_id, task_id},
@@ -30,8 +48,7 @@ Result<TaskTypeCheck> check_task_type(Connection& c, std::string_view tenant_id,
   if (!row) return std::unexpected(std::move(row.error()));
   if (!*row) return std::unexpected(Error::make(ErrorCode::UnknownTaskType, {std::string(key)}));
   TypeRow& t = **row;
-  if (t.subject != subject)
-    return std::unexpected(Error::make(ErrorCode::TaskTypeOtherSubject, {t.name, t.subject}));
+  if (t.subject != subject) return std::unexpected(Error::make(ErrorCode::TaskTypeOtherSubject, {t.name, t.subject}));
   return TaskTypeCheck{std::move(t.name), t.active};
 }
 

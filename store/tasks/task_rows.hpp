@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/cases/case_records.hpp"
+#include "store/codec/task_ref.hpp"
 #include "store/statement.hpp"
 
 namespace pelora::store::tasks {
@@ -16,6 +18,10 @@ namespace pelora::store::tasks {
 // The case of a task; absent for a task of no case. An unknown task fails
 // with `UnknownTask` carrying the asked id.
 Result<std::optional<std::string>> task_case(Connection& c, std::string_view tenant_id, std::string_view task_id);
+
+// The task a reference names: by its id; or in a case, the newest task of
+// the rule or of the step. Absent when it names no task.
+Result<std::optional<TaskRecord>> task_by_ref(Connection& c, std::string_view tenant_id, const TaskRef& ref);
 
 struct TaskTypeCheck {
   std::string name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/rights/rights_json.hpp"
+#include "store/tasks/task_rows.hpp"
 #include "support/json/json.hpp"
 #include "tests/store/cases/case_fixture.hpp"
 
@@ -128,6 +129,38 @@ TEST_F(CaseReadsTest, SmallHelpers) {
             std::vector<std::string>{"c1"});
   EXPECT_EQ(text_column_list(c(), "SELECT id FROM cases WHERE tenant_id = ?1", "t1", "c1").error().code(),
             ErrorCode::Sqlite);
+}
+
+TEST_F(CaseReadsTest, TaskOfARefIsTheNewestOrNone) {
+  add_case("c1");
+  exec(
+      "INSERT INTO tasks (tenant_id, id, case_id, step_id, rule_id, name, automation, status, idempotency_key,"
+      " created_at, appointment_minutes) VALUES"
+      " ('t1', 'step-old', 'c1', 's1', NULL, 'S', 'automatic', 'completed', 'k1', '2026-03-01T10:00:00Z', NULL),"
+      " ('t1', 'step-new', 'c1', 's1', NULL, 'S', 'automatic', 'open', 'k2', '2026-03-02T10:00:00Z', NULL),"
+      " ('t1', 'rule-1', 'c1', NULL, 'r1', 'R', 'human_required', 'open', 'k3', '2026-03-01T10:00:00Z', NULL),"
+      " ('t1', 'rule-2', 'c1', NULL, 'r1', 'R', 'human_required', 'open', 'k4', '2026-03-01T10:00:00Z', NULL),"
+      " ('t1', 'free', NULL, NULL, NULL, 'F', 'human_required', 'open', 'k5', 'x', NULL),"
+      " ('t1', 'broken', NULL, NULL, NULL, 'B', 'human_required', 'open', 'k6', 'x', 'viel')");
+  struct Case {
+    TaskRef ref;
+    std::optional<std::string> want;
+  };
+  const Case cases[] = {
+      {TaskRef::Step{"c1", "s1"}, "step-new"},
+      {TaskRef::Rule{"c1", "r1"}, "rule-2"},
+      {TaskRef::Id{"free"}, "free"},
+      {TaskRef::Id{"step-old"}, "step-old"},
+      {TaskRef::Step{"c1", "s2"}, std::nullopt},
+      {TaskRef::Rule{"c2", "r1"}, std::nullopt},
+      {TaskRef::Id{"nope"}, std::nullopt},
+      {TaskRef::Id{"broken"}, std::nullopt},  // a row that does not read is no task here
+  };
+  for (const Case& k : cases) {
+    auto task = task_of_ref(c(), kTenant, k.ref);
+    EXPECT_EQ(task ? std::optional(task->id) : std::nullopt, k.want) << k.want.value_or("none");
+  }
+  EXPECT_FALSE(tasks::task_by_ref(c(), kTenant, TaskRef::Id{"broken"})) << "the lookup itself reports the row";
 }
 
 }  // namespace
