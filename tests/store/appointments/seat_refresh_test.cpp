@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/store/cases/case_fixture.hpp"
+#include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
@@ -107,6 +108,23 @@ TEST_F(SeatRefreshTest, ACancelledAppointmentIsNotReplanned) {
   EXPECT_TRUE(refresh_appointment_seats(store(), kTenant, "nope", {driver_seat()}, true).value().empty());
   EXPECT_EQ(count("SELECT seats = '[]' AND video_unplaced = 0 FROM appointments WHERE id = 'ap'"), 1);
   EXPECT_FALSE(c().in_transaction());
+}
+
+TEST(SeatRefreshOnTheServer, AChangedAppointmentGetsTheNextChangeValue) {
+  testing::TempStore db;
+  ASSERT_TRUE(db.open(25, false));
+  ASSERT_TRUE(execute_script(db.c(),
+                             "INSERT OR REPLACE INTO meta (key, value) VALUES ('change_seq', '7');"
+                             "INSERT INTO appointments (tenant_id, id, case_id, type_key, title, at, minutes,"
+                             " created_at, seats) VALUES ('t1', 'ap', '', '', 'Abholung', '2026-03-01T10:00:00Z', 30,"
+                             " 'x', '[]');"));
+  EXPECT_TRUE(refresh_appointment_seats(db.store(), "t1", "ap", {}, false).value().empty());
+  EXPECT_EQ(query_row(db.c(), "SELECT change_seq FROM appointments", {}, col_integer).value(), 0)
+      << "nothing changed, nothing stamped";
+  EXPECT_EQ(refresh_appointment_seats(db.store(), "t1", "ap", {driver_seat()}, false).value(),
+            std::vector<std::uint32_t>{1});
+  EXPECT_EQ(query_row(db.c(), "SELECT change_seq FROM appointments", {}, col_integer).value(), 8);
+  EXPECT_EQ(query_row(db.c(), "SELECT value FROM meta WHERE key = 'change_seq'", {}, col_text).value(), "8");
 }
 
 }  // namespace
