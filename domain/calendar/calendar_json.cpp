@@ -1,6 +1,7 @@
 // The JSON forms of the work calendar's records.
 #include "domain/calendar/work_calendar.hpp"
 #include "domain/json/json_fields.hpp"
+#include "support/time/time_json.hpp"
 
 namespace pelora::domain {
 
@@ -15,7 +16,9 @@ bool parse_day(const std::string& text, DaySpec& out, std::string& message) {
   out = *spec;
   return true;
 }
-std::string print_day(const DaySpec& spec) { return spec.to_text(); }
+std::string print_day(const DaySpec& spec) {
+  return spec.to_text();
+}
 
 bool parse_days(const std::vector<std::uint32_t>& numbers, WeekdaySet& out, std::string& message) {
   auto set = weekday_set_from_numbers(numbers);
@@ -26,7 +29,9 @@ bool parse_days(const std::vector<std::uint32_t>& numbers, WeekdaySet& out, std:
   out = *set;
   return true;
 }
-std::vector<std::uint32_t> print_days(const WeekdaySet& set) { return weekday_set_to_numbers(set); }
+std::vector<std::uint32_t> print_days(const WeekdaySet& set) {
+  return weekday_set_to_numbers(set);
+}
 
 }  // namespace
 
@@ -42,7 +47,7 @@ const json::Record& json_record(json::Type<FreeDay>) {
 
 const json::Record& json_record(json::Type<DayOff>) {
   static constexpr json::Field fields[] = {
-      json::text_field<&DayOff::date, &parse_date_text, &date_text>("date"),
+      json::field<&DayOff::date>("date"),
       json::field<&DayOff::name>("name"),
       json::field<&DayOff::half>("half").defaulted(),
   };
@@ -61,7 +66,7 @@ const json::Record& json_record(json::Type<WorkHours>) {
 
 const json::Record& json_record(json::Type<WorkWeekFrom>) {
   static constexpr json::Field fields[] = {
-      json::text_field<&WorkWeekFrom::from, &parse_date_text, &date_text>("from"),
+      json::field<&WorkWeekFrom::from>("from"),
       json::wire_field<&WorkWeekFrom::days, std::vector<std::uint32_t>, &parse_days, &print_days>("days"),
   };
   static constexpr json::Record record{"WorkWeekFrom", fields};

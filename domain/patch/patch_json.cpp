@@ -1,13 +1,66 @@
 #include "domain/patch/patch_json.hpp"
 
+#include "domain/cases/field_value_json.hpp"
 #include "support/json/json.hpp"
+#include "support/json/tag_content.hpp"
 
 namespace pelora::domain {
 
+namespace {
+
+constexpr std::string_view kInputWords[] = {"value", "empty", "unknown", "none"};
+constexpr json::Words kInputKinds{"FieldInput", kInputWords};
+
+FieldInput& fi(void* p) {
+  return *static_cast<FieldInput*>(p);
+}
+const FieldInput& fi(const void* p) {
+  return *static_cast<const FieldInput*>(p);
+}
+
+bool input_read_text(json::TextReader& r, void* out) {
+  fi(out) = FieldInput{FieldInput::Kind::Value, FieldValue{}};
+  return FieldValueCodec::read(r, *fi(out).value);
+}
+bool input_read_tree(const json::Value& v, void* out, json::TreeReader& t) {
+  fi(out) = FieldInput{FieldInput::Kind::Value, FieldValue{}};
+  return FieldValueCodec::read(v, *fi(out).value, t);
+}
+void input_write(json::Writer& w, const void* in) {
+  FieldValueCodec::write(w, *fi(in).value);
+}
+template <FieldInput::Kind K>
+void input_unit(void* out) {
+  fi(out) = FieldInput{K, std::nullopt};
+}
+
+constexpr json::ContentVariant kInputVariants[] = {
+    {"Value", &input_read_text, &input_read_tree, &input_write},
+    {"Empty", nullptr, nullptr, nullptr, &input_unit<FieldInput::Kind::Empty>},
+    {"Unknown", nullptr, nullptr, nullptr, &input_unit<FieldInput::Kind::Unknown>},
+    {"NoneChosen", nullptr, nullptr, nullptr, &input_unit<FieldInput::Kind::None>},
+};
+std::size_t input_index(const void* in) {
+  return static_cast<std::size_t>(fi(in).kind);
+}
+
+constexpr json::TagContent kFieldInput{
+    "adjacently tagged enum FieldInput", "FieldInput", "kind", "value", &kInputKinds, kInputVariants, &input_index};
+
+}  // namespace
+
+bool FieldInputCodec::read(json::TextReader& r, FieldInput& out) {
+  return json::read_tag_content(r, kFieldInput, &out);
+}
+bool FieldInputCodec::read(const json::Value& v, FieldInput& out, json::TreeReader& t) {
+  return json::read_tag_content(v, kFieldInput, &out, t);
+}
+void FieldInputCodec::write(json::Writer& w, const FieldInput& v) {
+  json::write_tag_content(w, kFieldInput, &v);
+}
+
 const json::Words& json_words(json::Type<FieldInput::Kind>) {
-  static constexpr std::string_view words[] = {"value", "empty", "unknown", "none"};
-  static constexpr json::Words w{"FieldInput", words};
-  return w;
+  return kInputKinds;
 }
 
 const json::Record& json_record(json::Type<FieldInput>) {

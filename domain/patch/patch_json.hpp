@@ -18,4 +18,13 @@ const json::Record& json_record(json::Type<PlaceWorkAssignment>);
 // "friedhof", "bestatter", "gaertner", or {"place": id}.
 const json::Tagged& json_tagged(json::Type<PlaceWorkWho>);
 
+// The exact form of a field input in queued actions: {"kind":"value",
+// "value":{..}} or the bare kind, also as the array [kind, value]; the value
+// is read and written by FieldValueCodec (field_value_json.hpp).
+struct FieldInputCodec {
+  static bool read(json::TextReader& r, FieldInput& out);
+  static bool read(const json::Value& v, FieldInput& out, json::TreeReader& t);
+  static void write(json::Writer& w, const FieldInput& v);
+};
+
 }  // namespace pelora::domain

@@ -4,6 +4,7 @@
 #include "domain/staffing/seat_request.hpp"
 #include "domain/staffing/staffing_need.hpp"
 #include "domain/staffing/transfer_pricing.hpp"
+#include "support/time/time_json.hpp"
 
 namespace pelora::domain {
 
@@ -68,8 +69,8 @@ const json::Record& json_record(json::Type<ShiftBlock>) {
 
 const json::Record& json_record(json::Type<MainJobLeave>) {
   static constexpr json::Field fields[] = {
-      json::text_field<&MainJobLeave::from, &parse_date_text, &date_text>("from"),
-      json::text_field<&MainJobLeave::to, &parse_date_text, &date_text>("to"),
+      json::field<&MainJobLeave::from>("from"),
+      json::field<&MainJobLeave::to>("to"),
   };
   static constexpr json::Record record{"MainJobLeave", fields};
   return record;

@@ -2,11 +2,12 @@
 
 #include <iterator>
 
-#include "store/codec/field_value_json.hpp"
+#include "domain/cases/field_value_json.hpp"
+#include "domain/patch/patch_json.hpp"
 #include "store/codec/request_change_json.hpp"
 #include "store/codec/task_ref_json.hpp"
 #include "store/codec/text_change_json.hpp"
-#include "store/codec/unit_words.hpp"
+#include "support/json/unit_words.hpp"
 
 namespace pelora::store {
 
@@ -68,21 +69,21 @@ bool read_assign_task(const json::Value& rest, void* u, json::TreeReader& t) {
 // the table says they are left out; "defaulted" keys may also be missing at
 // the end of the array form.
 #define F(V, m) json::field<&A::V::m>(#m)
-using PatchCodec = KeyedCodec<FieldInputCodec>;
+using PatchCodec = json::KeyedCodec<domain::FieldInputCodec>;
 
 constexpr json::Field kCreateCase[] = {
     F(CreateCase, case_id),
     F(CreateCase, number),
     F(CreateCase, definition_id),
     F(CreateCase, definition_version),
-    codec_field<&A::CreateCase::patch, PatchCodec>("patch"),
+    json::codec_field<&A::CreateCase::patch, PatchCodec>("patch"),
     F(CreateCase, number_year),
     F(CreateCase, allow_duplicate),
 };
 constexpr json::Record rCreateCase{"Action::CreateCase", kCreateCase, true};
 constexpr json::Field kUpdateCaseData[] = {
     F(UpdateCaseData, case_id),
-    codec_field<&A::UpdateCaseData::patch, PatchCodec>("patch"),
+    json::codec_field<&A::UpdateCaseData::patch, PatchCodec>("patch"),
     F(UpdateCaseData, reask).defaulted().skip_if_empty(),
     F(UpdateCaseData, korrektur).defaulted().skip_if_empty(),
     F(UpdateCaseData, keep).defaulted().skip_if_empty(),

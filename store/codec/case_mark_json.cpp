@@ -1,6 +1,6 @@
 #include "store/codec/case_mark_json.hpp"
 
-#include "store/codec/codec_field.hpp"
+#include "support/json/codec_field.hpp"
 #include "support/json/json.hpp"
 
 namespace pelora::store {
@@ -65,7 +65,7 @@ constexpr json::Field kTerminFields[] = {
     json::field<&T::staff>("staff").defaulted(),
     json::field<&T::vehicles>("vehicles").defaulted(),
     json::field<&T::rooms>("rooms").defaulted().skip_if_empty(),
-    codec_field<&T::position, PositionCodec>("position", json::Presence::defaulted),
+    json::codec_field<&T::position, PositionCodec>("position", json::Presence::defaulted),
     json::field<&T::trip>("trip").defaulted().skip_if_none(),
 };
 constexpr json::Record kTermin{"CaseMark::Termin", kTerminFields, true};

@@ -1,8 +1,8 @@
 #include "store/codec/column_errors.hpp"
 
+#include "domain/cases/field_value_json.hpp"
 #include "store/codec/action_json.hpp"
 #include "store/codec/case_mark_json.hpp"
-#include "store/codec/field_value_json.hpp"
 #include "store/codec/op_seen_json.hpp"
 
 namespace pelora::store {
@@ -26,10 +26,10 @@ std::expected<OpSeen, Error> decode_op_seen(std::string_view text) {
   return reported(read_op_seen(text));
 }
 std::expected<domain::FieldValue, Error> decode_field_value(std::string_view text) {
-  return reported(read_field_value(text));
+  return reported(domain::read_field_value(text));
 }
 std::expected<domain::FieldValues, Error> decode_field_values(std::string_view text) {
-  return reported(read_field_values(text));
+  return reported(domain::read_field_values(text));
 }
 std::expected<std::vector<CaseMark>, Error> decode_case_marks(std::string_view text) {
   return reported(read_case_marks(text));

@@ -1,6 +1,6 @@
 #include "store/codec/correction_values.hpp"
 
-#include "store/codec/field_value_json.hpp"
+#include "domain/cases/field_value_json.hpp"
 #include "support/json/json.hpp"
 
 namespace pelora::store {
@@ -14,7 +14,7 @@ CorrectionValues correction_values(const json::Value* values) {
     if (value.is_null()) continue;
     json::TreeReader t(json::TreeReader::Source::parsed);
     domain::FieldValue v;
-    if (FieldValueCodec::read(value, v, t)) slot = std::move(v);
+    if (domain::FieldValueCodec::read(value, v, t)) slot = std::move(v);
   }
   return out;
 }

@@ -1,6 +1,6 @@
 #include "store/codec/op_seen_json.hpp"
 
-#include "store/codec/field_value_json.hpp"
+#include "domain/cases/field_value_json.hpp"
 #include "support/json/json.hpp"
 
 namespace pelora::store {
@@ -30,7 +30,8 @@ const json::Record& json_record(json::Type<NoteSeen>) {
 const json::Record& json_record(json::Type<OpSeen>) {
   // A field seen without a value is written as null; nothing is required.
   static constexpr json::Field fields[] = {
-      codec_field<&OpSeen::fields, KeyedCodec<FieldValueCodec, true>>("fields", json::Presence::defaulted),
+      json::codec_field<&OpSeen::fields, json::KeyedCodec<domain::FieldValueCodec, true>>("fields",
+                                                                                          json::Presence::defaulted),
       json::field<&OpSeen::step>("step").defaulted(),
       json::field<&OpSeen::note>("note").defaulted().skip_if_none(),
   };

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "store/codec/unit_words.hpp"
 #include "support/json/json.hpp"
+#include "support/json/unit_words.hpp"
 
 namespace pelora::store {
 

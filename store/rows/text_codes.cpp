@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "store/codec/field_value_json.hpp"
+#include "domain/cases/field_value_json.hpp"
 
 namespace pelora::store {
 
@@ -77,7 +77,7 @@ Result<Rhythm> rhythm_at(const Row& row, int i) {
 Value conflict_value_column(ConflictKind kind, const std::optional<domain::FieldValue>& value) {
   if (kind != ConflictKind::field) return Value{};
   if (!value) return Value("null");
-  return Value(write_field_value(*value));
+  return Value(domain::write_field_value(*value));
 }
 
 Result<std::optional<domain::FieldValue>> conflict_value_at(const Row& row, int i) {
@@ -90,7 +90,7 @@ Result<std::optional<domain::FieldValue>> conflict_value_at(const Row& row, int 
   while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\n' || t.back() == '\r'))
     t.remove_suffix(1);
   if (t == "null") return std::optional<domain::FieldValue>();
-  auto value = read_field_value(**text);
+  auto value = domain::read_field_value(**text);
   if (!value) return std::unexpected(conversion_failure(i, value.error().to_string()));
   return std::optional<domain::FieldValue>(std::move(*value));
 }

@@ -254,23 +254,37 @@ struct Codec<std::vector<T>> {
   }
 };
 
+namespace detail {
+
+// An object with free keys: `member(name)` reads each member's value, the
+// reader standing after the colon.
+template <class F>
+bool read_members(TextReader& r, F member) {
+  if (r.peek() != '{') return r.invalid_type(expected_map);
+  if (!r.enter()) return false;
+  r.bump();
+  bool first = true;
+  for (;;) {
+    std::string_view key;
+    const int k = r.next_key(first, key);
+    if (k < 0) return false;
+    if (k == 0) break;
+    std::string name(key);
+    if (!r.colon() || !member(std::move(name))) return false;
+  }
+  r.leave();
+  return r.end_object();
+}
+
+}  // namespace detail
+
 // An object with free keys; a repeated key replaces the earlier value.
 template <class T, class Compare>
 struct Codec<std::map<std::string, T, Compare>> {
   using Map = std::map<std::string, T, Compare>;
   static bool read(TextReader& r, Map& out) {
-    if (r.peek() != '{') return r.invalid_type(expected_map);
-    if (!r.enter()) return false;
-    r.bump();
     out.clear();
-    bool first = true;
-    for (;;) {
-      std::string_view key;
-      const int k = r.next_key(first, key);
-      if (k < 0) return false;
-      if (k == 0) break;
-      std::string name(key);
-      if (!r.colon()) return false;
+    return detail::read_members(r, [&](std::string name) {
       T value{};
       r.push_key(name);
       if (!Codec<T>::read(r, value)) {
@@ -279,9 +293,8 @@ struct Codec<std::map<std::string, T, Compare>> {
       }
       r.pop_path();
       out.insert_or_assign(std::move(name), std::move(value));
-    }
-    r.leave();
-    return r.end_object();
+      return true;
+    });
   }
   static bool read(const Value& v, Map& out, TreeReader& t) {
     if (!v.is_object()) return t.invalid_type(v, expected_map);

@@ -44,6 +44,27 @@ TEST(FieldValueJson, WrittenFormsReadBack) {
   }
 }
 
+// The domain's tables read field values more loosely than the stored form:
+// a repeated key keeps the later value, variants without content ignore any,
+// list rows may leave out their values; only the object form is taken.
+TEST(FieldValueJson, LooseReadingOfTheDomainTables) {
+  struct Case {
+    std::string_view text;
+    std::string_view result;  // the value as written, or "!" and the error
+  };
+  const Case cases[] = {
+      {R"({"type":"unknown","value":17})", R"({"type":"unknown"})"},
+      {R"({"type":"ref","value":"a","type":"text","value":"b"})", R"({"type":"text","value":"b"})"},
+      {R"({"type":"list","value":[{"id":"r"}]})", R"({"type":"list","value":[{"id":"r","values":{}}]})"},
+      {R"(["text","x"])", "!invalid type: sequence, expected internally tagged enum FieldValue at line 1 column 12"},
+      {R"({"type":"date","value":[2024,60]})", "!invalid type: sequence, expected a string at line 1 column 33"},
+  };
+  for (const Case& c : cases) {
+    auto v = json::from_text<FieldValue>(c.text);
+    EXPECT_EQ(v ? json::to_text(*v) : "!" + v.error().to_string(), c.result) << c.text;
+  }
+}
+
 TEST(ApplicabilityJson, ReadsAndWritesOnlyTheTestsThatAreSet) {
   auto a = json::from_text<Applicability>(R"({"field":"f","filled":true,"or":[{"field":"g","one_of":["x",1]}]})");
   ASSERT_TRUE(a) << a.error().to_string();

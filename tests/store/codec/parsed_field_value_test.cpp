@@ -2,8 +2,8 @@
 // and the corrections of a sent message.
 #include <gtest/gtest.h>
 
+#include "domain/cases/field_value_json.hpp"
 #include "store/codec/correction_values.hpp"
-#include "store/codec/field_value_json.hpp"
 #include "support/json/json.hpp"
 
 namespace pelora::store {
@@ -14,8 +14,8 @@ std::string read_parsed(std::string_view text) {
   if (!parsed) return "parse: " + parsed.error().to_string();
   json::TreeReader t(json::TreeReader::Source::parsed);
   domain::FieldValue v;
-  if (!FieldValueCodec::read(*parsed, v, t)) return "!" + t.take_error().to_string();
-  return write_field_value(v);
+  if (!domain::FieldValueCodec::read(*parsed, v, t)) return "!" + t.take_error().to_string();
+  return domain::write_field_value(v);
 }
 
 TEST(ParsedFieldValue, ArrayFormsAndErrors) {
@@ -36,7 +36,8 @@ TEST(ParsedFieldValue, ArrayFormsAndErrors) {
       {R"(["text","x",1])", "!invalid length 3, expected fewer elements in array"},
       {R"([0,"x"])", "!invalid type: integer `0`, expected variant identifier"},
       {R"(["Text","x"])",
-       "!unknown variant `Text`, expected one of `text`, `date`, `date_time`, `ref`, `bool`, `unknown`, `none`, `list`"},
+       "!unknown variant `Text`, expected one of `text`, `date`, `date_time`, `ref`, `bool`, `unknown`, `none`, "
+       "`list`"},
       {R"(["list",[[]]])", "!invalid length 0, expected struct ListRow with 2 elements"},
       {R"(["list",[["r1"]]])", "!invalid length 1, expected struct ListRow with 2 elements"},
       {R"(["list",[[1,{}]]])", "!invalid type: integer `1`, expected a string"},

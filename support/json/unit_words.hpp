@@ -6,17 +6,15 @@
 //   const json::Words& unit_words(json::Type<Resolution>);
 #include "support/json/json.hpp"
 
-namespace pelora::store {
-template <class E>
-concept HasUnitWords = std::is_enum_v<E> && requires {
-  { unit_words(json::Type<E>{}) } -> std::same_as<const json::Words&>;
-};
-}  // namespace pelora::store
-
 namespace pelora::json {
 
 template <class E>
-requires store::HasUnitWords<E>
+concept HasUnitWords = std::is_enum_v<E> && requires {
+  { unit_words(Type<E>{}) } -> std::same_as<const Words&>;
+};
+
+template <class E>
+requires HasUnitWords<E>
 struct Codec<E> {
   static const Words& words() { return unit_words(Type<E>{}); }
   static bool read(TextReader& r, E& out) {

@@ -1,12 +1,12 @@
-#include "store/codec/tag_content.hpp"
+#include "support/json/tag_content.hpp"
 
 #include <fmt/format.h>
 
-namespace pelora::store {
+namespace pelora::json {
 
 namespace {
 
-namespace msg = json::msg;
+namespace msg = msg;
 
 bool same(std::string_view a, std::string_view b) {
   return a == b;
@@ -16,7 +16,7 @@ std::string unit_expected(std::string_view record, std::string_view variant) {
   return fmt::format("unit variant {}::{}", record, variant);
 }
 
-bool read_content(json::TextReader& r, const TagContent& u, std::size_t index, void* out) {
+bool read_content(TextReader& r, const TagContent& u, std::size_t index, void* out) {
   const ContentVariant& var = u.variants[index];
   if (var.read_text) return var.read_text(r, out);
   if (r.peek() == 'n') {
@@ -28,7 +28,7 @@ bool read_content(json::TextReader& r, const TagContent& u, std::size_t index, v
   return r.invalid_type(unit_expected(u.name, var.name));
 }
 
-bool read_content(const json::Value& v, const TagContent& u, std::size_t index, void* out, json::TreeReader& t) {
+bool read_content(const Value& v, const TagContent& u, std::size_t index, void* out, TreeReader& t) {
   const ContentVariant& var = u.variants[index];
   if (var.read_tree) return var.read_tree(v, out, t);
   if (!v.is_null()) return t.invalid_type(v, unit_expected(u.name, var.name));
@@ -45,7 +45,7 @@ bool missing_content(const TagContent& u, std::size_t index, void* out) {
 
 }  // namespace
 
-bool read_tag_content(json::TextReader& r, const TagContent& u, void* out) {
+bool read_tag_content(TextReader& r, const TagContent& u, void* out) {
   const int c = r.peek();
   if (c == '{') {
     if (!r.enter()) return false;
@@ -53,7 +53,7 @@ bool read_tag_content(json::TextReader& r, const TagContent& u, void* out) {
     bool have_tag = false;
     bool have_content = false;
     bool pending = false;  // the content came before the tag and was buffered
-    json::Value content;
+    Value content;
     std::size_t index = 0;
     bool first = true;
     for (;;) {
@@ -64,7 +64,7 @@ bool read_tag_content(json::TextReader& r, const TagContent& u, void* out) {
       if (same(key, u.tag)) {
         if (have_tag) return r.fail_closing(msg::duplicate_field(u.tag), '}');
         have_tag = true;
-        if (!r.colon() || !json::read_word(r, *u.words, index)) return false;
+        if (!r.colon() || !read_word(r, *u.words, index)) return false;
       } else if (same(key, u.content)) {
         if (have_content) return r.fail_closing(msg::duplicate_field(u.content), '}');
         have_content = true;
@@ -72,7 +72,7 @@ bool read_tag_content(json::TextReader& r, const TagContent& u, void* out) {
         if (have_tag) {
           if (!read_content(r, u, index, out)) return false;
         } else {
-          if (!json::read_value(r, content, true)) return false;
+          if (!read_value(r, content, true)) return false;
           pending = true;
         }
       } else {
@@ -82,7 +82,7 @@ bool read_tag_content(json::TextReader& r, const TagContent& u, void* out) {
     r.leave();
     if (!have_tag) return r.fail_closing(msg::missing_field(u.tag), '}');
     if (pending) {
-      json::TreeReader t(json::TreeReader::Source::buffered);
+      TreeReader t(TreeReader::Source::buffered);
       if (!read_content(content, u, index, out, t)) return r.fail_closing(t.take_error().message, '}');
     } else if (!have_content && !missing_content(u, index, out)) {
       return r.fail_closing(msg::missing_field(u.content), '}');
@@ -97,7 +97,7 @@ bool read_tag_content(json::TextReader& r, const TagContent& u, void* out) {
     if (k < 0) return false;
     if (k == 0) return r.fail_closing(msg::invalid_length(0, u.expected), ']');
     std::size_t index = 0;
-    if (!json::read_word(r, *u.words, index)) return false;
+    if (!read_word(r, *u.words, index)) return false;
     k = r.next_element(first);
     if (k < 0) return false;
     if (k == 0) return r.fail_closing(msg::invalid_length(1, u.expected), ']');
@@ -108,16 +108,16 @@ bool read_tag_content(json::TextReader& r, const TagContent& u, void* out) {
   return r.invalid_type(u.expected);
 }
 
-bool read_tag_content(const json::Value& v, const TagContent& u, void* out, json::TreeReader& t) {
+bool read_tag_content(const Value& v, const TagContent& u, void* out, TreeReader& t) {
   if (v.is_object()) {
     bool have_tag = false;
-    const json::Value* content = nullptr;
+    const Value* content = nullptr;
     std::size_t index = 0;
     for (const auto& [key, value] : v.as_object()) {
       if (same(key, u.tag)) {
         if (have_tag) return t.fail(msg::duplicate_field(u.tag));
         have_tag = true;
-        if (!json::read_word(value, *u.words, index, t)) return false;
+        if (!read_word(value, *u.words, index, t)) return false;
         if (content && !read_content(*content, u, index, out, t)) return false;
       } else if (same(key, u.content)) {
         if (content) return t.fail(msg::duplicate_field(u.content));
@@ -130,22 +130,22 @@ bool read_tag_content(const json::Value& v, const TagContent& u, void* out, json
     return true;
   }
   if (v.is_array()) {
-    const json::Array& a = v.as_array();
+    const Array& a = v.as_array();
     if (a.size() < 2) return t.fail(msg::invalid_length(a.size(), u.expected));
     // A parsed array names its type by a string only, and says so for any
     // extra element; buffered content keeps the sequence rules.
     if (a.size() > 2)
-      return t.fail(msg::invalid_length(a.size(), t.buffered() ? msg::elements_in_sequence(2)
-                                                               : std::string(msg::fewer_elements)));
+      return t.fail(msg::invalid_length(
+          a.size(), t.buffered() ? msg::elements_in_sequence(2) : std::string(msg::fewer_elements)));
     if (!t.buffered() && !a[0].is_string()) return t.invalid_type(a[0], msg::expected_variant_identifier);
     std::size_t index = 0;
-    if (!json::read_word(a[0], *u.words, index, t)) return false;
+    if (!read_word(a[0], *u.words, index, t)) return false;
     return read_content(a[1], u, index, out, t);
   }
   return t.invalid_type(v, u.expected);
 }
 
-void write_tag_content(json::Writer& w, const TagContent& u, const void* in) {
+void write_tag_content(Writer& w, const TagContent& u, const void* in) {
   const std::size_t index = u.index(in);
   const ContentVariant& var = u.variants[index];
   w.begin_object();
@@ -158,4 +158,4 @@ void write_tag_content(json::Writer& w, const TagContent& u, const void* in) {
   w.end_object();
 }
 
-}  // namespace pelora::store
+}  // namespace pelora::json

@@ -1,11 +1,13 @@
-#include "store/codec/field_value_json.hpp"
+#include "domain/cases/field_value_json.hpp"
 
 #include <iterator>
 
-#include "store/codec/tag_content.hpp"
+#include "domain/cases/cases_json.hpp"
+#include "support/json/tag_content.hpp"
 #include "support/time/iso_text.hpp"
+#include "support/time/time_json.hpp"
 
-namespace pelora::store {
+namespace pelora::domain {
 
 namespace {
 
@@ -113,10 +115,6 @@ void DateTimeCodec::write(json::Writer& w, const time::OffsetDateTime& d) {
 
 namespace {
 
-using domain::FieldInput;
-using domain::FieldValue;
-using domain::ListRow;
-
 FieldValue& fv(void* p) {
   return *static_cast<FieldValue*>(p);
 }
@@ -149,7 +147,9 @@ struct Payload {
     return Codec::read(v, slot(fv(out).value.template emplace<P>()), t);
   }
   static void write(json::Writer& w, const void* in) { Codec::write(w, slot(std::get<P>(fv(in).value))); }
-  static constexpr ContentVariant variant(std::string_view name) { return {name, &read_text, &read_tree, &write}; }
+  static constexpr json::ContentVariant variant(std::string_view name) {
+    return {name, &read_text, &read_tree, &write};
+  }
 };
 
 template <class P>
@@ -164,7 +164,7 @@ void rows_write(json::Writer& w, const void* in);
 constexpr std::string_view kValueWords[] = {"text", "date", "date_time", "ref", "bool", "unknown", "none", "list"};
 constexpr json::Words kValueKinds{"FieldValue", kValueWords};
 
-constexpr ContentVariant kValueVariants[] = {
+constexpr json::ContentVariant kValueVariants[] = {
     Payload<FieldValue::Text, &FieldValue::Text::text>::variant("Text"),
     Payload<time::Date, nullptr, DateCodec>::variant("Date"),
     Payload<time::OffsetDateTime, nullptr, DateTimeCodec>::variant("DateTime"),
@@ -180,13 +180,35 @@ std::size_t value_index(const void* in) {
   return fv(in).value.index();
 }
 
-constexpr TagContent kFieldValue{
+constexpr json::TagContent kFieldValue{
     "adjacently tagged enum FieldValue", "FieldValue", "type", "value", &kValueKinds, kValueVariants, &value_index};
 
-using Cells = KeyedCodec<FieldValueCodec>;
+// The looser reading of the domain's own tables: the general codecs of
+// dates, date-times and list rows, and no content for the variants without.
+constexpr json::ContentVariant kLooseVariants[] = {
+    Payload<FieldValue::Text, &FieldValue::Text::text>::variant("Text"),
+    Payload<time::Date>::variant("Date"),
+    Payload<time::OffsetDateTime>::variant("DateTime"),
+    Payload<FieldValue::Ref, &FieldValue::Ref::id>::variant("Ref"),
+    Payload<bool>::variant("Bool"),
+    {"Unknown", nullptr, nullptr, nullptr, &make_unit<FieldValue::Unknown>},
+    {"NoneChosen", nullptr, nullptr, nullptr, &make_unit<FieldValue::None>},
+    Payload<FieldValue::Rows>::variant("List"),
+};
+static_assert(std::size(kLooseVariants) == std::size(kValueVariants));
+
+// The first member named `key`.
+const json::Value* first_member(const json::Value& v, std::string_view key) {
+  for (const json::Member& m : v.as_object()) {
+    if (m.first == key) return &m.second;
+  }
+  return nullptr;
+}
+
+using Cells = json::KeyedCodec<FieldValueCodec>;
 constexpr json::Field kListRowFields[] = {
     json::field<&ListRow::id>("id"),
-    codec_field<&ListRow::values, Cells>("values"),
+    json::codec_field<&ListRow::values, Cells>("values"),
 };
 constexpr json::Record kListRow{"ListRow", kListRowFields};
 
@@ -217,68 +239,48 @@ void rows_write(json::Writer& w, const void* in) {
   w.end_array();
 }
 
-FieldInput& fi(void* p) {
-  return *static_cast<FieldInput*>(p);
-}
-const FieldInput& fi(const void* p) {
-  return *static_cast<const FieldInput*>(p);
-}
-
-bool input_read_text(json::TextReader& r, void* out) {
-  fi(out) = FieldInput{FieldInput::Kind::Value, FieldValue{}};
-  return FieldValueCodec::read(r, *fi(out).value);
-}
-bool input_read_tree(const json::Value& v, void* out, json::TreeReader& t) {
-  fi(out) = FieldInput{FieldInput::Kind::Value, FieldValue{}};
-  return FieldValueCodec::read(v, *fi(out).value, t);
-}
-void input_write(json::Writer& w, const void* in) {
-  FieldValueCodec::write(w, *fi(in).value);
-}
-template <FieldInput::Kind K>
-void input_unit(void* out) {
-  fi(out) = FieldInput{K, std::nullopt};
-}
-
-constexpr std::string_view kInputWords[] = {"value", "empty", "unknown", "none"};
-constexpr json::Words kInputKinds{"FieldInput", kInputWords};
-constexpr ContentVariant kInputVariants[] = {
-    {"Value", &input_read_text, &input_read_tree, &input_write},
-    {"Empty", nullptr, nullptr, nullptr, &input_unit<FieldInput::Kind::Empty>},
-    {"Unknown", nullptr, nullptr, nullptr, &input_unit<FieldInput::Kind::Unknown>},
-    {"NoneChosen", nullptr, nullptr, nullptr, &input_unit<FieldInput::Kind::None>},
-};
-std::size_t input_index(const void* in) {
-  return static_cast<std::size_t>(fi(in).kind);
-}
-
-constexpr TagContent kFieldInput{
-    "adjacently tagged enum FieldInput", "FieldInput", "kind", "value", &kInputKinds, kInputVariants, &input_index};
-
 bool writable(const time::OffsetDateTime& t) {
   return time::format_rfc3339(t).has_value();
 }
 
 }  // namespace
 
-bool FieldValueCodec::read(json::TextReader& r, FieldValue& out) {
-  return read_tag_content(r, kFieldValue, &out);
-}
-bool FieldValueCodec::read(const json::Value& v, FieldValue& out, json::TreeReader& t) {
-  return read_tag_content(v, kFieldValue, &out, t);
-}
-void FieldValueCodec::write(json::Writer& w, const FieldValue& v) {
-  write_tag_content(w, kFieldValue, &v);
+const json::Words& json_words(json::Type<FieldValue::Kind>) {
+  return kValueKinds;
 }
 
-bool FieldInputCodec::read(json::TextReader& r, FieldInput& out) {
-  return read_tag_content(r, kFieldInput, &out);
+bool FieldValueCodec::read(json::TextReader& r, FieldValue& out) {
+  return json::read_tag_content(r, kFieldValue, &out);
 }
-bool FieldInputCodec::read(const json::Value& v, FieldInput& out, json::TreeReader& t) {
-  return read_tag_content(v, kFieldInput, &out, t);
+bool FieldValueCodec::read(const json::Value& v, FieldValue& out, json::TreeReader& t) {
+  return json::read_tag_content(v, kFieldValue, &out, t);
 }
-void FieldInputCodec::write(json::Writer& w, const FieldInput& v) {
-  write_tag_content(w, kFieldInput, &v);
+void FieldValueCodec::write(json::Writer& w, const FieldValue& v) {
+  json::write_tag_content(w, kFieldValue, &v);
+}
+
+bool LooseFieldValueCodec::read(json::TextReader& r, FieldValue& out) {
+  json::Value v;
+  if (!json::read_value(r, v)) return false;
+  json::TreeReader t;
+  if (read(v, out, t)) return true;
+  return r.fail_here(t.take_error().message);
+}
+
+bool LooseFieldValueCodec::read(const json::Value& v, FieldValue& out, json::TreeReader& t) {
+  if (!v.is_object()) return t.invalid_type(v, "internally tagged enum FieldValue");
+  const json::Value* tag = first_member(v, "type");
+  if (!tag) return t.fail(msg::missing_field("type"));
+  std::size_t index = 0;
+  if (!json::read_word(*tag, kValueKinds, index, t)) return false;
+  const json::ContentVariant& var = kLooseVariants[index];
+  if (!var.read_tree) {
+    var.make_unit(&out);
+    return true;
+  }
+  const json::Value* content = first_member(v, "value");
+  if (!content) return t.fail(msg::missing_field("value"));
+  return var.read_tree(*content, &out, t);
 }
 
 namespace {
@@ -305,11 +307,11 @@ std::expected<FieldValue, json::Error> read_field_value(std::string_view text) {
   return whole_text<FieldValueCodec, FieldValue>(text);
 }
 
-std::expected<domain::FieldValues, json::Error> read_field_values(std::string_view text) {
-  return whole_text<KeyedCodec<FieldValueCodec>, domain::FieldValues>(text);
+std::expected<FieldValues, json::Error> read_field_values(std::string_view text) {
+  return whole_text<json::KeyedCodec<FieldValueCodec>, FieldValues>(text);
 }
 
-std::expected<domain::FieldValues, json::Error> read_field_values_lenient(std::string_view text) {
+std::expected<FieldValues, json::Error> read_field_values_lenient(std::string_view text) {
   auto parsed = json::parse(text);
   if (!parsed) return std::unexpected(std::move(parsed.error()));
   if (!parsed->is_object()) {
@@ -317,7 +319,7 @@ std::expected<domain::FieldValues, json::Error> read_field_values_lenient(std::s
     t.invalid_type(*parsed, json::expected_map);
     return std::unexpected(t.take_error());
   }
-  domain::FieldValues out;
+  FieldValues out;
   for (const auto& [key, value] : parsed->as_object()) {
     json::TreeReader t;
     FieldValue v;
@@ -326,8 +328,8 @@ std::expected<domain::FieldValues, json::Error> read_field_values_lenient(std::s
   return out;
 }
 
-std::string write_field_values(const domain::FieldValues& values) {
-  return text_of<KeyedCodec<FieldValueCodec>>(values);
+std::string write_field_values(const FieldValues& values) {
+  return text_of<json::KeyedCodec<FieldValueCodec>>(values);
 }
 
 bool writable(const FieldValue& v) {
@@ -341,4 +343,4 @@ bool writable(const FieldValue& v) {
   return true;
 }
 
-}  // namespace pelora::store
+}  // namespace pelora::domain

@@ -10,14 +10,14 @@
 
 #include "support/json/json.hpp"
 
-namespace pelora::store {
+namespace pelora::json {
 
 struct ContentVariant {
   std::string_view name;  // variant name in messages: "Empty"
   // The content's readers and writer; all null for a variant without content.
-  bool (*read_text)(json::TextReader& r, void* out) = nullptr;
-  bool (*read_tree)(const json::Value& v, void* out, json::TreeReader& t) = nullptr;
-  void (*write)(json::Writer& w, const void* in) = nullptr;
+  bool (*read_text)(TextReader& r, void* out) = nullptr;
+  bool (*read_tree)(const Value& v, void* out, TreeReader& t) = nullptr;
+  void (*write)(Writer& w, const void* in) = nullptr;
   // Makes `out` the variant without content.
   void (*make_unit)(void* out) = nullptr;
 };
@@ -27,13 +27,13 @@ struct TagContent {
   std::string_view name;      // "FieldValue"
   std::string_view tag;       // "type"
   std::string_view content;   // "value"
-  const json::Words* words;
+  const Words* words;
   std::span<const ContentVariant> variants;
   std::size_t (*index)(const void* in);
 };
 
-bool read_tag_content(json::TextReader& r, const TagContent& u, void* out);
-bool read_tag_content(const json::Value& v, const TagContent& u, void* out, json::TreeReader& t);
-void write_tag_content(json::Writer& w, const TagContent& u, const void* in);
+bool read_tag_content(TextReader& r, const TagContent& u, void* out);
+bool read_tag_content(const Value& v, const TagContent& u, void* out, TreeReader& t);
+void write_tag_content(Writer& w, const TagContent& u, const void* in);
 
-}  // namespace pelora::store
+}  // namespace pelora::json
