@@ -5,6 +5,7 @@
 
 #include "store/appointments/appointment_reads.hpp"
 #include "store/cases/case_records.hpp"
+#include "store/tasks/task_rows.hpp"
 
 namespace pelora::store {
 namespace {
@@ -66,9 +67,8 @@ struct Check {
   // whoever may edit users at one of that person's places.
   Result<bool> request_person_passes(const TaskRecord& task, const std::optional<std::string>& actor_id) const {
     if (!task.request_person) return true;
-    if (actor_id && (*task.request_person == *actor_id ||
-                     std::find(task.assignee_ids.begin(), task.assignee_ids.end(), *actor_id) !=
-                         task.assignee_ids.end()))
+    if (actor_id && (*task.request_person == *actor_id || std::find(task.assignee_ids.begin(), task.assignee_ids.end(),
+                                                                    *actor_id) != task.assignee_ids.end()))
       return true;
     auto places = staff_places(c, tenant, *task.request_person);
     if (!places) return std::unexpected(std::move(places.error()));
@@ -77,13 +77,6 @@ struct Check {
                        [&](const domain::Place& p) { return grants_allow(*sets.access, sets.visibility, need, p); });
   }
 };
-
-Result<std::optional<TaskRecord>> task_by_id(Connection& c, std::string_view tenant, std::string_view id) {
-  return query_optional_row(c,
-                            std::string("SELECT ") + std::string(kTaskColumns) +
-                                " FROM tasks WHERE tenant_id = ?1 AND id = ?2",
-                            {tenant, id}, map_task);
-}
 
 }  // namespace
 
@@ -132,7 +125,7 @@ Result<std::optional<domain::Place>> action_access(Connection& c, std::string_vi
   }
 
   if (task_by_id_kind(kind) && action.task_id) {
-    auto task = task_by_id(c, tenant, *action.task_id);
+    auto task = tasks::task_by_ref(c, tenant, TaskRef::Id{*action.task_id});
     // A task that cannot be found is left to the executor to report.
     if (!task || !*task) return OptPlace{};
     const Error prepared = unknown_task(*action.task_id);

@@ -1,25 +1,6 @@
 #include "store/cases/rebase.hpp"
 
-#include <mutex>
-
 namespace pelora::store {
-namespace {
-
-std::mutex& executor_mutex() {
-  static std::mutex m;
-  return m;
-}
-ActionExecutor& executor_slot() {
-  static ActionExecutor e;
-  return e;
-}
-
-}  // namespace
-
-void set_action_executor(ActionExecutor executor) {
-  std::lock_guard lock(executor_mutex());
-  executor_slot() = std::move(executor);
-}
 
 bool ends_rebase(const Error& e) {
   switch (e.code()) {
@@ -39,16 +20,11 @@ bool ends_rebase(const Error& e) {
 }
 
 Status rebase_pending_actions(Connection& c, std::string_view tenant, std::string_view case_id,
-                              const SignedInActor& person) {
+                              const SignedInActor& person, const ActionExecutor& apply_action) {
   auto pending = queue_reads::case_unsent(c, tenant, case_id);
   if (!pending) return std::unexpected(std::move(pending.error()));
   if (pending->empty()) return {};
-  ActionExecutor execute_action;
-  {
-    std::lock_guard lock(executor_mutex());
-    execute_action = executor_slot();
-  }
-  if (!execute_action)
+  if (!apply_action)
     return std::unexpected(Error::encoding("queued actions cannot be applied again: no action executor"));
   for (const PendingAction& action : *pending) {
     if (auto s = execute_script(c, "SAVEPOINT rebase"); !s) return s;
@@ -61,7 +37,7 @@ Status rebase_pending_actions(Connection& c, std::string_view tenant, std::strin
     }
     actor.id = action.actor_id;
     actor.name = action.actor_name;
-    auto applied = execute_action(c, tenant, action, actor);
+    auto applied = apply_action(c, tenant, action, actor);
     if (applied) {
       if (auto s = execute_script(c, "RELEASE rebase"); !s) return s;
       continue;

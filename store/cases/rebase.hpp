@@ -21,11 +21,9 @@ namespace pelora::store {
 using PendingAction = queue_reads::CaseAction;
 
 // Applies one queued action to the local tables inside the caller's
-// transaction. The action executor plugs itself in here; until it does, a
-// rebase with pending actions fails with a clear error.
+// transaction, as the executor applied it the first time.
 using ActionExecutor =
     std::function<Status(Connection& c, std::string_view tenant, const PendingAction& action, const Actor& actor)>;
-void set_action_executor(ActionExecutor executor);
 
 // The person signed in on this device.
 struct SignedInActor {
@@ -37,7 +35,10 @@ struct SignedInActor {
 // Errors that end the rebase (and the pull) instead of skipping the action.
 bool ends_rebase(const Error& e);
 
+// Re-applies the case's pending actions through `apply_action`. Without an
+// executor a case with pending actions cannot be rebuilt: the rebase then
+// fails (and with it the pull) instead of dropping the device's work.
 Status rebase_pending_actions(Connection& c, std::string_view tenant, std::string_view case_id,
-                              const SignedInActor& person);
+                              const SignedInActor& person, const ActionExecutor& apply_action);
 
 }  // namespace pelora::store
