@@ -161,7 +161,7 @@ CREATE TABLE IF NOT EXISTS layouts (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
   name TEXT NOT NULL,
-  origin TEXT NOT NULL,
+  origin TEXT NOT NULL CHECK (origin IN ('copy', 'blank', 'upload')),
   based_on TEXT,
   draft_json TEXT NOT NULL DEFAULT '',
   published_version INTEGER,

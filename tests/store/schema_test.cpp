@@ -1,15 +1,19 @@
 // A fresh database, taken through every migration, ends with exactly the
-// tables, columns, keys, indexes, foreign keys and triggers of the expected
-// schema in tests/data/store/schema.txt.
+// tables, columns (with collations), keys, CHECK constraints, indexes (with
+// the WHERE of partial ones), foreign keys (with their actions) and triggers
+// (with their event and messages) of the expected schema in
+// tests/data/store/schema.txt.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "store/store.hpp"
+#include "tests/store/sql_text.hpp"
 #include "tests/store/test_support.hpp"
 
 namespace pelora::store {
@@ -27,7 +31,8 @@ Blocks read_expected() {
       current = line;
       out[current];
     } else if (line.starts_with("trigger ")) {
-      out[line];
+      current = line;
+      out[current];
     } else {
       out[current].push_back(line);
     }
@@ -49,8 +54,24 @@ std::string join(const std::vector<std::string>& v) {
   return s;
 }
 
+std::string sql_of(Connection& c, const std::string& name) {
+  auto sql = rows<std::string>(c, "SELECT sql FROM sqlite_master WHERE name = ?1", {name}, col_text);
+  return sql.empty() ? std::string() : sql.front();
+}
+
 std::vector<std::string> describe_table(Connection& c, const std::string& table) {
   std::vector<std::string> out;
+  const testing::TableText text = testing::read_create_table(sql_of(c, table));
+  auto extras_of = [&](const std::string& column) -> std::string {
+    for (const auto& x : text.columns) {
+      if (testing::upper(x.name) != testing::upper(column)) continue;
+      std::string s;
+      if (x.collation) s += " collate=" + *x.collation;
+      if (x.autoincrement) s += " autoincrement";
+      return s;
+    }
+    return " <not in CREATE TABLE>";
+  };
   for (const auto& col : rows<std::string>(
            c, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1) ORDER BY cid", {table},
            [](const Row& r) -> Result<std::string> {
@@ -60,8 +81,10 @@ std::vector<std::string> describe_table(Connection& c, const std::string& table)
              if (auto d = k.optional_text(3)) s += " default=" + *d;
              if (auto pk = k.integer(4)) s += fmt::format(" pk={}", pk);
              return k.done(std::move(s));
-           }))
-    out.push_back(col);
+           })) {
+    const std::string name = col.substr(9, col.find(' ', 9) - 9);  // after "  column "
+    out.push_back(col + extras_of(name));
+  }
 
   struct Index {
     std::string name, origin;
@@ -88,22 +111,27 @@ std::vector<std::string> describe_table(Connection& c, const std::string& table)
     if (ix.origin == "u") {
       uniques.push_back(fmt::format("  unique ({})", join(cols)));
     } else {
-      indexes.push_back(fmt::format("  index {}{} ({}){}", ix.name, ix.unique ? " unique" : "", join(cols),
-                                    ix.partial ? " partial" : ""));
+      // Expressions and the WHERE of a partial index come from the index's own statement.
+      const testing::IndexText text = testing::read_create_index(sql_of(c, ix.name));
+      for (std::size_t i = 0; i < cols.size() && i < text.keys.size(); ++i)
+        if (cols[i] == "<expr>") cols[i] = text.keys[i];
+      std::string where;
+      if (ix.partial) where = " where " + text.where.value_or("?");
+      indexes.push_back(fmt::format("  index {}{} ({}){}", ix.name, ix.unique ? " unique" : "", join(cols), where));
     }
   }
   struct Fk {
     std::int64_t id;
     std::string table, from;
     std::optional<std::string> to;
-    std::string on_delete;
+    std::string on_delete, on_update;
   };
   std::map<std::int64_t, std::vector<Fk>> by_id;
-  for (auto& fk : rows<Fk>(c, "SELECT id, \"table\", \"from\", \"to\", on_delete FROM pragma_foreign_key_list(?1) "
+  for (auto& fk : rows<Fk>(c, "SELECT id, \"table\", \"from\", \"to\", on_delete, on_update FROM pragma_foreign_key_list(?1) "
                                "ORDER BY id, seq",
                            {table}, [](const Row& r) -> Result<Fk> {
                              Columns k(r);
-                             Fk f{k.integer(0), k.text(1), k.text(2), k.optional_text(3), k.text(4)};
+                             Fk f{k.integer(0), k.text(1), k.text(2), k.optional_text(3), k.text(4), k.text(5)};
                              return k.done(std::move(f));
                            }))
     by_id[fk.id].push_back(fk);
@@ -113,13 +141,24 @@ std::vector<std::string> describe_table(Connection& c, const std::string& table)
       from.push_back(p.from);
       to.push_back(p.to.value_or("?"));
     }
-    fks.push_back(fmt::format("  fk ({}) -> {} ({}){}", join(from), parts[0].table, join(to),
-                              parts[0].on_delete == "CASCADE" ? " cascade" : ""));
+    auto action = [](const char* when, const std::string& what) {
+      std::string lower = what;
+      for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      return what == "NO ACTION" ? std::string() : fmt::format(" on {} {}", when, lower);
+    };
+    fks.push_back(fmt::format("  fk ({}) -> {} ({}){}{}", join(from), parts[0].table, join(to),
+                              action("delete", parts[0].on_delete), action("update", parts[0].on_update)));
   }
   std::sort(indexes.begin(), indexes.end());
   std::sort(uniques.begin(), uniques.end());
   std::sort(fks.begin(), fks.end());
   for (auto* part : {&indexes, &uniques, &fks}) out.insert(out.end(), part->begin(), part->end());
+  for (const auto& check : text.checks) out.push_back("  check " + check);
+  for (const auto& kind : rows<std::string>(
+           c, "SELECT CASE WHEN wr THEN 'without rowid' END FROM pragma_table_list(?1) WHERE wr "
+              "UNION ALL SELECT 'strict' FROM pragma_table_list(?1) WHERE strict",
+           {table}, col_text))
+    out.push_back("  " + kind);
   return out;
 }
 
@@ -130,10 +169,20 @@ Blocks describe(Connection& c) {
                                           "('schema_migrations', 'sqlite_sequence') ORDER BY name",
                                           {}, col_text))
     out["table " + t] = describe_table(c, t);
-  for (const auto& t : rows<std::string>(
-           c, "SELECT 'trigger ' || name || ' on ' || tbl_name FROM sqlite_master WHERE type = 'trigger'", {},
-           col_text))
-    out[t];
+  struct Trigger {
+    std::string name, table, sql;
+  };
+  for (const auto& t : rows<Trigger>(c, "SELECT name, tbl_name, sql FROM sqlite_master WHERE type = 'trigger'", {},
+                                     [](const Row& r) -> Result<Trigger> {
+                                       Columns k(r);
+                                       Trigger t{k.text(0), k.text(1), k.text(2)};
+                                       return k.done(std::move(t));
+                                     })) {
+    const testing::TriggerText text = testing::read_create_trigger(t.sql);
+    auto& lines = out["trigger " + t.name + " on " + t.table];
+    lines.push_back("  " + text.event);
+    for (const auto& raise : text.raises) lines.push_back("  raise " + raise);
+  }
   return out;
 }
 
