@@ -195,10 +195,10 @@ TEST_F(CaseTables, MailAccountChoice) {
       "INSERT INTO branches (tenant_id, id, name, company_id, created_at) VALUES ('t1', 'N1', 'Nord', 'F1', 'x');"
       "INSERT INTO mail_accounts (tenant_id, id, name, host, port, security, username, password, from_address, "
       "from_name, company_ids, branch_ids, position, updated_at) VALUES "
-      "('t1', 'A', 'a', 'h', 1, 's', 'u', 'p', 'f', 'n', '[\"F1\"]', '[]', 1, 'x'),"
-      "('t1', 'B', 'b', 'h', 1, 's', 'u', 'p', 'f', 'n', '[]', '[\"N1\"]', 1, 'x'),"
-      "('t1', 'C', 'c', 'h', 1, 's', 'u', 'p', 'f', 'n', '[]', '[]', 1, 'x'),"
-      "('t1', 'D', 'd', 'h', 1, 's', 'u', 'p', 'f', 'n', '[\"F1\"]', '[]', 0, 'x');"));
+      "('t1', 'A', 'a', 'h', 1, 'tls', 'u', 'p', 'f', 'n', '[\"F1\"]', '[]', 1, 'x'),"
+      "('t1', 'B', 'b', 'h', 1, 'tls', 'u', 'p', 'f', 'n', '[]', '[\"N1\"]', 1, 'x'),"
+      "('t1', 'C', 'c', 'h', 1, 'tls', 'u', 'p', 'f', 'n', '[]', '[]', 1, 'x'),"
+      "('t1', 'D', 'd', 'h', 1, 'tls', 'u', 'p', 'f', 'n', '[\"F1\"]', '[]', 0, 'x');"));
   struct Ask {
     std::optional<std::string_view> firm, branch;
     const char* expected;

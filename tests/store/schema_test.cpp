@@ -14,6 +14,7 @@
 
 #include "store/store.hpp"
 #include "tests/store/sql_text.hpp"
+#include "tests/store/store_fixture.hpp"
 #include "tests/store/test_support.hpp"
 
 namespace pelora::store {
@@ -205,6 +206,99 @@ TEST(Schema, FreshDatabaseMatchesTheExpectedSchema) {
     EXPECT_TRUE(expected.contains(name)) << "not expected: " << name;
   }
 }
+
+// The reader of stored statements that the schema comparison relies on: one
+// spelling whatever the spacing, quoting or case, and no split inside a
+// string or a nested parenthesis.
+TEST(SchemaText, ReadsChecksCollationsIndexesAndTriggers) {
+  const auto table = testing::read_create_table(
+      "CREATE TABLE \"t\" (\n  a TEXT COLLATE nocase CHECK( a  in ( 'x,y','(z' ) ),\n"
+      "  b INTEGER PRIMARY KEY AUTOINCREMENT, -- a comment, with a comma\n  `c` INT NOT NULL DEFAULT (1),\n"
+      "  CONSTRAINT k CHECK (a != 'z' or b>0), UNIQUE (a, c))");
+  ASSERT_EQ(table.columns.size(), 3u);
+  EXPECT_EQ(table.columns[0].collation, "NOCASE");
+  EXPECT_TRUE(table.columns[1].autoincrement);
+  EXPECT_EQ(table.columns[2].name, "c");
+  EXPECT_EQ(table.checks, (std::vector<std::string>{"(a IN ('x,y', '(z'))", "(a != 'z' OR b > 0)"}));
+
+  const auto index = testing::read_create_index(
+      "CREATE UNIQUE INDEX i ON t (tenant_id, COALESCE( a,b ), name COLLATE NOCASE) WHERE state='open' AND x is null");
+  EXPECT_EQ(index.keys, (std::vector<std::string>{"tenant_id", "COALESCE(a, b)", "name COLLATE NOCASE"}));
+  EXPECT_EQ(index.where, "state = 'open' AND x IS NULL");
+
+  const auto trigger = testing::read_create_trigger(
+      "CREATE TRIGGER IF NOT EXISTS g BEFORE UPDATE OF a, b ON t WHEN 1 BEGIN SELECT RAISE(ABORT, 'it''s frozen'); END");
+  EXPECT_EQ(trigger.event, "before update of a, b");
+  EXPECT_EQ(trigger.raises, (std::vector<std::string>{"abort 'it''s frozen'"}));
+}
+
+// One bad row per kind of constraint the schema declares: the database itself
+// refuses it, whichever code writes. `accepted` runs first and must pass, so a
+// case can show where the constraint stops (a partial index, a NULL key).
+struct Refusal {
+  const char* kind;
+  const char* accepted;
+  const char* refused;
+  const char* message;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.kind; }
+
+const Refusal kRefusals[] = {
+    {"check",
+     "INSERT INTO card_texts (tenant_id, id, category, text, created_by, created_at) "
+     "VALUES ('t1', 'eigen_c1', 'trost', 'Text', 'A', 'x')",
+     "INSERT INTO card_texts (tenant_id, id, category, text, created_by, created_at) "
+     "VALUES ('t1', 'eigen_c2', 'witze', 'Text', 'A', 'x')",
+     "CHECK constraint failed"},
+    {"not_null", "SELECT 1",
+     "INSERT INTO card_texts (tenant_id, id, category, text, created_by, created_at) "
+     "VALUES ('t1', 'eigen_n1', 'trost', NULL, 'A', 'x')",
+     "NOT NULL constraint failed: card_texts.text"},
+    {"primary_key",
+     "INSERT INTO carriers (tenant_id, id, name, created_at) VALUES ('t1', 'pk1', 'Bahre', 'x')",
+     "INSERT INTO carriers (tenant_id, id, name, created_at) VALUES ('t1', 'pk1', 'Sarg', 'x')",
+     "UNIQUE constraint failed: carriers.tenant_id, carriers.id"},
+    {"unique_key",
+     "INSERT INTO pending_actions (tenant_id, op_id, device_seq, case_id, action_json, seen_json, actor_id, "
+     "actor_name, device_time) VALUES ('t1', 'op1', 1, 'c1', '{}', '{}', 'u1', 'A', 'x')",
+     "INSERT INTO pending_actions (tenant_id, op_id, device_seq, case_id, action_json, seen_json, actor_id, "
+     "actor_name, device_time) VALUES ('t1', 'op1', 2, 'c1', '{}', '{}', 'u1', 'A', 'x')",
+     "UNIQUE constraint failed: pending_actions.tenant_id, pending_actions.op_id"},
+    {"unique_index_ignoring_case",
+     "INSERT INTO carriers (tenant_id, id, name, created_at) VALUES ('t1', 'u1', 'Trage', 'x')",
+     "INSERT INTO carriers (tenant_id, id, name, created_at) VALUES ('t1', 'u2', 'TRAGE', 'x')",
+     "UNIQUE constraint failed: carriers.tenant_id, carriers.name"},
+    {"partial_unique_index",
+     "INSERT INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at) VALUES "
+     "('t1', 'r1', NULL, 'Eins', '{}', '[]', 'x', 'x'), ('t1', 'r2', NULL, 'Zwei', '{}', '[]', 'x', 'x'), "
+     "('t1', 'r3', 'chef', 'Drei', '{}', '[]', 'x', 'x')",
+     "INSERT INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at) "
+     "VALUES ('t1', 'r4', 'chef', 'Vier', '{}', '[]', 'x', 'x')",
+     "UNIQUE constraint failed: roles.tenant_id, roles.key"},
+    {"foreign_key", "SELECT 1",
+     "INSERT INTO card_versions (tenant_id, card_id, version, milestone, doc_json, values_json, created_by, "
+     "created_at) VALUES ('t1', 'no-such-card', 1, 'gesendet', '{}', '{}', 'A', 'x')",
+     "FOREIGN KEY constraint failed"},
+    {"trigger",
+     "INSERT INTO cash_counts (tenant_id, id, till_id, counted_on, counted_cents, expected_cents, pieces, "
+     "created_at, created_by) VALUES ('t1', 'k1', 'till1', '2026-01-31', 100, 100, '{}', 'x', 'A')",
+     "DELETE FROM cash_counts WHERE tenant_id = 't1' AND id = 'k1'", "cash count is frozen"},
+};
+
+class SchemaRefuses : public testing::SuiteStore, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SchemaRefuses, TheBadRow) {
+  const Refusal& r = GetParam();
+  auto accepted = execute_script(c(), r.accepted);
+  ASSERT_TRUE(accepted) << accepted.error().message();
+  auto refused = execute_script(c(), r.refused);
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().message().find(r.message), std::string::npos) << refused.error().message();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SchemaRefuses, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.kind); });
 
 }  // namespace
 }  // namespace pelora::store

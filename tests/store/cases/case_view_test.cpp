@@ -24,7 +24,7 @@ TEST_F(CaseViewTest, LoadsEverythingOfACase) {
   exec("INSERT INTO documents (tenant_id, id, case_id, document_id, template, values_json, idempotency_key,"
        " created_at) VALUES ('t1', 'v1', 'c1', 'd', 'L1', '{}', 'v1', 'x'), ('t1', 'v2', 'c1', 'd', 'L1', '{}', 'v2',"
        " 'x')");
-  exec("INSERT INTO layouts (tenant_id, id, name, origin, updated_at) VALUES ('t1', 'L1', 'Brief', 'own', 'x')");
+  exec("INSERT INTO layouts (tenant_id, id, name, origin, updated_at) VALUES ('t1', 'L1', 'Brief', 'copy', 'x')");
   exec("INSERT INTO case_choices (tenant_id, case_id, choice_id, step_id, made_at) VALUES ('t1','c1','ch','s1','x')");
   exec("INSERT INTO refused_cases (tenant_id, case_id, refused_at) VALUES ('t1', 'c1', 'x')");
 
