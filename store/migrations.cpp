@@ -1,5 +1,7 @@
 #include "store/migrations.hpp"
 
+#include <algorithm>
+
 #include "store/activity_log_link.hpp"
 #include "store/migrations_list.hpp"
 #include "store/sight_marks.hpp"
@@ -39,9 +41,15 @@ Status run_migrations(Connection& c, std::span<const Migration> list, std::uint3
                            [](const Row& r) { return r.optional_u32(0); });
   if (!highest) return fail(c, std::move(highest.error()));
   if (*highest && **highest > supported) return fail(c, Error::schema_too_new(**highest, supported));
+  // Versions are never unrecorded: an entry recorded now needs no transaction
+  // of its own, so opening a current database takes no write lock per entry.
+  auto recorded = query_rows(c, "SELECT version FROM schema_migrations ORDER BY version", {},
+                             [](const Row& r) { return r.u32(0); });
+  if (!recorded) return fail(c, std::move(recorded.error()));
   if (auto r = execute_script(c, "COMMIT"); !r) return fail(c, std::move(r.error()));
 
   for (const Migration& m : list) {
+    if (std::binary_search(recorded->begin(), recorded->end(), m.version)) continue;
     if (auto r = execute_script(c, "BEGIN IMMEDIATE"); !r) return fail(c, std::move(r.error()));
     auto done = query_row(c, "SELECT EXISTS(SELECT 1 FROM schema_migrations WHERE version = ?1)", {m.version},
                           col_flag);

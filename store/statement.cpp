@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace pelora::store {
@@ -17,6 +18,14 @@ bool valid_utf8(std::string_view s) {
   std::size_t i = 0;
   const auto n = s.size();
   while (i < n) {
+    // Runs of plain ASCII, the bulk of stored text, eight bytes at a time.
+    while (i + 8 <= n) {
+      std::uint64_t word;
+      std::memcpy(&word, s.data() + i, 8);
+      if (word & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    if (i >= n) break;
     const auto c = static_cast<unsigned char>(s[i]);
     std::size_t len;
     std::uint32_t cp;
@@ -269,15 +278,21 @@ Error Row::wrong_type(int i, std::string_view wanted) const {
                                   kTypes[t >= 1 && t <= 5 ? t : 0], i, name ? name : "", wanted));
 }
 
-Result<std::string> Row::text(int i) const {
+Result<std::string_view> Row::text_view(int i) const {
   auto t = check(i);
   if (!t) return std::unexpected(std::move(t.error()));
   if (*t != SQLITE_TEXT) return std::unexpected(wrong_type(i, "text"));
   const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-  std::string s(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i)));
+  std::string_view s(p ? p : "", p ? static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i)) : 0);
   if (!valid_utf8(s))
     return std::unexpected(runner_error(SqliteFailure::Kind::Utf8, fmt::format("invalid UTF-8 in column {}", i)));
   return s;
+}
+
+Result<std::string> Row::text(int i) const {
+  auto s = text_view(i);
+  if (!s) return std::unexpected(std::move(s.error()));
+  return std::string(*s);
 }
 
 Result<std::optional<std::string>> Row::optional_text(int i) const {

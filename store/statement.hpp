@@ -117,6 +117,8 @@ class Row {
 
   int column_count() const;
   Result<std::string> text(int i) const;
+  // As `text`, without a copy: the view holds until the statement steps on.
+  Result<std::string_view> text_view(int i) const;
   Result<std::optional<std::string>> optional_text(int i) const;
   Result<std::int64_t> integer(int i) const;
   Result<std::optional<std::int64_t>> optional_integer(int i) const;

@@ -4,6 +4,7 @@
 #include <openssl/crypto.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -23,6 +24,13 @@ constexpr int kCheckpointBusyMs = 250;
 constexpr auto kWalRetryFor = std::chrono::seconds(5);
 constexpr auto kWalRetryEvery = std::chrono::milliseconds(10);
 constexpr std::string_view kLogTarget = "store::attachments";
+// The page cache of the store's connection in KiB. Lists read every case of
+// the tenant with their summary fields and step states; a cache that holds
+// those tables serves them from decrypted pages instead of decrypting each
+// page again on every list. Memory is taken only as pages are read.
+constexpr std::int64_t kCacheKib = 64 * 1024;
+// The page cache while the file is checked at open.
+constexpr std::int64_t kCheckCacheKib = 256 * 1024;
 
 // The first open in the process initialises the library on a throw-away
 // in-memory database; whatever happens there is ignored.
@@ -85,11 +93,30 @@ Status set_wal_mode(Connection& c) {
   }
 }
 
+Status set_cache_kib(Connection& c, std::int64_t kib) {
+  return execute_script(c, fmt::format("PRAGMA cache_size = -{}", kib));
+}
+
+// The check walks every tree of the file and then reads every row of every
+// table again. With the everyday page cache the second pass would decrypt
+// and authenticate the table pages a second time, which is most of the cost
+// of the check; a cache that holds the file (up to a limit) for the length of
+// the check does it once. The cache goes back to its everyday size right
+// after, which frees the pages beyond it.
 Status db_quick_check(Connection& c) {
+  auto pages = query_row(c, "PRAGMA page_count", {}, col_integer);
+  if (!pages) return std::unexpected(std::move(pages.error()));
+  auto size = query_row(c, "PRAGMA page_size", {}, col_integer);
+  if (!size) return std::unexpected(std::move(size.error()));
+  const std::int64_t file_kib = *pages * (*size / 1024) + 1024;
+  if (file_kib > kCacheKib) {
+    if (auto r = set_cache_kib(c, std::min(file_kib, kCheckCacheKib)); !r) return r;
+  }
   auto answer = query_row(c, "PRAGMA quick_check", {}, col_text);
+  Status restored = set_cache_kib(c, kCacheKib);
   if (!answer) return std::unexpected(std::move(answer.error()));
   if (*answer != "ok") return std::unexpected(Error::integrity_check(*answer));
-  return {};
+  return restored;
 }
 
 // Runs the missing migrations. A fresh database commits some two hundred

@@ -1,5 +1,7 @@
 #include "store/cases/case_list.hpp"
 
+#include <unordered_map>
+
 #include "store/access/row_filter.hpp"
 #include "store/cases/field_json.hpp"
 
@@ -39,7 +41,11 @@ Result<std::vector<CaseRow>> case_table_rows(Connection& c, std::string_view ten
   } else {
     sql += "0, 0, 0";
   }
-  sql += " FROM cases c WHERE c.tenant_id = ?1";
+  // The lists but the trash read nearly every case of the tenant: one pass
+  // over the table reads each page once, where a walk of an index would look
+  // up every row. The few trashed cases come through their own index.
+  sql += filter == CaseFilter::Trashed ? " FROM cases c WHERE c.tenant_id = ?1"
+                                       : " FROM cases c NOT INDEXED WHERE c.tenant_id = ?1";
   sql += kFilterSql[static_cast<int>(filter)];
   sql += " ORDER BY c.created_at DESC, c.id DESC";
   return query_rows(c, sql, {tenant}, [](const Row& r) {
@@ -60,13 +66,8 @@ Result<std::vector<CaseRow>> case_table_rows(Connection& c, std::string_view ten
 
 namespace {
 
-Result<CaseFieldMap> fields_by_keys(Connection& c, std::string_view tenant, const std::vector<std::string>& keys,
-                                    bool whole_table) {
-  // Reading the keys of every case touches most of the table: one pass over
-  // it decrypts far fewer pages than a lookup per row through the key index.
-  std::string sql = whole_table ? "SELECT case_id, key, value_json FROM case_fields NOT INDEXED"
-                                  " WHERE tenant_id = ? AND key IN ("
-                                : "SELECT case_id, key, value_json FROM case_fields WHERE tenant_id = ? AND key IN (";
+Result<CaseFieldMap> fields_by_keys(Connection& c, std::string_view tenant, const std::vector<std::string>& keys) {
+  std::string sql = "SELECT case_id, key, value_json FROM case_fields WHERE tenant_id = ? AND key IN (";
   Params params{tenant};
   for (std::size_t i = 0; i < keys.size(); ++i) {
     sql += i ? ", ?" : "?";
@@ -95,7 +96,7 @@ Result<CaseFieldMap> fields_by_keys(Connection& c, std::string_view tenant, cons
 }  // namespace
 
 Result<CaseFieldMap> case_fields_by_keys(Connection& c, std::string_view tenant, const std::vector<std::string>& keys) {
-  return fields_by_keys(c, tenant, keys, false);
+  return fields_by_keys(c, tenant, keys);
 }
 
 Result<std::map<std::string, std::map<std::string, std::string>, std::less<>>> all_step_states(
@@ -119,35 +120,101 @@ Result<std::map<std::string, std::map<std::string, std::string>, std::less<>>> a
   return out;
 }
 
+namespace {
+
+// Where each case of a list stands in it, by case id; the ids are views of the
+// rows' own ids and hold while the rows are not moved.
+using RowIndex = std::unordered_map<std::string_view, std::size_t>;
+
+RowIndex index_rows(const std::vector<CaseRow>& rows) {
+  RowIndex index;
+  index.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) index.emplace(rows[i].id, i);
+  return index;
+}
+
+// Finds the row of `case_id`; the rows of one case come together, so the last
+// case found is tried first.
+CaseRow* row_of(std::vector<CaseRow>& rows, const RowIndex& index, std::string_view case_id, CaseRow*& last) {
+  if (last && last->id == case_id) return last;
+  auto it = index.find(case_id);
+  last = it == index.end() ? nullptr : &rows[it->second];
+  return last;
+}
+
+// The summary fields of every case of the tenant in one statement, straight
+// into the rows of the list; fields of cases not listed are not decoded.
+Status fill_summaries(Connection& c, std::string_view tenant, std::vector<CaseRow>& rows) {
+  const RowIndex index = index_rows(rows);
+  std::string sql = "SELECT case_id, key, value_json FROM case_fields NOT INDEXED WHERE tenant_id = ? AND key IN (";
+  Params params{tenant};
+  for (std::size_t i = 0; i < summary_keys().size(); ++i) {
+    sql += i ? ", ?" : "?";
+    params.emplace_back(summary_keys()[i]);
+  }
+  sql += ")";
+  CaseRow* last = nullptr;
+  auto read = query_rows(c, sql, params, [&](const Row& r) -> Result<bool> {
+    auto case_id = r.text_view(0);
+    if (!case_id) return std::unexpected(std::move(case_id.error()));
+    CaseRow* row = row_of(rows, index, *case_id, last);
+    if (!row) return false;
+    auto key = r.text(1);
+    if (!key) return std::unexpected(std::move(key.error()));
+    auto json = r.text_view(2);
+    if (!json) return std::unexpected(std::move(json.error()));
+    if (auto v = decode_field_value(*json)) row->summary.insert_or_assign(std::move(*key), std::move(*v));
+    return false;
+  });
+  if (!read) return std::unexpected(std::move(read.error()));
+  return {};
+}
+
+// The step states of every case of the tenant in one statement, straight into
+// the rows of the list.
+Status fill_step_states(Connection& c, std::string_view tenant, std::vector<CaseRow>& rows) {
+  const RowIndex index = index_rows(rows);
+  CaseRow* last = nullptr;
+  auto read = query_rows(c, "SELECT case_id, step_id, state FROM case_step_states NOT INDEXED WHERE tenant_id = ?1",
+                         {tenant}, [&](const Row& r) -> Result<bool> {
+                           auto case_id = r.text_view(0);
+                           if (!case_id) return std::unexpected(std::move(case_id.error()));
+                           CaseRow* row = row_of(rows, index, *case_id, last);
+                           if (!row) return false;
+                           Columns k(r);
+                           std::string step = k.text(1);
+                           std::string state = k.text(2);
+                           if (k.error()) return std::unexpected(*k.error());
+                           row->step_states.insert_or_assign(std::move(step), std::move(state));
+                           return false;
+                         });
+  if (!read) return std::unexpected(std::move(read.error()));
+  return {};
+}
+
+}  // namespace
+
 Result<std::vector<CaseRow>> case_rows(Store& store, std::string_view tenant, bool with_counts, bool restricted,
                                        CaseFilter filter) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   Connection& c = store.connection();
   auto rows = case_table_rows(c, tenant, filter, with_counts);
   if (!rows) return rows;
-  auto summaries = fields_by_keys(c, tenant, summary_keys(), true);
-  if (!summaries) return std::unexpected(std::move(summaries.error()));
+  if (auto r = fill_summaries(c, tenant, *rows); !r) return std::unexpected(std::move(r.error()));
   const GrantSets sets = grant_sets_of(store);
   if (restricted && sets.access) {
     // The place of every case comes from the rows and summaries in hand.
     RowFilter f;
     for (const CaseRow& row : *rows) {
       if (row.fixed_company_id) f.row_company.emplace(row.id, *row.fixed_company_id);
-      if (auto s = summaries->find(row.id); s != summaries->end()) {
-        if (auto b = s->second.find("case.branch"); b != s->second.end() && b->second.as_ref())
-          f.row_branch.emplace(row.id, *b->second.as_ref());
-      }
+      if (auto b = row.summary.find("case.branch"); b != row.summary.end() && b->second.as_ref())
+        f.row_branch.emplace(row.id, *b->second.as_ref());
     }
     if (auto done = complete_case_row_filter(c, tenant, sets, domain::Area::Faelle, f); !done)
       return std::unexpected(done.error());
     keep_admitted(*rows, f);
   }
-  auto states = all_step_states(c, tenant);
-  if (!states) return std::unexpected(std::move(states.error()));
-  for (CaseRow& row : *rows) {
-    if (auto s = summaries->find(row.id); s != summaries->end()) row.summary = std::move(s->second);
-    if (auto s = states->find(row.id); s != states->end()) row.step_states = std::move(s->second);
-  }
+  if (auto r = fill_step_states(c, tenant, *rows); !r) return std::unexpected(std::move(r.error()));
   return rows;
 }
 
