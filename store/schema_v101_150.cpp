@@ -367,6 +367,17 @@ CREATE TABLE IF NOT EXISTS provision_files (
   PRIMARY KEY (tenant_id, id)
 );
 CREATE INDEX IF NOT EXISTS provision_files_by_provision ON provision_files (tenant_id, provision_id);
+-- Every role takes a level for the new area `vorsorge` from its level for cases
+-- (sehen and bearbeiten carry over, anything else is kein); the Inhaber
+-- template takes the highest.
+UPDATE roles
+  SET levels = json_set(levels, '$.vorsorge',
+                        CASE WHEN key IS 'inhaber' THEN 'bearbeiten'
+                             WHEN json_extract(levels, '$.faelle') IN ('sehen', 'bearbeiten')
+                               THEN json_extract(levels, '$.faelle')
+                             ELSE 'kein' END)
+  WHERE CASE WHEN json_valid(levels) THEN json_type(levels) = 'object' AND json_type(levels, '$.vorsorge') IS NULL
+             ELSE 0 END;
 )sql"},
     {126, R"sql(
 CREATE TABLE IF NOT EXISTS staff_notifications (
@@ -556,7 +567,30 @@ CREATE TABLE IF NOT EXISTS family_whatsapp_consents (
 SELECT 1;
 )sql"},
     {140, R"sql(
-SELECT 1;
+-- What the server stamps on the rows this entry changes: the next change
+-- value, one for the whole entry.
+DROP TABLE IF EXISTS temp.step;
+CREATE TEMP TABLE step AS SELECT
+  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
+  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
+  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
+  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
+-- Features are added at the end, never twice, and a kind keeps at most 60.
+UPDATE location_kinds
+  SET features = json_insert(features, '$[#]', json('{"key":"anfrage-per-e-mail-noetig","label":"Anfrage per E-Mail nötig","kind":"yes_no"}')), change_seq = (SELECT seq FROM step)
+  WHERE (SELECT server FROM step) AND key IN ('krankenhaus', 'pflegeheim')
+    AND CASE WHEN json_valid(features)
+             THEN json_type(features) = 'array' AND json_array_length(features) < 60
+                  AND NOT EXISTS (SELECT 1 FROM json_each(location_kinds.features) f
+                                  WHERE json_extract(location_kinds.features, f.fullkey || '.key') = 'anfrage-per-e-mail-noetig'
+                                     OR lower(json_extract(location_kinds.features, f.fullkey || '.label'))
+                                          = lower('Anfrage per E-Mail nötig'))
+             ELSE 0 END;
+-- The change counter moves on once when the entry stamped a row.
+INSERT INTO meta (key, value)
+  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq))
+  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
+DROP TABLE step;
 )sql"},
     {141, R"sql(
 SELECT 1;
@@ -603,7 +637,64 @@ CREATE TABLE IF NOT EXISTS mail_zusagen_auto (
 );
 )sql"},
     {144, R"sql(
-SELECT 1;
+-- What the server stamps on the rows this entry changes: the next change
+-- value, one for the whole entry.
+DROP TABLE IF EXISTS temp.step;
+CREATE TEMP TABLE step AS SELECT
+  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
+  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
+  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
+  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
+-- Features are added at the end, never twice, and a kind keeps at most 60.
+UPDATE location_kinds
+  SET features = json_insert(features, '$[#]', json('{"key":"amtsarzt-noetig","label":"Amtsarzt nötig","kind":"yes_no"}')), change_seq = (SELECT seq FROM step)
+  WHERE (SELECT server FROM step) AND key IN ('krematorium')
+    AND CASE WHEN json_valid(features)
+             THEN json_type(features) = 'array' AND json_array_length(features) < 60
+                  AND NOT EXISTS (SELECT 1 FROM json_each(location_kinds.features) f
+                                  WHERE json_extract(location_kinds.features, f.fullkey || '.key') = 'amtsarzt-noetig'
+                                     OR lower(json_extract(location_kinds.features, f.fullkey || '.label'))
+                                          = lower('Amtsarzt nötig'))
+             ELSE 0 END;
+UPDATE location_kinds
+  SET features = json_insert(features, '$[#]', json('{"key":"aushang","label":"Aushang","kind":"choice","options":["wir","Stadt","kein"]}')), change_seq = (SELECT seq FROM step)
+  WHERE (SELECT server FROM step) AND key IN ('friedhof')
+    AND CASE WHEN json_valid(features)
+             THEN json_type(features) = 'array' AND json_array_length(features) < 60
+                  AND NOT EXISTS (SELECT 1 FROM json_each(location_kinds.features) f
+                                  WHERE json_extract(location_kinds.features, f.fullkey || '.key') = 'aushang'
+                                     OR lower(json_extract(location_kinds.features, f.fullkey || '.label'))
+                                          = lower('Aushang'))
+             ELSE 0 END;
+-- Urn graves are for cremations, in the catalogue and at the places.
+UPDATE grave_kinds SET funeral_kind = 'feuer', change_seq = (SELECT seq FROM step)
+  WHERE (SELECT server FROM step) AND funeral_kind IS NULL
+    AND (instr(key, 'urne') > 0 OR instr(lower(name), 'urne') > 0);
+UPDATE locations
+  SET grave_kinds = (SELECT json_group_array(
+                              CASE WHEN e.type = 'object'
+                                        AND EXISTS (SELECT 1 FROM grave_kinds g
+                                                    WHERE g.tenant_id = locations.tenant_id
+                                                      AND g.key = json_extract(locations.grave_kinds, e.fullkey || '.key')
+                                                      AND g.funeral_kind = 'feuer')
+                                   THEN json_set(e.value, '$.funeral_kind', 'feuer')
+                                   ELSE e.value END)
+                     FROM json_each(locations.grave_kinds) e),
+      change_seq = (SELECT seq FROM step)
+  WHERE (SELECT server FROM step)
+    AND CASE WHEN json_valid(grave_kinds)
+             THEN json_type(grave_kinds) = 'array'
+                  AND EXISTS (SELECT 1 FROM json_each(locations.grave_kinds) e, grave_kinds g
+                              WHERE e.type = 'object' AND g.tenant_id = locations.tenant_id
+                                AND g.key = json_extract(locations.grave_kinds, e.fullkey || '.key')
+                                AND g.funeral_kind = 'feuer'
+                                AND json_extract(locations.grave_kinds, e.fullkey || '.funeral_kind') IS NOT 'feuer')
+             ELSE 0 END;
+-- The change counter moves on once when the entry stamped a row.
+INSERT INTO meta (key, value)
+  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq) OR EXISTS (SELECT 1 FROM grave_kinds WHERE change_seq = step.seq) OR EXISTS (SELECT 1 FROM locations WHERE change_seq = step.seq))
+  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
+DROP TABLE step;
 )sql"},
     {145, R"sql(
 SELECT 1;
@@ -677,6 +768,17 @@ CREATE TABLE IF NOT EXISTS enquiries (
 );
 CREATE INDEX IF NOT EXISTS enquiries_by_time ON enquiries (tenant_id, created_at);
 CREATE INDEX IF NOT EXISTS enquiries_by_case ON enquiries (tenant_id, case_id);
+-- Every role takes a level for the new area `online_planner` from its level for cases
+-- (sehen and bearbeiten carry over, anything else is kein); the Inhaber
+-- template takes the highest.
+UPDATE roles
+  SET levels = json_set(levels, '$.online_planner',
+                        CASE WHEN key IS 'inhaber' THEN 'einrichten'
+                             WHEN json_extract(levels, '$.faelle') IN ('sehen', 'bearbeiten')
+                               THEN json_extract(levels, '$.faelle')
+                             ELSE 'kein' END)
+  WHERE CASE WHEN json_valid(levels) THEN json_type(levels) = 'object' AND json_type(levels, '$.online_planner') IS NULL
+             ELSE 0 END;
 )sql"},
     {150, R"sql(
 CREATE TABLE IF NOT EXISTS parish_offices (
@@ -719,6 +821,26 @@ CREATE TABLE IF NOT EXISTS parish_office_clergy (
   in_distribution INTEGER NOT NULL DEFAULT 1,
   PRIMARY KEY (tenant_id, office_id, clergy_id)
 );
+-- What the server stamps on the rows this entry changes: the next change
+-- value, one for the whole entry.
+DROP TABLE IF EXISTS temp.step;
+CREATE TEMP TABLE step AS SELECT
+  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
+  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
+  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
+  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
+-- The built-in church kind is a place of ceremony only: "Kirche/Pfarramt"
+-- becomes "Kirche" where the tenant kept the name and no other kind has it.
+UPDATE location_kinds SET name = 'Kirche', change_seq = (SELECT seq FROM step)
+  WHERE (SELECT server FROM step) AND key = 'kirche' AND name = 'Kirche/Pfarramt'
+    AND NOT EXISTS (SELECT 1 FROM location_kinds o
+                    WHERE o.tenant_id = location_kinds.tenant_id AND o.id <> location_kinds.id
+                      AND o.name = 'Kirche' COLLATE NOCASE);
+-- The change counter moves on once when the entry stamped a row.
+INSERT INTO meta (key, value)
+  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq))
+  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
+DROP TABLE step;
 )sql"},
 };
 

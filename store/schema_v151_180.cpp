@@ -57,7 +57,9 @@ UPDATE meta SET value = '0'
  WHERE key = 'sync_cursor' AND (SELECT value FROM meta WHERE key = 'role') = 'device';
 )sql"},
     {155, R"sql(
-SELECT 1;
+-- The next pull brings every row again with the new columns.
+UPDATE meta SET value = '0'
+  WHERE key = 'sync_cursor' AND (SELECT value FROM meta WHERE key = 'role') = 'device';
 )sql"},
     {156, R"sql(
 SELECT 1;

@@ -72,6 +72,25 @@ CREATE TABLE IF NOT EXISTS memorial_links (
   PRIMARY KEY (tenant_id, id),
   UNIQUE (tenant_id, token_sha256)
 );
+-- Every role takes a level for the new area `memorial` from its level for cases
+-- (sehen and bearbeiten carry over, anything else is kein); the Inhaber
+-- template takes the highest.
+UPDATE roles
+  SET levels = json_set(levels, '$.memorial',
+                        CASE WHEN key IS 'inhaber' THEN 'einrichten'
+                             WHEN json_extract(levels, '$.faelle') IN ('sehen', 'bearbeiten')
+                               THEN json_extract(levels, '$.faelle')
+                             ELSE 'kein' END)
+  WHERE CASE WHEN json_valid(levels) THEN json_type(levels) = 'object' AND json_type(levels, '$.memorial') IS NULL
+             ELSE 0 END;
+-- The reach of cases goes with it.
+UPDATE roles
+  SET reach = json_set(reach, '$.memorial', json_extract(reach, '$.faelle'))
+  WHERE key IS NOT 'inhaber'
+    AND CASE WHEN json_valid(reach)
+             THEN json_type(reach) = 'object' AND json_type(reach, '$.faelle') = 'text'
+                  AND json_type(reach, '$.memorial') IS NULL
+             ELSE 0 END;
 )sql"},
     {182, R"sql(
 CREATE TABLE IF NOT EXISTS family_links (

@@ -1,0 +1,263 @@
+// The data steps of the migrations: a database of an older program, with rows
+// written at the versions they belong to, is brought to the newest version
+// and ends up with the seeded, derived and stamped values, on a server and on
+// a device.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "store/migrations.hpp"
+#include "tests/store/store_fixture.hpp"
+
+namespace pelora::store {
+namespace {
+
+using testing::memory_connection;
+
+// Runs the entries up to and including `last`.
+void migrate_to(Connection& c, std::uint32_t last) {
+  std::vector<Migration> some;
+  for (const Migration& m : migrations())
+    if (m.version <= last) some.push_back(m);
+  ASSERT_TRUE(run_migrations(c, some, kSchemaVersion, nullptr).has_value());
+}
+
+void sql(Connection& c, std::string_view text) {
+  auto r = execute_script(c, text);
+  ASSERT_TRUE(r.has_value()) << r.error().message() << "\n" << text;
+}
+
+std::string text_of(Connection& c, std::string_view query) {
+  auto r = query_row(c, query, {}, col_text);
+  EXPECT_TRUE(r.has_value()) << (r ? "" : r.error().message()) << "\n" << query;
+  return r ? *r : std::string("<error>");
+}
+
+std::int64_t number_of(Connection& c, std::string_view query) {
+  auto r = query_row(c, query, {}, col_integer);
+  EXPECT_TRUE(r.has_value()) << (r ? "" : r.error().message()) << "\n" << query;
+  return r ? *r : -1;
+}
+
+// The same history on either role: rows written by an older program at the
+// versions their tables and columns belong to, then every missing entry.
+std::unique_ptr<Connection> upgraded(std::string_view role) {
+  auto c = memory_connection();
+  migrate_to(*c, 15);
+  sql(*c, "INSERT INTO meta (key, value) VALUES ('tenant_id', 't1'), ('device_id', 'd1'), ('role', '" +
+              std::string(role) + "'), ('sync_cursor', '77')");
+  // t1 keeps kinds, among them an own kind under a built-in key with a map
+  // category; t2 named an own kind like a built-in one; t3 keeps none.
+  sql(*c,
+      "INSERT INTO location_kinds (tenant_id, id, key, name, created_at, map_category, features) VALUES "
+      "('t1', 'k1', 'pflegeheim', 'Pflegeheim', 'x', NULL, '[]'),"
+      "('t1', 'k2', 'friedhof', 'Friedhof', 'x', NULL, '[]'),"
+      "('t1', 'k3', 'werkstatt', 'Meine Werkstatt', 'x', 'werkstatt', '[]'),"
+      "('t2', 'k4', 'amt', 'STANDESAMT', 'x', NULL, '[{\"key\":\"x\",\"label\":\"X\",\"kind\":\"text\"}]');"
+      "INSERT INTO locations (tenant_id, id, name, kind, created_at, map_name, map_kind, features) VALUES "
+      "('t1', 'p1', 'Heim', 'pflegeheim', 'x', 'Heim', 'pflegeheim', '{}'),"
+      "('t1', 'p2', 'Laden', 'sonstiges', 'x', 'Laden', 'shop', '{}'),"
+      "('t1', 'p3', 'Waldfriedhof', 'friedhof', 'x', NULL, NULL,"
+      " '{\"vorlaufzeit-fuer-eine-aufbahrung\":\"24 Stunden\",\"kapelle\":true}'),"
+      "('t1', 'p4', 'Bergfriedhof', 'friedhof', 'x', NULL, NULL,"
+      " '{\"vorlaufzeit-fuer-eine-aufbahrung\":\"nach Absprache\"}');"
+      "INSERT INTO staff (tenant_id, id, name, approvers, company_id) VALUES "
+      "('t1', 's1', 'Anna', '[\"s2\"]', 'f2'), ('t1', 's2', 'Ben', '[]', '');"
+      "INSERT INTO leave_entitlements (tenant_id, staff_id, year, days, carry_over) VALUES "
+      "('t1', 's1', 2020, 30, 0), ('t1', 's2', 2020, 30, 4);");
+  migrate_to(*c, 42);
+  sql(*c,
+      "INSERT INTO task_types (tenant_id, id, key, name, created_at, action_json, tuev_days_before, "
+      "invoice_overdue_days) VALUES "
+      "('t1', 'tt1', 'tuev', 'TÜV', 'x', '{}', 30, NULL),"
+      "('t1', 'tt2', 'mahnung', 'Mahnung', 'x', '{}', 30, 14),"
+      "('t1', 'tt3', 'anruf', 'Anruf', 'x', '{}', NULL, NULL);"
+      "INSERT INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at, reach) VALUES "
+      "('t1', 'r1', 'inhaber', 'Inhaber', '{\"faelle\":\"bearbeiten\"}', '[]', 'x', 'x', '{}'),"
+      "('t1', 'r2', NULL, 'Büro', '{\"faelle\":\"sehen\"}', '[]', 'x', 'x', '{\"faelle\":\"firma\"}'),"
+      "('t1', 'r3', NULL, 'Fahrer', '{\"aufgaben\":\"eigene\"}', '[]', 'x', 'x', '{}'),"
+      "('t1', 'r4', NULL, 'Kaputt', 'kein JSON', '[]', 'x', 'x', '{}');");
+  migrate_to(*c, 62);
+  sql(*c,
+      "INSERT INTO tasks (tenant_id, id, name, automation, status, idempotency_key, created_at, subject_kind, "
+      "created_by) VALUES ('t1', 'free1', 'Frei', 'human_required', 'open', 'free1', 'x', 'none', 's1'),"
+      "('t1', 'free2', 'Frei', 'human_required', 'open', 'free2', 'x', 'none', 's2');"
+      "INSERT INTO appointments (tenant_id, id, at, minutes, created_at, created_by) VALUES "
+      "('t1', 'a1', '2024-01-01T10:00:00Z', 30, 'x', 's1');");
+  migrate_to(*c, 98);
+  sql(*c,
+      "INSERT INTO grave_kinds (tenant_id, id, key, name, created_at) VALUES "
+      "('t1', 'g1', 'urnengrab', 'Urnengrab', 'x'), ('t1', 'g2', 'wahlgrab', 'Wahlgrab', 'x'),"
+      "('t1', 'g3', 'baum', 'Baumbestattung (URNE)', 'x');"
+      "UPDATE locations SET grave_kinds = '[{\"key\":\"urnengrab\",\"name\":\"Urnengrab\"},"
+      "{\"key\":\"wahlgrab\",\"name\":\"Wahlgrab\"}]' WHERE id = 'p3';");
+  auto all = run_migrations(*c);
+  EXPECT_TRUE(all.has_value()) << (all ? "" : all.error().message());
+  return c;
+}
+
+std::vector<std::string> kind_keys(Connection& c, std::string_view tenant) {
+  auto r = query_rows(c, "SELECT key FROM location_kinds WHERE tenant_id = ?1 ORDER BY rowid", {tenant}, col_text);
+  EXPECT_TRUE(r.has_value());
+  return r ? *r : std::vector<std::string>{};
+}
+
+TEST(MigrationSteps, ServerTenantsWithKindsGetTheBuiltInKindsStampedAsChanges) {
+  auto c = upgraded("server");
+  // Seeded in the order of the entries, after the tenant's own kinds.
+  EXPECT_EQ(kind_keys(*c, "t1"),
+            (std::vector<std::string>{"pflegeheim", "friedhof", "werkstatt", "krankenkasse", "rentenversicherung",
+                                      "versicherung", "behoerde", "standesamt", "steinmetz", "blumen", "zeitung",
+                                      "kirche", "redner", "musiker"}));
+  // The tenant's own kind under a built-in key is kept and loses its category.
+  EXPECT_EQ(text_of(*c, "SELECT name FROM location_kinds WHERE id = 'k3'"), "Meine Werkstatt");
+  EXPECT_EQ(number_of(*c, "SELECT map_category IS NULL FROM location_kinds WHERE id = 'k3'"), 1);
+  // A kind named like a built-in one keeps the built-in one out.
+  EXPECT_EQ(kind_keys(*c, "t2"), (std::vector<std::string>{"amt", "werkstatt", "krankenkasse", "rentenversicherung",
+                                                           "versicherung", "behoerde", "steinmetz", "blumen",
+                                                           "zeitung", "kirche", "redner", "musiker"}));
+  EXPECT_TRUE(kind_keys(*c, "t3").empty());
+  EXPECT_EQ(text_of(*c, "SELECT name FROM location_kinds WHERE tenant_id = 't1' AND key = 'behoerde'"), "Behörde");
+  // Renamed to a place of ceremony only.
+  EXPECT_EQ(text_of(*c, "SELECT name FROM location_kinds WHERE tenant_id = 't1' AND key = 'kirche'"), "Kirche");
+
+  const std::regex uuid7("[0-9a-f]{8}-[0-9a-f]{4}-7[0-9a-f]{3}-8[0-9a-f]{3}-[0-9a-f]{12}");
+  auto ids = query_rows(*c, "SELECT id FROM location_kinds WHERE id NOT LIKE 'k_'", {}, col_text);
+  ASSERT_TRUE(ids.has_value());
+  EXPECT_EQ(ids->size(), 22u);
+  for (const auto& id : *ids) EXPECT_TRUE(std::regex_match(id, uuid7)) << id;
+  // Kinds seeded together take successive milliseconds in their order.
+  EXPECT_EQ(text_of(*c,
+                    "SELECT group_concat(key, ' ') FROM (SELECT key FROM location_kinds WHERE tenant_id = 't1' AND "
+                    "key IN ('krankenkasse', 'rentenversicherung', 'versicherung', 'behoerde') ORDER BY id)"),
+            "krankenkasse rentenversicherung versicherung behoerde");
+  auto stamps = query_rows(*c, "SELECT created_at FROM location_kinds WHERE id NOT LIKE 'k_'", {}, col_text);
+  for (const auto& at : *stamps) EXPECT_TRUE(std::regex_match(at, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
+
+  // Every seeding entry took the next change value once and moved the
+  // counter on: the counter is the highest value handed out, and the kinds of
+  // one entry share theirs.
+  const auto counter = number_of(*c, "SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'");
+  EXPECT_GT(counter, 5);
+  EXPECT_EQ(counter, number_of(*c,
+                               "SELECT max(change_seq) FROM (SELECT change_seq FROM location_kinds UNION ALL "
+                               "SELECT change_seq FROM locations UNION ALL SELECT change_seq FROM staff UNION ALL "
+                               "SELECT change_seq FROM task_types UNION ALL SELECT change_seq FROM grave_kinds)"));
+  EXPECT_EQ(number_of(*c,
+                      "SELECT count(DISTINCT change_seq) FROM location_kinds WHERE key IN "
+                      "('krankenkasse', 'rentenversicherung', 'versicherung', 'behoerde')"),
+            1);
+  EXPECT_EQ(number_of(*c, "SELECT count(*) FROM location_kinds WHERE id NOT LIKE 'k_' AND change_seq = 0"), 0);
+}
+
+TEST(MigrationSteps, ServerKindsGetTheirFeaturesAndWorks) {
+  auto c = upgraded("server");
+  auto feature_keys = [&](std::string_view tenant, std::string_view kind) {
+    auto r = query_rows(*c,
+                        "SELECT json_extract(f.value, '$.key') FROM location_kinds, json_each(features) f "
+                        "WHERE tenant_id = ?1 AND key = ?2",
+                        {tenant, kind}, col_text);
+    EXPECT_TRUE(r.has_value());
+    return r ? *r : std::vector<std::string>{};
+  };
+  const auto friedhof = feature_keys("t1", "friedhof");
+  ASSERT_EQ(friedhof.size(), 24u);
+  EXPECT_EQ(friedhof.front(), "kapelle");
+  EXPECT_EQ(friedhof[22], "vorlaufzeit-fuer-eine-aufbahrung");
+  EXPECT_EQ(friedhof.back(), "aushang");
+  EXPECT_EQ(text_of(*c,
+                    "SELECT json_extract(f.value, '$.kind') || '|' || json_extract(f.value, '$.label') "
+                    "FROM location_kinds, json_each(features) f WHERE tenant_id = 't1' AND key = 'friedhof' "
+                    "AND json_extract(f.value, '$.key') = 'vorlaufzeit-fuer-eine-aufbahrung'"),
+            "number|Vorlaufzeit für eine Aufbahrung (Stunden)");
+  EXPECT_EQ(text_of(*c, "SELECT json_extract(features, '$[21].options') FROM location_kinds "
+                        "WHERE tenant_id = 't1' AND key = 'friedhof'"),
+            R"(["Eigene Anlage","CD mitbringen","Keine"])");
+  EXPECT_EQ(text_of(*c, "SELECT works FROM location_kinds WHERE tenant_id = 't1' AND key = 'friedhof'"),
+            R"([{"key":"grab-richten","label":"Grab richten"},{"key":"weihwasser-ans-grab","label":"Weihwasser ans )"
+            R"(Grab"},{"key":"grabkreuz-stellen","label":"Grabkreuz stellen"},{"key":"blumen-ans-grab","label":)"
+            R"("Blumen ans Grab"}])");
+  EXPECT_EQ(feature_keys("t1", "standesamt"), (std::vector<std::string>{"beurkundungsweg", "oeffnungszeiten"}));
+  EXPECT_EQ(feature_keys("t1", "zeitung"),
+            (std::vector<std::string>{"einsendeschluss_werktage", "einsendeschluss_uhrzeit", "verteilungsgebiet"}));
+  EXPECT_EQ(feature_keys("t1", "pflegeheim"), (std::vector<std::string>{"anfrage-per-e-mail-noetig"}));
+  // A kind's own features stay first.
+  EXPECT_EQ(feature_keys("t2", "amt"), (std::vector<std::string>{"x"}));
+
+  // A cemetery's lead time keeps a leading whole number; other text goes.
+  EXPECT_EQ(text_of(*c, "SELECT features FROM locations WHERE id = 'p3'"),
+            R"({"vorlaufzeit-fuer-eine-aufbahrung":24,"kapelle":true})");
+  EXPECT_EQ(text_of(*c, "SELECT features FROM locations WHERE id = 'p4'"), "{}");
+  // Urn graves are for cremations, in the catalogue and at the place.
+  EXPECT_EQ(text_of(*c, "SELECT group_concat(key || '=' || ifnull(funeral_kind, '-'), ' ') FROM "
+                        "(SELECT * FROM grave_kinds ORDER BY id)"),
+            "urnengrab=feuer wahlgrab=- baum=feuer");
+  EXPECT_EQ(text_of(*c, "SELECT grave_kinds FROM locations WHERE id = 'p3'"),
+            R"([{"key":"urnengrab","name":"Urnengrab","funeral_kind":"feuer"},{"key":"wahlgrab","name":"Wahlgrab"}])");
+}
+
+TEST(MigrationSteps, DevicesSeedNothingButKeepTheirCopiesConsistent) {
+  auto c = upgraded("device");
+  EXPECT_EQ(kind_keys(*c, "t1"), (std::vector<std::string>{"pflegeheim", "friedhof", "werkstatt"}));
+  EXPECT_EQ(kind_keys(*c, "t2"), (std::vector<std::string>{"amt"}));
+  EXPECT_EQ(number_of(*c, "SELECT map_category IS NULL FROM location_kinds WHERE id = 'k3'"), 1);
+  EXPECT_EQ(text_of(*c, "SELECT features FROM location_kinds WHERE id = 'k2'"), "[]");
+  EXPECT_EQ(text_of(*c, "SELECT features FROM locations WHERE id = 'p4'"),
+            R"({"vorlaufzeit-fuer-eine-aufbahrung":"nach Absprache"})");
+  EXPECT_EQ(number_of(*c, "SELECT count(*) FROM meta WHERE key = 'change_seq'"), 0);
+  EXPECT_EQ(number_of(*c, "SELECT max(change_seq) FROM staff"), 0);
+  // The next pull brings everything again.
+  EXPECT_EQ(text_of(*c, "SELECT value FROM meta WHERE key = 'sync_cursor'"), "0");
+}
+
+TEST(MigrationSteps, RowsOfOlderVersionsAreDerivedOnEitherRole) {
+  for (const char* role : {"server", "device"}) {
+    SCOPED_TRACE(role);
+    auto c = upgraded(role);
+    // Places linked to the map take the category of a known map kind.
+    EXPECT_EQ(text_of(*c, "SELECT ifnull(map_category, '-') FROM locations WHERE id = 'p1'"), "pflegeheim");
+    EXPECT_EQ(text_of(*c, "SELECT ifnull(map_category, '-') FROM locations WHERE id = 'p2'"), "-");
+    // Task types belong to what their trigger is about; the invoice trigger wins.
+    EXPECT_EQ(text_of(*c,
+                      "SELECT group_concat(id || ':' || subject || ':' || ifnull(tuev_days_before, '-') || ':' || "
+                      "ifnull(action_json, '-'), ' ') FROM (SELECT * FROM task_types ORDER BY id)"),
+              "tt1:vehicle:30:{} tt2:invoice:-:- tt3:case:-:{}");
+    // An entered carry-over stays; a 0 becomes automatic.
+    EXPECT_EQ(text_of(*c, "SELECT group_concat(staff_id || '=' || carry_auto, ' ') FROM "
+                          "(SELECT * FROM leave_entitlements ORDER BY staff_id)"),
+              "s1=1 s2=0");
+    // Free tasks and appointments of no case take their maker's firm.
+    EXPECT_EQ(text_of(*c, "SELECT group_concat(id || '=' || ifnull(company_id, '-'), ' ') FROM "
+                          "(SELECT * FROM tasks ORDER BY id)"),
+              "free1=f2 free2=-");
+    EXPECT_EQ(text_of(*c, "SELECT company_id FROM appointments WHERE id = 'a1'"), "f2");
+    // Areas added later take the level for cases; the Inhaber the highest.
+    EXPECT_EQ(text_of(*c, "SELECT levels FROM roles WHERE id = 'r1'"),
+              R"({"faelle":"bearbeiten","kuehlung":"bearbeiten","vorsorge":"bearbeiten",)"
+              R"("online_planner":"einrichten","memorial":"einrichten"})");
+    EXPECT_EQ(text_of(*c, "SELECT levels || ' ' || reach FROM roles WHERE id = 'r2'"),
+              R"({"faelle":"sehen","kuehlung":"sehen","vorsorge":"sehen","online_planner":"sehen",)"
+              R"("memorial":"sehen"} {"faelle":"firma","kuehlung":"firma","memorial":"firma"})");
+    EXPECT_EQ(text_of(*c, "SELECT levels FROM roles WHERE id = 'r3'"),
+              R"({"aufgaben":"eigene","kuehlung":"kein","vorsorge":"kein","online_planner":"kein",)"
+              R"("memorial":"kein"})");
+    EXPECT_EQ(text_of(*c, "SELECT levels FROM roles WHERE id = 'r4'"), "kein JSON");
+  }
+}
+
+TEST(MigrationSteps, AFreshDatabaseHoldsNoSeededRows) {
+  testing::TempDir dir;
+  auto s = Store::open(dir.file("fresh.db"), testing::key_of(9));
+  ASSERT_TRUE(s.has_value());
+  auto& c = s->connection();
+  for (const char* table : {"location_kinds", "locations", "grave_kinds", "roles", "staff", "task_types"})
+    EXPECT_EQ(number_of(c, std::string("SELECT count(*) FROM ") + table), 0) << table;
+  EXPECT_EQ(number_of(c, "SELECT count(*) FROM meta"), 0);
+  EXPECT_EQ(number_of(c, "SELECT count(*) FROM sqlite_temp_master"), 0);
+}
+
+}  // namespace
+}  // namespace pelora::store
