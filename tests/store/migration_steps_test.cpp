@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -99,6 +98,19 @@ std::unique_ptr<Connection> upgraded(std::string_view role) {
   return c;
 }
 
+// Matches `pattern`, where 'h' stands for a lower-case hex digit and 'd' for a
+// decimal digit; every other character stands for itself.
+bool has_form(std::string_view text, std::string_view pattern) {
+  if (text.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool digit = c >= '0' && c <= '9';
+    if (pattern[i] == 'h' ? !(digit || (c >= 'a' && c <= 'f')) : pattern[i] == 'd' ? !digit : c != pattern[i])
+      return false;
+  }
+  return true;
+}
+
 std::vector<std::string> kind_keys(Connection& c, std::string_view tenant) {
   auto r = query_rows(c, "SELECT key FROM location_kinds WHERE tenant_id = ?1 ORDER BY rowid", {tenant}, col_text);
   EXPECT_TRUE(r.has_value());
@@ -124,18 +136,17 @@ TEST(MigrationSteps, ServerTenantsWithKindsGetTheBuiltInKindsStampedAsChanges) {
   // Renamed to a place of ceremony only.
   EXPECT_EQ(text_of(*c, "SELECT name FROM location_kinds WHERE tenant_id = 't1' AND key = 'kirche'"), "Kirche");
 
-  const std::regex uuid7("[0-9a-f]{8}-[0-9a-f]{4}-7[0-9a-f]{3}-8[0-9a-f]{3}-[0-9a-f]{12}");
   auto ids = query_rows(*c, "SELECT id FROM location_kinds WHERE id NOT LIKE 'k_'", {}, col_text);
   ASSERT_TRUE(ids.has_value());
   EXPECT_EQ(ids->size(), 22u);
-  for (const auto& id : *ids) EXPECT_TRUE(std::regex_match(id, uuid7)) << id;
+  for (const auto& id : *ids) EXPECT_TRUE(has_form(id, "hhhhhhhh-hhhh-7hhh-8hhh-hhhhhhhhhhhh")) << id;
   // Kinds seeded together take successive milliseconds in their order.
   EXPECT_EQ(text_of(*c,
                     "SELECT group_concat(key, ' ') FROM (SELECT key FROM location_kinds WHERE tenant_id = 't1' AND "
                     "key IN ('krankenkasse', 'rentenversicherung', 'versicherung', 'behoerde') ORDER BY id)"),
             "krankenkasse rentenversicherung versicherung behoerde");
   auto stamps = query_rows(*c, "SELECT created_at FROM location_kinds WHERE id NOT LIKE 'k_'", {}, col_text);
-  for (const auto& at : *stamps) EXPECT_TRUE(std::regex_match(at, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
+  for (const auto& at : *stamps) EXPECT_TRUE(has_form(at, "dddd-dd-ddTdd:dd:ddZ")) << at;
 
   // Every seeding entry took the next change value once and moved the
   // counter on: the counter is the highest value handed out, and the kinds of
@@ -157,10 +168,10 @@ TEST(MigrationSteps, ServerKindsGetTheirFeaturesAndWorks) {
   auto c = upgraded("server");
   auto feature_keys = [&](std::string_view tenant, std::string_view kind) {
     auto r = query_rows(*c,
-                        "SELECT json_extract(f.value, '$.key') FROM location_kinds, json_each(features) f "
-                        "WHERE tenant_id = ?1 AND key = ?2",
+                        "SELECT json_extract(f.value, '$.key') FROM location_kinds k, json_each(k.features) f "
+                        "WHERE k.tenant_id = ?1 AND k.key = ?2",
                         {tenant, kind}, col_text);
-    EXPECT_TRUE(r.has_value());
+    EXPECT_TRUE(r.has_value()) << (r ? "" : r.error().message());
     return r ? *r : std::vector<std::string>{};
   };
   const auto friedhof = feature_keys("t1", "friedhof");
@@ -170,7 +181,7 @@ TEST(MigrationSteps, ServerKindsGetTheirFeaturesAndWorks) {
   EXPECT_EQ(friedhof.back(), "aushang");
   EXPECT_EQ(text_of(*c,
                     "SELECT json_extract(f.value, '$.kind') || '|' || json_extract(f.value, '$.label') "
-                    "FROM location_kinds, json_each(features) f WHERE tenant_id = 't1' AND key = 'friedhof' "
+                    "FROM location_kinds k, json_each(k.features) f WHERE k.tenant_id = 't1' AND k.key = 'friedhof' "
                     "AND json_extract(f.value, '$.key') = 'vorlaufzeit-fuer-eine-aufbahrung'"),
             "number|Vorlaufzeit für eine Aufbahrung (Stunden)");
   EXPECT_EQ(text_of(*c, "SELECT json_extract(features, '$[21].options') FROM location_kinds "

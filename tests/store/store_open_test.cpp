@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -69,6 +70,64 @@ TEST(StoreOpen, WrongKeyFailsAtTheJournalModeAndProbesAnswer) {
   EXPECT_FALSE(key_opens(dir.file("a.db"), wrong));
   EXPECT_EQ(table_exists_in(dir.file("a.db"), wrong), LocalWork::WrongKey);
   EXPECT_EQ(table_exists_in(dir.file("a.db"), right), LocalWork::None);
+}
+
+// A store with a table of a few dozen pages and an index on it; gives the
+// root pages of both.
+std::pair<std::int64_t, std::int64_t> fill_pages(const std::string& path, const testing::Key& key) {
+  auto store = Store::open(path, key);
+  EXPECT_TRUE(store) << store.error().message();
+  if (!store) return {0, 0};
+  Connection& c = store->connection();
+  EXPECT_TRUE(execute_script(c,
+                             "CREATE TABLE filler (n INTEGER, t TEXT NOT NULL);"
+                             "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 200)"
+                             " INSERT INTO filler SELECT n, printf('%0800d', n) FROM k;"
+                             "CREATE INDEX filler_by_n ON filler (n);"));
+  EXPECT_TRUE(db_wal_checkpoint(c));
+  return {count(c, "SELECT rootpage FROM sqlite_schema WHERE name = 'filler'"),
+          count(c, "SELECT rootpage FROM sqlite_schema WHERE name = 'filler_by_n'")};
+}
+
+TEST(StoreOpen, AFileWithDamagedTreesDoesNotOpen) {
+  TempDir dir;
+  const auto key = key_of(2);
+  const std::string path = dir.file("a.db");
+  const auto [table_root, index_root] = fill_pages(path, key);
+  {
+    // The index is made to name the table's pages as its own: every page
+    // decrypts, but the trees share pages and the index's own are lost.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    Connection raw(db);
+    std::string hex;
+    for (auto b : key) hex += fmt::format("{:02x}", b);
+    ASSERT_TRUE(execute_script(raw, "PRAGMA key = \"x'" + hex + "'\""));
+    ASSERT_TRUE(execute_script(raw, fmt::format("PRAGMA writable_schema = ON;"
+                                                "UPDATE sqlite_schema SET rootpage = {} WHERE name = 'filler_by_n';"
+                                                "PRAGMA writable_schema = OFF;",
+                                                table_root)));
+    ASSERT_TRUE(db_wal_checkpoint(raw));
+  }
+  EXPECT_NE(table_root, index_root);
+  auto damaged = Store::open(path, key);
+  ASSERT_FALSE(damaged);
+  EXPECT_EQ(damaged.error().code(), ErrorCode::IntegrityCheck) << damaged.error().message();
+  EXPECT_TRUE(damaged.error().message().starts_with("integrity check failed: ")) << damaged.error().message();
+}
+
+TEST(StoreOpen, AFileWithAnAlteredPageDoesNotOpen) {
+  TempDir dir;
+  const auto key = key_of(2);
+  const std::string path = dir.file("a.db");
+  const auto [table_root, index_root] = fill_pages(path, key);
+  ASSERT_GT(table_root, 1);
+  {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp((table_root - 1) * 4096 + 2000);
+    f.write("tampered", 8);
+  }
+  EXPECT_FALSE(Store::open(path, key));
 }
 
 TEST(StoreOpen, KeyOpensAFileWithoutTables) {
