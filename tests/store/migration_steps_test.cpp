@@ -128,9 +128,9 @@ TEST(MigrationSteps, ServerTenantsWithKindsGetTheBuiltInKindsStampedAsChanges) {
   EXPECT_EQ(text_of(*c, "SELECT name FROM location_kinds WHERE id = 'k3'"), "Meine Werkstatt");
   EXPECT_EQ(number_of(*c, "SELECT map_category IS NULL FROM location_kinds WHERE id = 'k3'"), 1);
   // A kind named like a built-in one keeps the built-in one out.
-  EXPECT_EQ(kind_keys(*c, "t2"), (std::vector<std::string>{"amt", "werkstatt", "krankenkasse", "rentenversicherung",
-                                                           "versicherung", "behoerde", "steinmetz", "blumen",
-                                                           "zeitung", "kirche", "redner", "musiker"}));
+  EXPECT_EQ(kind_keys(*c, "t2"),
+            (std::vector<std::string>{"amt", "werkstatt", "krankenkasse", "rentenversicherung", "versicherung",
+                                      "behoerde", "steinmetz", "blumen", "zeitung", "kirche", "redner", "musiker"}));
   EXPECT_TRUE(kind_keys(*c, "t3").empty());
   EXPECT_EQ(text_of(*c, "SELECT name FROM location_kinds WHERE tenant_id = 't1' AND key = 'behoerde'"), "Behörde");
   // Renamed to a place of ceremony only.
@@ -184,8 +184,9 @@ TEST(MigrationSteps, ServerKindsGetTheirFeaturesAndWorks) {
                     "FROM location_kinds k, json_each(k.features) f WHERE k.tenant_id = 't1' AND k.key = 'friedhof' "
                     "AND json_extract(f.value, '$.key') = 'vorlaufzeit-fuer-eine-aufbahrung'"),
             "number|Vorlaufzeit für eine Aufbahrung (Stunden)");
-  EXPECT_EQ(text_of(*c, "SELECT json_extract(features, '$[21].options') FROM location_kinds "
-                        "WHERE tenant_id = 't1' AND key = 'friedhof'"),
+  EXPECT_EQ(text_of(*c,
+                    "SELECT json_extract(features, '$[21].options') FROM location_kinds "
+                    "WHERE tenant_id = 't1' AND key = 'friedhof'"),
             R"(["Eigene Anlage","CD mitbringen","Keine"])");
   EXPECT_EQ(text_of(*c, "SELECT works FROM location_kinds WHERE tenant_id = 't1' AND key = 'friedhof'"),
             R"([{"key":"grab-richten","label":"Grab richten"},{"key":"weihwasser-ans-grab","label":"Weihwasser ans )"
@@ -203,8 +204,9 @@ TEST(MigrationSteps, ServerKindsGetTheirFeaturesAndWorks) {
             R"({"vorlaufzeit-fuer-eine-aufbahrung":24,"kapelle":true})");
   EXPECT_EQ(text_of(*c, "SELECT features FROM locations WHERE id = 'p4'"), "{}");
   // Urn graves are for cremations, in the catalogue and at the place.
-  EXPECT_EQ(text_of(*c, "SELECT group_concat(key || '=' || ifnull(funeral_kind, '-'), ' ') FROM "
-                        "(SELECT * FROM grave_kinds ORDER BY id)"),
+  EXPECT_EQ(text_of(*c,
+                    "SELECT group_concat(key || '=' || ifnull(funeral_kind, '-'), ' ') FROM "
+                    "(SELECT * FROM grave_kinds ORDER BY id)"),
             "urnengrab=feuer wahlgrab=- baum=feuer");
   EXPECT_EQ(text_of(*c, "SELECT grave_kinds FROM locations WHERE id = 'p3'"),
             R"([{"key":"urnengrab","name":"Urnengrab","funeral_kind":"feuer"},{"key":"wahlgrab","name":"Wahlgrab"}])");
@@ -237,12 +239,14 @@ TEST(MigrationSteps, RowsOfOlderVersionsAreDerivedOnEitherRole) {
                       "ifnull(action_json, '-'), ' ') FROM (SELECT * FROM task_types ORDER BY id)"),
               "tt1:vehicle:30:{} tt2:invoice:-:- tt3:case:-:{}");
     // An entered carry-over stays; a 0 becomes automatic.
-    EXPECT_EQ(text_of(*c, "SELECT group_concat(staff_id || '=' || carry_auto, ' ') FROM "
-                          "(SELECT * FROM leave_entitlements ORDER BY staff_id)"),
+    EXPECT_EQ(text_of(*c,
+                      "SELECT group_concat(staff_id || '=' || carry_auto, ' ') FROM "
+                      "(SELECT * FROM leave_entitlements ORDER BY staff_id)"),
               "s1=1 s2=0");
     // Free tasks and appointments of no case take their maker's firm.
-    EXPECT_EQ(text_of(*c, "SELECT group_concat(id || '=' || ifnull(company_id, '-'), ' ') FROM "
-                          "(SELECT * FROM tasks ORDER BY id)"),
+    EXPECT_EQ(text_of(*c,
+                      "SELECT group_concat(id || '=' || ifnull(company_id, '-'), ' ') FROM "
+                      "(SELECT * FROM tasks ORDER BY id)"),
               "free1=f2 free2=-");
     EXPECT_EQ(text_of(*c, "SELECT company_id FROM appointments WHERE id = 'a1'"), "f2");
     // Areas added later take the level for cases; the Inhaber the highest.
