@@ -42,8 +42,7 @@ Blocks read_expected() {
 }
 
 template <class T>
-std::vector<T> rows(Connection& c, const std::string& sql, const Params& p,
-                    std::function<Result<T>(const Row&)> map) {
+std::vector<T> rows(Connection& c, const std::string& sql, const Params& p, std::function<Result<T>(const Row&)> map) {
   auto r = query_rows(c, sql, p, map);
   EXPECT_TRUE(r) << sql << ": " << (r ? "" : r.error().message());
   return r.value_or(std::vector<T>{});
@@ -73,16 +72,16 @@ std::vector<std::string> describe_table(Connection& c, const std::string& table)
     }
     return " <not in CREATE TABLE>";
   };
-  for (const auto& col : rows<std::string>(
-           c, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1) ORDER BY cid", {table},
-           [](const Row& r) -> Result<std::string> {
-             Columns k(r);
-             std::string s = fmt::format("  column {} {}", k.text(0), k.text(1));
-             if (k.flag(2)) s += " notnull";
-             if (auto d = k.optional_text(3)) s += " default=" + *d;
-             if (auto pk = k.integer(4)) s += fmt::format(" pk={}", pk);
-             return k.done(std::move(s));
-           })) {
+  for (const auto& col :
+       rows<std::string>(c, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1) ORDER BY cid",
+                         {table}, [](const Row& r) -> Result<std::string> {
+                           Columns k(r);
+                           std::string s = fmt::format("  column {} {}", k.text(0), k.text(1));
+                           if (k.flag(2)) s += " notnull";
+                           if (auto d = k.optional_text(3)) s += " default=" + *d;
+                           if (auto pk = k.integer(4)) s += fmt::format(" pk={}", pk);
+                           return k.done(std::move(s));
+                         })) {
     const std::string name = col.substr(9, col.find(' ', 9) - 9);  // after "  column "
     out.push_back(col + extras_of(name));
   }
@@ -99,8 +98,7 @@ std::vector<std::string> describe_table(Connection& c, const std::string& table)
                                       return k.done(std::move(i));
                                     })) {
     if (ix.origin == "pk") continue;
-    auto cols = rows<std::string>(c,
-                                  "SELECT name, coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno",
+    auto cols = rows<std::string>(c, "SELECT name, coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno",
                                   {ix.name}, [](const Row& r) -> Result<std::string> {
                                     Columns k(r);
                                     auto name = k.optional_text(0);
@@ -128,13 +126,15 @@ std::vector<std::string> describe_table(Connection& c, const std::string& table)
     std::string on_delete, on_update;
   };
   std::map<std::int64_t, std::vector<Fk>> by_id;
-  for (auto& fk : rows<Fk>(c, "SELECT id, \"table\", \"from\", \"to\", on_delete, on_update FROM pragma_foreign_key_list(?1) "
-                               "ORDER BY id, seq",
-                           {table}, [](const Row& r) -> Result<Fk> {
-                             Columns k(r);
-                             Fk f{k.integer(0), k.text(1), k.text(2), k.optional_text(3), k.text(4), k.text(5)};
-                             return k.done(std::move(f));
-                           }))
+  for (auto& fk :
+       rows<Fk>(c,
+                "SELECT id, \"table\", \"from\", \"to\", on_delete, on_update FROM pragma_foreign_key_list(?1) "
+                "ORDER BY id, seq",
+                {table}, [](const Row& r) -> Result<Fk> {
+                  Columns k(r);
+                  Fk f{k.integer(0), k.text(1), k.text(2), k.optional_text(3), k.text(4), k.text(5)};
+                  return k.done(std::move(f));
+                }))
     by_id[fk.id].push_back(fk);
   for (const auto& [id, parts] : by_id) {
     std::vector<std::string> from, to;
@@ -155,10 +155,11 @@ std::vector<std::string> describe_table(Connection& c, const std::string& table)
   std::sort(fks.begin(), fks.end());
   for (auto* part : {&indexes, &uniques, &fks}) out.insert(out.end(), part->begin(), part->end());
   for (const auto& check : text.checks) out.push_back("  check " + check);
-  for (const auto& kind : rows<std::string>(
-           c, "SELECT CASE WHEN wr THEN 'without rowid' END FROM pragma_table_list(?1) WHERE wr "
-              "UNION ALL SELECT 'strict' FROM pragma_table_list(?1) WHERE strict",
-           {table}, col_text))
+  for (const auto& kind :
+       rows<std::string>(c,
+                         "SELECT CASE WHEN wr THEN 'without rowid' END FROM pragma_table_list(?1) WHERE wr "
+                         "UNION ALL SELECT 'strict' FROM pragma_table_list(?1) WHERE strict",
+                         {table}, col_text))
     out.push_back("  " + kind);
   return out;
 }
@@ -166,9 +167,9 @@ std::vector<std::string> describe_table(Connection& c, const std::string& table)
 Blocks describe(Connection& c) {
   Blocks out;
   for (const auto& t : rows<std::string>(c,
-                                          "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN "
-                                          "('schema_migrations', 'sqlite_sequence') ORDER BY name",
-                                          {}, col_text))
+                                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN "
+                                         "('schema_migrations', 'sqlite_sequence') ORDER BY name",
+                                         {}, col_text))
     out["table " + t] = describe_table(c, t);
   struct Trigger {
     std::string name, table, sql;
@@ -227,7 +228,8 @@ TEST(SchemaText, ReadsChecksCollationsIndexesAndTriggers) {
   EXPECT_EQ(index.where, "state = 'open' AND x IS NULL");
 
   const auto trigger = testing::read_create_trigger(
-      "CREATE TRIGGER IF NOT EXISTS g BEFORE UPDATE OF a, b ON t WHEN 1 BEGIN SELECT RAISE(ABORT, 'it''s frozen'); END");
+      "CREATE TRIGGER IF NOT EXISTS g BEFORE UPDATE OF a, b ON t WHEN 1 BEGIN SELECT RAISE(ABORT, 'it''s frozen'); "
+      "END");
   EXPECT_EQ(trigger.event, "before update of a, b");
   EXPECT_EQ(trigger.raises, (std::vector<std::string>{"abort 'it''s frozen'"}));
 }
@@ -242,7 +244,9 @@ struct Refusal {
   const char* message;
 };
 
-void PrintTo(const Refusal& r, std::ostream* os) { *os << r.kind; }
+void PrintTo(const Refusal& r, std::ostream* os) {
+  *os << r.kind;
+}
 
 const Refusal kRefusals[] = {
     {"check",
@@ -255,8 +259,7 @@ const Refusal kRefusals[] = {
      "INSERT INTO card_texts (tenant_id, id, category, text, created_by, created_at) "
      "VALUES ('t1', 'eigen_n1', 'trost', NULL, 'A', 'x')",
      "NOT NULL constraint failed: card_texts.text"},
-    {"primary_key",
-     "INSERT INTO carriers (tenant_id, id, name, created_at) VALUES ('t1', 'pk1', 'Bahre', 'x')",
+    {"primary_key", "INSERT INTO carriers (tenant_id, id, name, created_at) VALUES ('t1', 'pk1', 'Bahre', 'x')",
      "INSERT INTO carriers (tenant_id, id, name, created_at) VALUES ('t1', 'pk1', 'Sarg', 'x')",
      "UNIQUE constraint failed: carriers.tenant_id, carriers.id"},
     {"unique_key",

@@ -86,10 +86,9 @@ inline bool is_word(const SqlToken& t, const char* upper_word) {
 }
 
 inline bool is_keyword(const std::string& word) {
-  static const char* const words[] = {"AND", "OR",   "NOT",    "IN",     "IS",      "NULL",   "BETWEEN",
-                                      "LIKE", "GLOB", "CASE",   "WHEN",   "THEN",    "ELSE",   "END",
-                                      "EXISTS", "SELECT", "FROM", "WHERE", "COLLATE", "ESCAPE", "CAST",
-                                      "AS"};
+  static const char* const words[] = {"AND",  "OR",    "NOT",     "IN",     "IS",   "NULL", "BETWEEN", "LIKE",
+                                      "GLOB", "CASE",  "WHEN",    "THEN",   "ELSE", "END",  "EXISTS",  "SELECT",
+                                      "FROM", "WHERE", "COLLATE", "ESCAPE", "CAST", "AS"};
   const std::string u = upper(word);
   for (const char* w : words)
     if (u == w) return true;
@@ -108,8 +107,8 @@ inline std::string canonical_sql(const SqlTokens& tokens, std::size_t from, std:
     if (prev) {
       const bool call = t.text == "(" && (prev->kind == SqlToken::Word || prev->kind == SqlToken::QuotedWord) &&
                         !is_keyword(prev->text);
-      const bool glued = prev->text == "(" || prev->text == "." || t.text == ")" || t.text == "," ||
-                         t.text == "." || call;
+      const bool glued =
+          prev->text == "(" || prev->text == "." || t.text == ")" || t.text == "," || t.text == "." || call;
       if (!glued) out += ' ';
     }
     out += text;
@@ -132,7 +131,7 @@ inline std::size_t matching_paren(const SqlTokens& t, std::size_t open) {
 // The comma-separated items between the parentheses at `open` and `close`,
 // as [begin, end) token ranges.
 inline std::vector<std::pair<std::size_t, std::size_t>> split_items(const SqlTokens& t, std::size_t open,
-                                                                   std::size_t close) {
+                                                                    std::size_t close) {
   std::vector<std::pair<std::size_t, std::size_t>> items;
   std::size_t start = open + 1;
   int depth = 0;
