@@ -33,6 +33,9 @@ TEST(HtmlData, TablesAreSortedForTheirSearches) {
   EXPECT_EQ(html_keyword(0), "utf-8");
   EXPECT_EQ(html_keyword(237), "alert");
   EXPECT_EQ(html_keyword(346), "other");
+  // Only the role keywords and those of the aria- attributes carry a definition.
+  for (std::size_t row = 0; row < html_data::kKeywordCount; ++row)
+    EXPECT_EQ(html_data::kKeywords[row].description.empty(), row < 237) << row;
 }
 
 // Element-specific rows exist per meaning, so elements with the same meaning
