@@ -135,8 +135,7 @@ SyntaxNode SyntaxNode::inner_from(SyntaxKind kind, std::span<SyntaxNode> childre
   data->warned = warned;
   SyntaxNode n;
   n.kind_ = kind;
-  n.repr_ = Repr::Inner;
-  n.data_ = RecordPtr(data);
+  n.set_record(Repr::Inner, data);
   return n;
 }
 
@@ -146,8 +145,7 @@ SyntaxNode SyntaxNode::error(std::string message, std::string text) {
   data->text = std::move(text);
   SyntaxNode n;
   n.kind_ = SyntaxKind::Error;
-  n.repr_ = Repr::Error;
-  n.data_ = RecordPtr(data);
+  n.set_record(Repr::Error, data);
   return n;
 }
 
@@ -157,8 +155,18 @@ const SyntaxNode& SyntaxNode::unwrap() const {
   return *n;
 }
 
+void SyntaxNode::set_record(Repr repr, NodeRecord* record) {
+  if (repr_ == Repr::Leaf) {
+    text_.~SmallText();
+    new (&data_) RecordPtr(record);
+  } else {
+    data_ = RecordPtr(record);
+  }
+  repr_ = repr;
+}
+
 void SyntaxNode::make_unique() {
-  if (!data_ || data_.use_count() == 1) return;
+  if (repr_ == Repr::Leaf || !data_ || data_.use_count() == 1) return;
   switch (repr_) {
     case Repr::Inner: data_ = RecordPtr(rec<InnerNodeData>(data_).clone()); break;
     case Repr::Error: data_ = RecordPtr(new ErrorNodeData(rec<ErrorNodeData>(data_))); break;
@@ -371,9 +379,7 @@ void SyntaxNode::warn(std::string message) {
   data->node = *this;
   data->node.span_ = Span::detached();
   data->message = std::move(message);
-  data_ = RecordPtr(data);
-  repr_ = Repr::Warned;
-  text_ = SmallText();
+  set_record(Repr::Warned, data);
 }
 
 void SyntaxNode::warn_at(std::uint64_t start, std::uint64_t end, std::string message) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -142,7 +143,7 @@ class SmallText {
     std::memcpy(bytes_, o.bytes_, 16);
     std::memcpy(o.bytes_, tmp, 16);
   }
-  alignas(8) char bytes_[16];
+  alignas(8) char bytes_[16] = {};
 };
 struct InnerNodeData;
 struct ErrorNodeData;
@@ -152,7 +153,41 @@ class SyntaxNode {
  public:
   enum class Repr : std::uint8_t { Leaf, Inner, Error, Warned };
 
-  SyntaxNode() = default;  // an empty `End` leaf
+  SyntaxNode() : text_() {}  // an empty `End` leaf
+  SyntaxNode(const SyntaxNode& o) : span_(o.span_), repr_(o.repr_), kind_(o.kind_) {
+    if (repr_ == Repr::Leaf)
+      new (&text_) SmallText(o.text_);
+    else
+      new (&data_) RecordPtr(o.data_);
+  }
+  SyntaxNode(SyntaxNode&& o) noexcept : span_(o.span_), repr_(o.repr_), kind_(o.kind_) {
+    if (repr_ == Repr::Leaf)
+      new (&text_) SmallText(std::move(o.text_));
+    else
+      new (&data_) RecordPtr(std::move(o.data_));
+  }
+  SyntaxNode& operator=(const SyntaxNode& o) {
+    if (this != &o) {
+      SyntaxNode copy(o);
+      *this = std::move(copy);
+    }
+    return *this;
+  }
+  SyntaxNode& operator=(SyntaxNode&& o) noexcept {
+    if (this != &o) {
+      SyntaxNode moved(std::move(o));  // `o` may live inside this node
+      end_payload();
+      span_ = moved.span_;
+      repr_ = moved.repr_;
+      kind_ = moved.kind_;
+      if (repr_ == Repr::Leaf)
+        new (&text_) SmallText(std::move(moved.text_));
+      else
+        new (&data_) RecordPtr(std::move(moved.data_));
+    }
+    return *this;
+  }
+  ~SyntaxNode() { end_payload(); }
   static SyntaxNode leaf(SyntaxKind kind, std::string text);
   static SyntaxNode leaf(SyntaxKind kind, std::string_view text) { return SyntaxNode(kind, text); }
   static SyntaxNode leaf(SyntaxKind kind, const char* text) { return SyntaxNode(kind, std::string_view(text)); }
@@ -215,20 +250,33 @@ class SyntaxNode {
 
  private:
   SyntaxNode(SyntaxKind kind, std::string_view text) : text_(text), kind_(kind) {}
+  void end_payload() {
+    if (repr_ == Repr::Leaf)
+      text_.~SmallText();
+    else
+      data_.~RecordPtr();
+  }
+  // Makes the node a non-leaf node holding `record`.
+  void set_record(Repr repr, NodeRecord* record);
   SyntaxNode& unwrap_mut();
   void make_unique();
   void respan_rec(FileIdValue id, const SpanMapper& mapper, std::uint64_t offset);
   void synthesize_rec(Span span);
   void collect(std::vector<SyntaxDiagnostic>& errors, std::vector<SyntaxDiagnostic>* warnings) const;
 
-  SmallText text_;  // leaf text
-  RecordPtr data_;  // inner, error or warned record
+  // A leaf holds its text, any other node its record, in the same place.
+  union {
+    SmallText text_;
+    RecordPtr data_;
+  };
   Span span_ = Span::detached();
   Repr repr_ = Repr::Leaf;
   SyntaxKind kind_ = SyntaxKind::End;
 
   friend struct WarnedNodeData;
 };
+
+static_assert(sizeof(SyntaxNode) == 32);
 
 // The record of an inner node; its children follow it in the same block.
 struct InnerNodeData : NodeRecord {
