@@ -58,6 +58,14 @@ class TreeReader {
   bool failed() const { return failed_; }
   Error take_error() { return std::move(error_); }
 
+  // The value being read belongs to this reading and is dropped after it (the
+  // buffered rest of a tagged record): readers of its members may move texts
+  // and values out of it instead of copying them. Each member is read once;
+  // a reader that tries several readings of one value does so with readers
+  // of its own, which do not consume.
+  void set_consuming(bool consuming) { consuming_ = consuming; }
+  bool consuming() const { return consuming_; }
+
   // Strict reading over a buffered value: the first key that its record does
   // not declare is kept as a path of keys and indexes joined by ".".
   void set_strict(bool strict) { strict_ = strict; }
@@ -79,6 +87,7 @@ class TreeReader {
   Source source_;
   bool failed_ = false;
   bool strict_ = false;
+  bool consuming_ = false;
   bool has_unknown_ = false;
   Error error_;
   std::vector<std::string> path_;
@@ -176,8 +185,11 @@ struct Codec<std::string> {
 template <>
 struct Codec<Value> {
   static bool read(TextReader& r, Value& out) { return read_value(r, out); }
-  static bool read(const Value& v, Value& out, TreeReader&) {
-    out = v;
+  static bool read(const Value& v, Value& out, TreeReader& t) {
+    if (t.consuming())
+      out = std::move(const_cast<Value&>(v));
+    else
+      out = v;
     return true;
   }
   static void write(Writer& w, const Value& v) { write_value(w, v); }

@@ -103,6 +103,7 @@ bool read_object(TextReader& r, const Record& rec, void* out) {
   }
   if (part) {
     TreeReader t(TreeReader::Source::buffered);
+    t.set_consuming(true);
     if (!part->read_tree(Value(std::move(rest)), out, t)) return r.fail_closing(t.take_error().message, '}');
   }
   return r.end_object();
@@ -162,7 +163,10 @@ bool read_record(const Value& v, const Record& rec, void* out, TreeReader& t) {
     for (const auto& [key, value] : v.as_object()) {
       const std::size_t i = match(rec, key);
       if (i == npos && part) {
-        rest.emplace_back(key, value);
+        if (t.consuming())
+          rest.emplace_back(key, std::move(const_cast<Value&>(value)));
+        else
+          rest.emplace_back(key, value);
         continue;
       }
       if (i == npos) {
@@ -182,6 +186,7 @@ bool read_record(const Value& v, const Record& rec, void* out, TreeReader& t) {
     }
     if (part) {
       TreeReader b(TreeReader::Source::buffered);
+      b.set_consuming(true);
       if (!part->read_tree(Value(std::move(rest)), out, b)) return t.fail(b.take_error().message);
     }
     return true;

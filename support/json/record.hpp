@@ -134,7 +134,16 @@ bool field_read_text(TextReader& r, void* o) {
 template <auto M>
 bool field_read_tree(const Value& v, void* o, TreeReader& t) {
   using MT = member_of<decltype(M)>;
-  return Codec<typename MT::value>::read(v, static_cast<typename MT::record*>(o)->*M, t);
+  using V = typename MT::value;
+  V& dest = static_cast<typename MT::record*>(o)->*M;
+  // A text member takes the text of a value that is consumed, uncopied.
+  if constexpr (std::is_same_v<V, std::string> || std::is_same_v<V, std::optional<std::string>>) {
+    if (t.consuming() && v.is_string()) {
+      dest = std::move(const_cast<Value&>(v).as_string());
+      return true;
+    }
+  }
+  return Codec<V>::read(v, dest, t);
 }
 template <auto M>
 void field_write(Writer& w, const void* o) {

@@ -83,6 +83,7 @@ bool read_tag_content(TextReader& r, const TagContent& u, void* out) {
     if (!have_tag) return r.fail_closing(msg::missing_field(u.tag), '}');
     if (pending) {
       TreeReader t(TreeReader::Source::buffered);
+      t.set_consuming(true);
       if (!read_content(content, u, index, out, t)) return r.fail_closing(t.take_error().message, '}');
     } else if (!have_content && !missing_content(u, index, out)) {
       return r.fail_closing(msg::missing_field(u.content), '}');

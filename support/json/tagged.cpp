@@ -8,6 +8,10 @@ namespace {
 
 constexpr std::string_view variant_identifier = msg::expected_variant_identifier;
 
+// Room for the members of most records, so that buffering them grows the
+// list at most rarely.
+constexpr std::size_t kReservedMembers = 16;
+
 Words words_of(const Tagged& tg) {
   return Words{tg.name, tg.words};
 }
@@ -136,6 +140,7 @@ bool read_internal_text(TextReader& r, const Tagged& tg, void* u) {
   if (c == '{') {
     bool found = false;
     Object members;
+    members.reserve(kReservedMembers);
     for (;;) {
       std::string_view key;
       const int k = r.next_key(first, key);
@@ -175,6 +180,7 @@ bool read_internal_text(TextReader& r, const Tagged& tg, void* u) {
     rest = Value(std::move(elements));
   }
   TreeReader t(TreeReader::Source::buffered);
+  t.set_consuming(true);
   if (!read_internal_rest(rest, tg, i, u, t)) return r.fail_unplaced(t.take_error().message);
   return true;
 }
@@ -239,6 +245,7 @@ bool read_adjacent_text(TextReader& r, const Tagged& tg, void* u) {
     if (!var.read_text(r, u)) return false;
   } else if (!content_read) {
     TreeReader t(TreeReader::Source::buffered);
+    t.set_consuming(true);
     if (!read_adjacent_content(content, tg, i, u, t)) {
       r.fail_unplaced(t.take_error().message);
       r.place_unplaced('}');
@@ -309,34 +316,49 @@ bool read_tagged(const Value& v, const Tagged& tg, void* u, TreeReader& t) {
     case Tagging::internal: {
       TreeReader b(TreeReader::Source::buffered);
       Value rest;
+      // The rest is this reading's own: taken out of a consumed value (the
+      // tag is found first, so a failure leaves the value whole), copied
+      // out of any other.
       if (v.is_object()) {
-        bool found = false;
-        Object members;
-        for (const auto& [key, value] : v.as_object()) {
-          if (key == tg.tag) {
-            if (found) return t.fail(msg::duplicate_field(tg.tag));
-            if (!read_tag_tree(value, tg, i, t)) return false;
-            found = true;
-          } else {
-            members.emplace_back(key, value);
-          }
+        const Object& o = v.as_object();
+        const Member* tag = nullptr;
+        for (const Member& m : o) {
+          if (m.first != tg.tag) continue;
+          if (tag) return t.fail(msg::duplicate_field(tg.tag));
+          if (!read_tag_tree(m.second, tg, i, t)) return false;
+          tag = &m;
         }
-        if (!found) return t.fail(msg::missing_field(tg.tag));
-        rest = Value(std::move(members));
+        if (!tag) return t.fail(msg::missing_field(tg.tag));
+        Object& members = rest.set_object();
+        members.reserve(o.size() - 1);
+        for (const Member& m : o) {
+          if (&m == tag) continue;
+          if (t.consuming())
+            members.push_back(std::move(const_cast<Member&>(m)));
+          else
+            members.push_back(m);
+        }
       } else if (v.is_array()) {
         const Array& a = v.as_array();
         if (a.empty()) return t.fail(msg::missing_field(tg.tag));
         if (!read_tag_tree(a[0], tg, i, t)) return false;
-        rest = Value(Array(a.begin() + 1, a.end()));
+        if (t.consuming()) {
+          Array& moved = const_cast<Array&>(a);
+          rest = Value(Array(std::make_move_iterator(moved.begin() + 1), std::make_move_iterator(moved.end())));
+        } else {
+          rest = Value(Array(a.begin() + 1, a.end()));
+        }
       } else {
         return t.invalid_type(v, expecting(tg));
       }
       b.set_strict(t.strict());
+      b.set_consuming(true);
       if (!read_internal_rest(rest, tg, i, u, b)) return t.fail(b.take_error().message);
       return true;
     }
     case Tagging::adjacent: {
       TreeReader b(TreeReader::Source::buffered);
+      b.set_consuming(t.consuming());
       if (v.is_object()) {
         const Value* tag = nullptr;
         const Value* content = nullptr;

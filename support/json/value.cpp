@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <tuple>
 
 #include "support/json/number.hpp"
@@ -156,10 +155,38 @@ void Value::merge_repeated_keys(Object& members) {
 
 namespace {
 
+// Finished elements and members wait in a stack until their container
+// closes, so that each array and object is allocated once, at its final
+// size. The stacks of a thread are kept between values: buffering the
+// members of one record one by one allocates no stack space again.
+struct Stacks {
+  std::vector<Value> elements;
+  std::vector<Member> members;
+  bool busy = false;
+};
+
 // Builds values depth first.
 class Builder {
  public:
-  Builder(TextReader& r, bool buffered) : r_(r), buffered_(buffered) {}
+  Builder(TextReader& r, bool buffered) : r_(r), buffered_(buffered) {
+    static thread_local Stacks shared;
+    if (!shared.busy) {
+      stacks_ = &shared;
+      shared.busy = true;
+    } else {
+      stacks_ = &own_;
+    }
+    elements_base_ = stacks_->elements.size();
+    members_base_ = stacks_->members.size();
+  }
+  ~Builder() {
+    // After a failure the unfinished containers are dropped here.
+    stacks_->elements.resize(elements_base_);
+    stacks_->members.resize(members_base_);
+    if (stacks_ != &own_) stacks_->busy = false;
+  }
+  Builder(const Builder&) = delete;
+  Builder& operator=(const Builder&) = delete;
 
   bool value(Value& out) {
     const int c = r_.peek();
@@ -212,55 +239,118 @@ class Builder {
   bool array(Value& out) {
     if (!r_.enter()) return false;
     r_.bump();
-    const std::size_t base = elements_.size();
+    std::vector<Value>& stack = stacks_->elements;
+    const std::size_t base = stack.size();
     bool first = true;
     for (;;) {
       const int k = r_.next_element(first);
       if (k < 0) return false;
       if (k == 0) break;
-      if (!value(elements_.emplace_back())) return false;
+      Value v;
+      if (!value(v)) return false;
+      stack.push_back(std::move(v));
     }
     r_.leave();
     if (!r_.end_array()) return false;
     Array& a = out.set_array();
-    a.reserve(elements_.size() - base);
-    a.insert(a.end(), std::make_move_iterator(elements_.begin() + static_cast<std::ptrdiff_t>(base)),
-             std::make_move_iterator(elements_.end()));
-    elements_.resize(base);
+    a.reserve(stack.size() - base);
+    a.insert(a.end(), std::make_move_iterator(stack.begin() + static_cast<std::ptrdiff_t>(base)),
+             std::make_move_iterator(stack.end()));
+    stack.resize(base);
     return true;
   }
 
   bool object(Value& out) {
     if (!r_.enter()) return false;
     r_.bump();
-    const std::size_t base = members_.size();
+    std::vector<Member>& stack = stacks_->members;
+    const std::size_t base = stack.size();
     bool first = true;
     for (;;) {
-      std::string_view key;
-      const int k = r_.next_key(first, key);
+      std::string_view key_view;
+      const int k = r_.next_key(first, key_view);
       if (k < 0) return false;
       if (k == 0) break;
-      Member& m = members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
-      if (!r_.colon() || !value(m.second)) return false;
+      std::string key(key_view);
+      Value v;
+      if (!r_.colon() || !value(v)) return false;
+      stack.emplace_back(std::move(key), std::move(v));
     }
     r_.leave();
     if (!r_.end_object()) return false;
     Object& o = out.set_object();
-    o.reserve(members_.size() - base);
-    o.insert(o.end(), std::make_move_iterator(members_.begin() + static_cast<std::ptrdiff_t>(base)),
-             std::make_move_iterator(members_.end()));
-    members_.resize(base);
-    if (!buffered_) Value::normalise(o);
+    if (buffered_) {
+      o.reserve(stack.size() - base);
+      o.insert(o.end(), std::make_move_iterator(stack.begin() + static_cast<std::ptrdiff_t>(base)),
+               std::make_move_iterator(stack.end()));
+    } else {
+      move_sorted(stack.data() + base, stack.size() - base, o);
+    }
+    stack.resize(base);
     return true;
+  }
+
+  // Moves the members into `o` in the order of a parsed value (as
+  // Value::normalise puts them), each member moved once.
+  static void move_sorted(Member* m, std::size_t n, Object& o) {
+    o.reserve(n);
+    bool sorted = true;
+    for (std::size_t i = 1; i < n && sorted; ++i) sorted = key_less(m[i - 1].first, m[i].first);
+    if (sorted) {
+      for (std::size_t i = 0; i < n; ++i) o.push_back(std::move(m[i]));
+      return;
+    }
+    // Sort places by the first eight bytes of their keys as one number (in
+    // byte order), the whole keys deciding only between equal beginnings.
+    struct Place {
+      std::uint64_t prefix;
+      std::uint32_t index;
+    };
+    Place small_order[32];
+    std::vector<Place> big_order;
+    Place* order = small_order;
+    if (n > 32) {
+      big_order.resize(n);
+      order = big_order.data();
+    }
+    for (std::size_t i = 0; i < n; ++i) order[i] = Place{key_prefix(m[i].first), static_cast<std::uint32_t>(i)};
+    auto less = [&](const Place& a, const Place& b) {
+      if (a.prefix != b.prefix) return a.prefix < b.prefix;
+      return m[a.index].first < m[b.index].first;
+    };
+    if (n <= 32) {
+      for (std::size_t i = 1; i < n; ++i) {
+        const Place x = order[i];
+        std::size_t j = i;
+        for (; j > 0 && less(x, order[j - 1]); --j) order[j] = order[j - 1];
+        order[j] = x;
+      }
+    } else {
+      std::stable_sort(order, order + n, less);
+    }
+    // Equal keys stand together in input order: the last one is kept.
+    for (std::size_t k = 0; k < n; ++k) {
+      Member& here = m[order[k].index];
+      if (k + 1 < n && order[k + 1].prefix == order[k].prefix && m[order[k + 1].index].first == here.first) continue;
+      o.push_back(std::move(here));
+    }
+  }
+
+  // The first eight bytes of a key, the first one highest, zeros after a
+  // shorter key.
+  static std::uint64_t key_prefix(const std::string& key) {
+    std::uint64_t p = 0;
+    const std::size_t n = key.size() < 8 ? key.size() : 8;
+    for (std::size_t i = 0; i < n; ++i) p |= std::uint64_t{static_cast<unsigned char>(key[i])} << (56 - 8 * i);
+    return p;
   }
 
   TextReader& r_;
   bool buffered_;
-  // Finished elements and members wait here until their container closes,
-  // so that each array and object is allocated once, at its final size. A
-  // deque keeps the slot being read in place while nested values are pushed.
-  std::deque<Value> elements_;
-  std::deque<Member> members_;
+  Stacks* stacks_;
+  Stacks own_;
+  std::size_t elements_base_ = 0;
+  std::size_t members_base_ = 0;
 };
 
 std::expected<Value, Error> parse_impl(std::string_view text, bool buffered) {

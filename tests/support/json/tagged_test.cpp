@@ -113,6 +113,74 @@ const Record& json_record(Type<Step>) {
   return r;
 }
 
+// Texts of a buffered rest are moved into the record rather than copied; an
+// untagged member whose first variant reads part of the value and then fails
+// must still find the whole value for the next variant, also below a tagged
+// record nested in the rest.
+struct Counted {
+  std::string label;
+  std::int64_t count = 0;
+};
+const Record& json_record(Type<Counted>) {
+  static constexpr Field fields[] = {field<&Counted::label>("label"), field<&Counted::count>("count")};
+  static constexpr Record r{"Counted", fields};
+  return r;
+}
+struct Named {
+  std::string label;
+  std::string name;
+};
+const Record& json_record(Type<Named>) {
+  static constexpr Field fields[] = {field<&Named::label>("label"), field<&Named::name>("name")};
+  static constexpr Record r{"Named", fields};
+  return r;
+}
+struct Seat : std::variant<Counted, Named> {
+  using variant::variant;
+};
+const Tagged& json_tagged(Type<Seat>) {
+  static constexpr std::string_view words[] = {"counted", "named"};
+  static constexpr auto vs = variants<Seat>(words);
+  static constexpr Tagged t{"Seat", Tagging::untagged, {}, {}, words, vs};
+  return t;
+}
+struct ById {
+  std::string id;
+  Seat seat;
+};
+const Record& json_record(Type<ById>) {
+  static constexpr Field fields[] = {field<&ById::id>("id"), field<&ById::seat>("seat")};
+  static constexpr Record r{"Target::ById", fields, true};
+  return r;
+}
+struct Target : std::variant<ById> {
+  using variant::variant;
+};
+const Tagged& json_tagged(Type<Target>) {
+  static constexpr std::string_view words[] = {"id"};
+  static constexpr auto vs = variants<Target>(words);
+  static constexpr Tagged t{"Target", Tagging::internal, "kind", {}, words, vs};
+  return t;
+}
+struct Book {
+  std::string note;
+  Target target;
+};
+const Record& json_record(Type<Book>) {
+  static constexpr Field fields[] = {field<&Book::note>("note"), field<&Book::target>("target")};
+  static constexpr Record r{"Booking::Book", fields, true};
+  return r;
+}
+struct Booking : std::variant<Book> {
+  using variant::variant;
+};
+const Tagged& json_tagged(Type<Booking>) {
+  static constexpr std::string_view words[] = {"book"};
+  static constexpr auto vs = variants<Booking>(words);
+  static constexpr Tagged t{"Booking", Tagging::internal, "type", {}, words, vs};
+  return t;
+}
+
 namespace {
 
 struct Case {
@@ -249,6 +317,33 @@ TEST(TaggedTest, UntaggedTriesTheVariantsInOrder) {
       true);
   EXPECT_EQ(from_text<Condition>("[1]").error().to_string(),
             "data did not match any variant of untagged enum Condition at line 1 column 3");
+}
+
+TEST(TaggedTest, BufferedTextsSurviveAFailedVariant) {
+  const std::string label = "Trauerfeier in der Kapelle am Waldfriedhof";
+  const std::string id = "0190b5c2-7d1e-7a3b-9c4d-5e6f7a8b9c0d";
+  for (const std::string& text :
+       {R"({"note":"Orgel und Blumenschmuck gewünscht","target":{"seat":{"label":")" + label +
+            R"(","name":"Pfarrerin Schmidt-Hoffmann"},"id":")" + id + R"(","kind":"id"},"type":"book"})",
+        R"({"target":{"kind":"id","id":")" + id + R"(","seat":{"label":")" + label +
+            R"(","name":"Pfarrerin Schmidt-Hoffmann"}},"type":"book","note":"Orgel und Blumenschmuck gewünscht"})"}) {
+    auto b = from_text<Booking>(text);
+    ASSERT_TRUE(b.has_value()) << b.error().to_string();
+    const Book& book = std::get<Book>(*b);
+    EXPECT_EQ(book.note, "Orgel und Blumenschmuck gewünscht");
+    const ById& target = std::get<ById>(book.target);
+    EXPECT_EQ(target.id, id);
+    ASSERT_EQ(target.seat.index(), 1U) << text;
+    EXPECT_EQ(std::get<Named>(target.seat).label, label);
+    EXPECT_EQ(std::get<Named>(target.seat).name, "Pfarrerin Schmidt-Hoffmann");
+    // The same value read twice from one parsed value gives the same record.
+    auto parsed = parse_buffered(text);
+    ASSERT_TRUE(parsed.has_value());
+    auto once = from_buffered<Booking>(*parsed);
+    auto twice = from_buffered<Booking>(*parsed);
+    ASSERT_TRUE(once.has_value() && twice.has_value());
+    EXPECT_EQ(std::get<Named>(std::get<ById>(std::get<Book>(*twice).target).seat).label, label);
+  }
 }
 
 }  // namespace
