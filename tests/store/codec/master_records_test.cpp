@@ -30,6 +30,12 @@ TEST(OtherRecipientJson, ReaderWriterAndListing) {
   EXPECT_EQ(other_recipient_of(R"({"name":"N"})"), (OtherRecipient{"N", "", "", "", "", "", ""}));
 }
 
+TEST(FirmIdsJson, AnythingButAListOfTextsIsEveryFirm) {
+  EXPECT_EQ(firm_ids_of(R"(["f1","b"])"), (std::vector<std::string>{"f1", "b"}));
+  for (const char* every : {"[]", "", "kaputt", R"({"f1":true})", "[1]", R"(["f1",null])", "null"})
+    EXPECT_TRUE(firm_ids_of(every).empty()) << every;
+}
+
 TEST(ApprovalJson, UnreadableListIsEmpty) {
   EXPECT_TRUE(approvals_of("[]").empty());
   EXPECT_EQ(approvals_of(R"([{"at":"t","staff_id":"p","x":[1]},["q","u"]])"),
