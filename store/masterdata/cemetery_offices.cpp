@@ -24,19 +24,6 @@ Result<Administration> map_administration(const Row& r) {
   return k.done(std::move(a));
 }
 
-// The group place of a place's cemetery rules. Rules that are not JSON, or a
-// `group_of` that is not a text, name no place instead of failing the read.
-Result<std::optional<std::string>> group_place(Connection& c, std::string_view tenant, std::string_view place_id) {
-  auto r = query_optional_row(c,
-                              "SELECT CASE WHEN json_valid(cemetery_rules)"
-                              " AND json_type(cemetery_rules, '$.group_of') = 'text'"
-                              " THEN json_extract(cemetery_rules, '$.group_of') END"
-                              " FROM locations WHERE tenant_id = ?1 AND id = ?2",
-                              {tenant, place_id}, col_optional_text);
-  if (!r) return std::unexpected(std::move(r.error()));
-  return *r ? std::move(**r) : std::nullopt;
-}
-
 }  // namespace
 
 Result<std::vector<Administration>> administrations(Store& store, std::string_view tenant) {
@@ -65,7 +52,7 @@ Result<std::optional<Assignment>> assignment(Store& store, std::string_view tena
 
 Result<std::optional<std::string>> group_of(Store& store, std::string_view tenant, std::string_view place_id) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return group_place(store.connection(), tenant, place_id);
+  return parish::cemetery_group(store.connection(), tenant, place_id);
 }
 
 Result<std::optional<std::string>> administration_of(Store& store, std::string_view tenant,
@@ -74,7 +61,7 @@ Result<std::optional<std::string>> administration_of(Store& store, std::string_v
   Connection& c = store.connection();
   auto own = parish::cemetery_office_id(c, tenant, cemetery_id);
   if (!own || *own) return own;
-  auto group = group_place(c, tenant, cemetery_id);
+  auto group = parish::cemetery_group(c, tenant, cemetery_id);
   if (!group) return std::unexpected(std::move(group.error()));
   if (!*group) return std::optional<std::string>{};
   return parish::cemetery_office_id(c, tenant, **group);
