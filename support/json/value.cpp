@@ -190,34 +190,37 @@ class Builder {
 
   bool value(Value& out) {
     const int c = r_.peek();
+    if (c == '[') return array(out);
+    if (c == '{') return object(out);
+    return scalar(r_, c, out);
+  }
+
+  // A value that is not an array or object, its first byte `c` peeked.
+  static bool scalar(TextReader& r, int c, Value& out) {
     switch (c) {
       case -1:
-        return r_.fail_at_peek(msg::eof_value);
+        return r.fail_at_peek(msg::eof_value);
       case 'n':
-        r_.bump();
-        return r_.literal("ull");
+        r.bump();
+        return r.literal("ull");
       case 't':
-        r_.bump();
+        r.bump();
         out.set_bool(true);
-        return r_.literal("rue");
+        return r.literal("rue");
       case 'f':
-        r_.bump();
+        r.bump();
         out.set_bool(false);
-        return r_.literal("alse");
+        return r.literal("alse");
       case '"': {
         std::string_view s;
-        if (!r_.string(s)) return false;
+        if (!r.string(s)) return false;
         out.set_string(s);
         return true;
       }
-      case '[':
-        return array(out);
-      case '{':
-        return object(out);
       default:
         if (c == '-' || (c >= '0' && c <= '9')) {
           Number n;
-          if (!r_.number(n)) return false;
+          if (!r.number(n)) return false;
           switch (n.kind) {
             case Number::Kind::unsigned_int:
               out.set_unsigned(n.u);
@@ -231,7 +234,7 @@ class Builder {
           }
           return true;
         }
-        return r_.fail_at_peek(msg::expected_value);
+        return r.fail_at_peek(msg::expected_value);
     }
   }
 
@@ -363,6 +366,9 @@ std::expected<Value, Error> parse_impl(std::string_view text, bool buffered) {
 }  // namespace
 
 bool read_value(TextReader& r, Value& out, bool buffered) {
+  const int c = r.peek();
+  // A single text, number or literal needs no stacks.
+  if (c != '[' && c != '{') return Builder::scalar(r, c, out);
   return Builder(r, buffered).value(out);
 }
 

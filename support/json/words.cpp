@@ -13,7 +13,8 @@ constexpr std::string_view single_key = msg::expected_single_key;
 bool match_word(std::string_view word, const Words& w, std::size_t& index, std::string& error) {
   for (std::size_t i = 0; i < w.words.size(); ++i) {
     const std::string_view c = w.words[i];
-    if (c.size() == word.size() && std::memcmp(c.data(), word.data(), c.size()) == 0) {
+    if (c.size() == word.size() &&
+        (c.empty() || (c[0] == word[0] && std::memcmp(c.data(), word.data(), c.size()) == 0))) {
       index = i;
       return true;
     }
