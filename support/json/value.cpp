@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
+#include <type_traits>
 
 #include "support/json/number.hpp"
 #include "support/json/reader.hpp"
@@ -239,6 +240,22 @@ class Builder {
   }
 
  private:
+  // Reads a member's or element's value into its slot `slot`, entry `at` of
+  // `stack`: a scalar in place, a container first aside, as reading it
+  // pushes onto the stacks and may move the slot.
+  template <class Stack>
+  bool element(Value& slot, std::size_t at, Stack& stack) {
+    const int c = r_.peek();
+    if (c != '[' && c != '{') return scalar(r_, c, slot);
+    Value v;
+    if (!(c == '[' ? array(v) : object(v))) return false;
+    if constexpr (std::is_same_v<Stack, std::vector<Member>>)
+      stack[at].second = std::move(v);
+    else
+      stack[at] = std::move(v);
+    return true;
+  }
+
   bool array(Value& out) {
     if (!r_.enter()) return false;
     r_.bump();
@@ -249,9 +266,9 @@ class Builder {
       const int k = r_.next_element(first);
       if (k < 0) return false;
       if (k == 0) break;
-      Value v;
-      if (!value(v)) return false;
-      stack.push_back(std::move(v));
+      stack.emplace_back();
+      const std::size_t at = stack.size() - 1;
+      if (!element(stack[at], at, stack)) return false;
     }
     r_.leave();
     if (!r_.end_array()) return false;
@@ -274,10 +291,10 @@ class Builder {
       const int k = r_.next_key(first, key_view);
       if (k < 0) return false;
       if (k == 0) break;
-      std::string key(key_view);
-      Value v;
-      if (!r_.colon() || !value(v)) return false;
-      stack.emplace_back(std::move(key), std::move(v));
+      stack.emplace_back(std::piecewise_construct, std::forward_as_tuple(key_view), std::forward_as_tuple());
+      if (!r_.colon()) return false;
+      const std::size_t at = stack.size() - 1;
+      if (!element(stack[at].second, at, stack)) return false;
     }
     r_.leave();
     if (!r_.end_object()) return false;
