@@ -89,6 +89,18 @@ constexpr bool sorted_without_overlap() {
 }
 static_assert(sorted_without_overlap());
 
+// Every entry names a category that has a property record, and no run
+// spills over into the keys of the next form.
+constexpr bool categories_and_runs_valid() {
+  for (const Range& r : kRanges) {
+    if (kCategoryRecord[r.packed >> 4] == 0) return false;
+    const int last = r.key + (r.packed & 0x0F);
+    if (last / 0x1000 != r.key / 0x1000) return false;
+  }
+  return true;
+}
+static_assert(categories_and_runs_valid());
+
 constexpr std::string_view kTwoChar[18] = {"!!", "!=", "&&", "**", "*=", "++", "+=", "--", "-=",
                                             "->", "//", "/=", ":=", "<=", "<>", "==", ">=", "||"};
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
+#include "typeset/utils/unicode.hpp"
+
 namespace morvel {
 namespace {
 
@@ -21,6 +26,28 @@ TEST(MathML, OperatorDictionary) {
                         Case{"\u221A", F::Prefix, 13}, Case{"|", F::Infix, 1}, Case{"\U0001EEF0", F::Postfix, 10},
                         Case{"\u0320", F::Postfix, 0}, Case{"+\u0338", F::Infix, 3}, Case{"", F::Infix, 0}}) {
     EXPECT_EQ(mathml_operator_category(c.op, c.form), c.record) << c.op << " " << static_cast<int>(c.form);
+  }
+  // The invisible operators form one run: function application, times, separator.
+  for (std::string_view op : {"\u2061", "\u2062", "\u2063"}) EXPECT_EQ(mathml_operator_category(op, F::Infix), 12);
+}
+
+// Every operator found in a form must lead to a record of that form; a
+// misplaced or mislabelled range would hand, say, a prefix record to an
+// infix operator. Record 1 is the form-less default kept for "|" and U+223C.
+TEST(MathML, DictionaryRecordsMatchTheAskedForm) {
+  for (F form : {F::Infix, F::Prefix, F::Postfix}) {
+    int found = 0;
+    for (char32_t c = 0x20; c <= 0x2BFF; ++c) {
+      if (c > 0x03FF && c < 0x2000) c = 0x2000;
+      std::string op;
+      unicode::append_utf8(op, c);
+      const int record = mathml_operator_category(op, form);
+      if (record <= 1) continue;
+      ++found;
+      EXPECT_EQ(mathml_operator_record(record).form, form)
+          << "U+" << std::hex << static_cast<std::uint32_t>(c) << " record " << std::dec << record;
+    }
+    EXPECT_GT(found, 0) << static_cast<int>(form);
   }
 }
 
