@@ -372,6 +372,8 @@ CREATE TABLE IF NOT EXISTS catalog_news_seen (
 
 }  // namespace
 
-std::span<const Migration> v001_002() { return kEntries; }
+std::span<const Migration> v001_002() {
+  return kEntries;
+}
 
 }  // namespace pelora::store::schema

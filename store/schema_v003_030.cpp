@@ -2,11 +2,12 @@
 // schema goes into a new numbered entry.
 
 #include "store/migrations_list.hpp"
+#include "store/schema_steps.hpp"
 
 namespace pelora::store::schema {
 namespace {
 
-constexpr Migration kEntries[] = {
+const Migration kEntries[] = {
     {3, R"sql(
 CREATE TABLE IF NOT EXISTS invoices (
   tenant_id TEXT NOT NULL,
@@ -466,40 +467,7 @@ CREATE TABLE IF NOT EXISTS outbox (
 );
 CREATE INDEX IF NOT EXISTS outbox_due ON outbox (tenant_id, state, next_attempt_at);
 )sql"},
-    {20, R"sql(
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- Every tenant that keeps kinds of places gets the built-in ones it has
--- neither by key nor by name; ids are time-ordered like a UUIDv7.
-INSERT INTO location_kinds (tenant_id, id, key, name, created_at, change_seq)
-  SELECT t.tenant_id,
-         printf('%08x-%04x-7%03x-8%03x-%012x', (s.ms + k.n) >> 16, (s.ms + k.n) & 65535,
-                abs(random() % 4096), abs(random() % 4096), abs(random() % 281474976710656)),
-         k.key, k.name, s.at, s.seq
-  FROM step s,
-       (SELECT DISTINCT tenant_id FROM location_kinds) t,
-       (SELECT 0 AS n, 'werkstatt' AS key, 'Autohaus/Werkstatt' AS name) k
-  WHERE s.server
-    AND NOT EXISTS (SELECT 1 FROM location_kinds x
-                    WHERE x.tenant_id = t.tenant_id AND (x.key = k.key OR x.name = k.name COLLATE NOCASE))
-  ORDER BY t.tenant_id, k.n;
--- A kind with a built-in key is that built-in kind: its map category is fixed.
-UPDATE location_kinds
-  SET map_category = NULL,
-      change_seq = CASE WHEN (SELECT server FROM step) THEN (SELECT seq FROM step) ELSE change_seq END
-  WHERE key IN ('werkstatt') AND map_category IS NOT NULL;
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+    {20, entry({"\n", stamped(seed_place_kinds({{"werkstatt", "Autohaus/Werkstatt"}}), {"location_kinds"})})},
     {21, R"sql(
 CREATE TABLE IF NOT EXISTS roles (
   tenant_id TEXT NOT NULL,
@@ -632,7 +600,7 @@ CREATE TABLE IF NOT EXISTS vehicle_kinds (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS vehicle_kinds_name ON vehicle_kinds (tenant_id, name COLLATE NOCASE);
 )sql"},
-    {28, R"sql(
+    {28, entry({R"sql(
 CREATE TABLE IF NOT EXISTS deregistrations (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -660,42 +628,12 @@ CREATE TABLE IF NOT EXISTS deregistrations (
   FOREIGN KEY (tenant_id, case_id) REFERENCES cases (tenant_id, id)
 );
 CREATE INDEX IF NOT EXISTS deregistrations_by_case ON deregistrations (tenant_id, case_id);
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- Every tenant that keeps kinds of places gets the built-in ones it has
--- neither by key nor by name; ids are time-ordered like a UUIDv7.
-INSERT INTO location_kinds (tenant_id, id, key, name, created_at, change_seq)
-  SELECT t.tenant_id,
-         printf('%08x-%04x-7%03x-8%03x-%012x', (s.ms + k.n) >> 16, (s.ms + k.n) & 65535,
-                abs(random() % 4096), abs(random() % 4096), abs(random() % 281474976710656)),
-         k.key, k.name, s.at, s.seq
-  FROM step s,
-       (SELECT DISTINCT tenant_id FROM location_kinds) t,
-       (SELECT 0 AS n, 'krankenkasse' AS key, 'Krankenkasse' AS name
-          UNION ALL SELECT 1, 'rentenversicherung', 'Rentenversicherung'
-          UNION ALL SELECT 2, 'versicherung', 'Versicherung'
-          UNION ALL SELECT 3, 'behoerde', 'Behörde') k
-  WHERE s.server
-    AND NOT EXISTS (SELECT 1 FROM location_kinds x
-                    WHERE x.tenant_id = t.tenant_id AND (x.key = k.key OR x.name = k.name COLLATE NOCASE))
-  ORDER BY t.tenant_id, k.n;
--- A kind with a built-in key is that built-in kind: its map category is fixed.
-UPDATE location_kinds
-  SET map_category = NULL,
-      change_seq = CASE WHEN (SELECT server FROM step) THEN (SELECT seq FROM step) ELSE change_seq END
-  WHERE key IN ('krankenkasse', 'rentenversicherung', 'versicherung', 'behoerde') AND map_category IS NOT NULL;
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+)sql",
+                stamped(seed_place_kinds({{"krankenkasse", "Krankenkasse"},
+                                          {"rentenversicherung", "Rentenversicherung"},
+                                          {"versicherung", "Versicherung"},
+                                          {"behoerde", "Behörde"}}),
+                        {"location_kinds"})})},
     {29, R"sql(
 SELECT 1;
 )sql"},
@@ -721,6 +659,8 @@ END;
 
 }  // namespace
 
-std::span<const Migration> v003_030() { return kEntries; }
+std::span<const Migration> v003_030() {
+  return kEntries;
+}
 
 }  // namespace pelora::store::schema

@@ -2,11 +2,12 @@
 // schema goes into a new numbered entry.
 
 #include "store/migrations_list.hpp"
+#include "store/schema_steps.hpp"
 
 namespace pelora::store::schema {
 namespace {
 
-constexpr Migration kEntries[] = {
+const Migration kEntries[] = {
     {31, R"sql(
 CREATE TABLE IF NOT EXISTS cards (
   tenant_id TEXT NOT NULL,
@@ -306,62 +307,16 @@ CREATE TABLE IF NOT EXISTS card_photos (
   PRIMARY KEY (tenant_id, sha256)
 );
 )sql"},
-    {43, R"sql(
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- What a task type belongs to follows from the trigger it has; a type with
+    {43, entry({"\n", stamped(R"sql(-- What a task type belongs to follows from the trigger it has; a type with
 -- both keeps the invoice trigger. Invoice types carry no stored action.
 UPDATE task_types SET subject = 'vehicle' WHERE tuev_days_before IS NOT NULL;
 UPDATE task_types SET subject = 'invoice' WHERE invoice_overdue_days IS NOT NULL;
 UPDATE task_types SET tuev_days_before = NULL WHERE subject = 'invoice' AND tuev_days_before IS NOT NULL;
 UPDATE task_types SET action_json = NULL WHERE subject = 'invoice';
 UPDATE task_types SET change_seq = (SELECT seq FROM step) WHERE (SELECT server FROM step) AND subject <> 'case';
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM task_types WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
-    {44, R"sql(
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- Every tenant that keeps kinds of places gets the built-in ones it has
--- neither by key nor by name; ids are time-ordered like a UUIDv7.
-INSERT INTO location_kinds (tenant_id, id, key, name, created_at, change_seq)
-  SELECT t.tenant_id,
-         printf('%08x-%04x-7%03x-8%03x-%012x', (s.ms + k.n) >> 16, (s.ms + k.n) & 65535,
-                abs(random() % 4096), abs(random() % 4096), abs(random() % 281474976710656)),
-         k.key, k.name, s.at, s.seq
-  FROM step s,
-       (SELECT DISTINCT tenant_id FROM location_kinds) t,
-       (SELECT 0 AS n, 'standesamt' AS key, 'Standesamt' AS name) k
-  WHERE s.server
-    AND NOT EXISTS (SELECT 1 FROM location_kinds x
-                    WHERE x.tenant_id = t.tenant_id AND (x.key = k.key OR x.name = k.name COLLATE NOCASE))
-  ORDER BY t.tenant_id, k.n;
--- A kind with a built-in key is that built-in kind: its map category is fixed.
-UPDATE location_kinds
-  SET map_category = NULL,
-      change_seq = CASE WHEN (SELECT server FROM step) THEN (SELECT seq FROM step) ELSE change_seq END
-  WHERE key IN ('standesamt') AND map_category IS NOT NULL;
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+)sql",
+                              {"task_types"})})},
+    {44, entry({"\n", stamped(seed_place_kinds({{"standesamt", "Standesamt"}}), {"location_kinds"})})},
     {45, R"sql(
 CREATE TABLE IF NOT EXISTS whats_new_seen (
   tenant_id TEXT NOT NULL,
@@ -374,7 +329,7 @@ CREATE TABLE IF NOT EXISTS whats_new_seen (
     {46, R"sql(
 SELECT 1;
 )sql"},
-    {47, R"sql(
+    {47, entry({R"sql(
 CREATE TABLE IF NOT EXISTS staff_workweeks (
   tenant_id TEXT NOT NULL,
   staff_id TEXT NOT NULL,
@@ -382,27 +337,16 @@ CREATE TABLE IF NOT EXISTS staff_workweeks (
   workdays TEXT NOT NULL,
   PRIMARY KEY (tenant_id, staff_id, valid_from)
 );
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- A carry-over entered before stays as it was set; a 0 becomes automatic.
+)sql",
+                stamped(R"sql(-- A carry-over entered before stays as it was set; a 0 becomes automatic.
 UPDATE leave_entitlements SET carry_auto = 0 WHERE carry_over > 0;
 -- Devices pull the approval chains once.
 UPDATE staff SET change_seq = (SELECT seq FROM step)
   WHERE (SELECT server FROM step)
     AND CASE WHEN json_valid(approvers) THEN json_type(approvers) = 'array' AND json_array_length(approvers) > 0
              ELSE 0 END;
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM staff WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+)sql",
+                        {"staff"})})},
     {48, R"sql(
 SELECT 1;
 )sql"},
@@ -462,6 +406,8 @@ CREATE UNIQUE INDEX IF NOT EXISTS appointment_types_name ON appointment_types (t
 
 }  // namespace
 
-std::span<const Migration> v031_050() { return kEntries; }
+std::span<const Migration> v031_050() {
+  return kEntries;
+}
 
 }  // namespace pelora::store::schema

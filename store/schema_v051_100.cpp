@@ -2,11 +2,12 @@
 // schema goes into a new numbered entry.
 
 #include "store/migrations_list.hpp"
+#include "store/schema_steps.hpp"
 
 namespace pelora::store::schema {
 namespace {
 
-constexpr Migration kEntries[] = {
+const Migration kEntries[] = {
     {51, R"sql(
 CREATE TABLE IF NOT EXISTS flow_appointment_types (
   tenant_id TEXT NOT NULL,
@@ -147,7 +148,7 @@ CREATE INDEX IF NOT EXISTS travel_times_by_change ON travel_times (tenant_id, ch
     {55, R"sql(
 SELECT 1;
 )sql"},
-    {56, R"sql(
+    {56, entry({R"sql(
 CREATE TABLE IF NOT EXISTS sync_tombstones_new (
   tenant_id TEXT NOT NULL,
   kind TEXT NOT NULL CHECK (kind IN ('customer', 'invoice', 'layout_slot', 'layout_firm_slot', 'bank_account', 'offer', 'case', 'task', 'appointment', 'absence', 'task_series', 'locations', 'cemetery_offices', 'cemetery_assignments', 'parish_offices', 'clergy', 'suppliers', 'products', 'vehicles', 'vehicle_papers', 'rooms', 'payers', 'branches', 'activities', 'staff', 'location_kinds', 'product_categories', 'grave_kinds', 'carriers', 'vehicle_kinds', 'task_types', 'appointment_types', 'layouts')),
@@ -172,22 +173,11 @@ INSERT INTO layout_slots_new (tenant_id, slot, company_id, layout_id, change_seq
   SELECT tenant_id, slot, company_id, layout_id, change_seq FROM layout_slots ORDER BY rowid;
 DROP TABLE layout_slots;
 ALTER TABLE layout_slots_new RENAME TO layout_slots;
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- Devices pull every person once, with their firm and branches.
+)sql",
+                stamped(R"sql(-- Devices pull every person once, with their firm and branches.
 UPDATE staff SET change_seq = (SELECT seq FROM step) WHERE (SELECT server FROM step);
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM staff WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+)sql",
+                        {"staff"})})},
     {57, R"sql(
 CREATE TABLE IF NOT EXISTS mail_accounts (
   tenant_id TEXT NOT NULL,
@@ -322,7 +312,8 @@ UPDATE appointments
                     WHERE s.tenant_id = appointments.tenant_id AND s.id = appointments.created_by)
   WHERE case_id = '' AND company_id IS NULL;
 )sql"},
-    {64, R"sql(
+    {64,
+     entry({R"sql(
 CREATE TABLE IF NOT EXISTS card_newspapers_new (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -341,41 +332,10 @@ INSERT INTO card_newspapers_new (tenant_id, id, location_id, email, column_mm, g
   SELECT tenant_id, id, location_id, email, column_mm, gap_mm, greyscale, created_by, created_at, retired_at, company_ids FROM card_newspapers ORDER BY rowid;
 DROP TABLE card_newspapers;
 ALTER TABLE card_newspapers_new RENAME TO card_newspapers;
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- Every tenant that keeps kinds of places gets the built-in ones it has
--- neither by key nor by name; ids are time-ordered like a UUIDv7.
-INSERT INTO location_kinds (tenant_id, id, key, name, created_at, change_seq)
-  SELECT t.tenant_id,
-         printf('%08x-%04x-7%03x-8%03x-%012x', (s.ms + k.n) >> 16, (s.ms + k.n) & 65535,
-                abs(random() % 4096), abs(random() % 4096), abs(random() % 281474976710656)),
-         k.key, k.name, s.at, s.seq
-  FROM step s,
-       (SELECT DISTINCT tenant_id FROM location_kinds) t,
-       (SELECT 0 AS n, 'steinmetz' AS key, 'Steinmetz' AS name
-          UNION ALL SELECT 1, 'blumen', 'Gärtnerei/Blumen'
-          UNION ALL SELECT 2, 'zeitung', 'Zeitung/Verlag') k
-  WHERE s.server
-    AND NOT EXISTS (SELECT 1 FROM location_kinds x
-                    WHERE x.tenant_id = t.tenant_id AND (x.key = k.key OR x.name = k.name COLLATE NOCASE))
-  ORDER BY t.tenant_id, k.n;
--- A kind with a built-in key is that built-in kind: its map category is fixed.
-UPDATE location_kinds
-  SET map_category = NULL,
-      change_seq = CASE WHEN (SELECT server FROM step) THEN (SELECT seq FROM step) ELSE change_seq END
-  WHERE key IN ('steinmetz', 'blumen', 'zeitung') AND map_category IS NOT NULL;
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+)sql",
+            stamped(seed_place_kinds(
+                        {{"steinmetz", "Steinmetz"}, {"blumen", "Gärtnerei/Blumen"}, {"zeitung", "Zeitung/Verlag"}}),
+                    {"location_kinds"})})},
     {65, R"sql(
 SELECT 1;
 )sql"},
@@ -478,28 +438,15 @@ CREATE INDEX IF NOT EXISTS bank_credits_by_status ON bank_credits (tenant_id, co
     {71, R"sql(
 SELECT 1;
 )sql"},
-    {72, R"sql(
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- The built-in Friedhof asks for its features where it has none.
+    {72, entry({"\n", stamped(R"sql(-- The built-in Friedhof asks for its features where it has none.
 UPDATE location_kinds
   SET features = json('[{"key":"kapelle","label":"Kapelle","kind":"yes_no"},{"key":"orgel","label":"Orgel","kind":"yes_no"},{"key":"sprecheranlage","label":"Sprecheranlage","kind":"yes_no"},{"key":"aussenmikrofon","label":"Außenmikrofon","kind":"yes_no"},{"key":"staffelei","label":"Staffelei","kind":"yes_no"},{"key":"grabkreuzstaender","label":"Grabkreuzständer","kind":"yes_no"},{"key":"bahrtuch-tuelltuch","label":"Bahrtuch/Tülltuch","kind":"yes_no"},{"key":"grosse-kerzenstaender","label":"Große Kerzenständer","kind":"yes_no"},{"key":"urnenstaender-am-grab","label":"Urnenständer am Grab","kind":"yes_no"},{"key":"sargwagen","label":"Sargwagen","kind":"yes_no"},{"key":"schluessel-fuer-die-aufbahrungsraeume-vorhanden","label":"Schlüssel für die Aufbahrungsräume vorhanden","kind":"yes_no"},{"key":"weihwasserstaender","label":"Weihwasserständer","kind":"yes_no"},{"key":"erdkuebel","label":"Erdkübel","kind":"yes_no"},{"key":"korb-fuer-bluetenblaetter","label":"Korb für Blütenblätter","kind":"yes_no"},{"key":"urnen-grababdeckung","label":"Urnen-Grababdeckung","kind":"yes_no"},{"key":"hussenkiste","label":"Hussenkiste","kind":"yes_no"},{"key":"video-ausstattung","label":"Video-Ausstattung","kind":"yes_no"},{"key":"kondolenzkarten","label":"Kondolenzkarten","kind":"yes_no"},{"key":"sitzplaetze","label":"Sitzplätze","kind":"number"},{"key":"aufbahrungsraeume","label":"Aufbahrungsräume","kind":"number"},{"key":"kuehlungen","label":"Kühlungen","kind":"number"},{"key":"musikanlage","label":"Musikanlage","kind":"choice","options":["Eigene Anlage","CD mitbringen","Keine"]},{"key":"vorlaufzeit-fuer-eine-aufbahrung","label":"Vorlaufzeit für eine Aufbahrung","kind":"text"}]'),
       change_seq = (SELECT seq FROM step)
   WHERE (SELECT server FROM step) AND key = 'friedhof'
     AND CASE WHEN json_valid(features) THEN json_type(features) = 'array' AND json_array_length(features) = 0
              ELSE 0 END;
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+)sql",
+                              {"location_kinds"})})},
     {73, R"sql(
 SELECT 1;
 )sql"},
@@ -515,26 +462,13 @@ SELECT 1;
     {77, R"sql(
 SELECT 1;
 )sql"},
-    {78, R"sql(
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- The built-in Friedhof's works where it has none.
+    {78, entry({"\n", stamped(R"sql(-- The built-in Friedhof's works where it has none.
 UPDATE location_kinds
   SET works = json('[{"key":"grab-richten","label":"Grab richten"},{"key":"weihwasser-ans-grab","label":"Weihwasser ans Grab"},{"key":"grabkreuz-stellen","label":"Grabkreuz stellen"},{"key":"blumen-ans-grab","label":"Blumen ans Grab"}]'), change_seq = (SELECT seq FROM step)
   WHERE (SELECT server FROM step) AND key = 'friedhof'
     AND CASE WHEN json_valid(works) THEN json_type(works) = 'array' AND json_array_length(works) = 0 ELSE 0 END;
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+)sql",
+                              {"location_kinds"})})},
     {79, R"sql(
 SELECT 1;
 )sql"},
@@ -544,108 +478,29 @@ SELECT 1;
     {81, R"sql(
 SELECT 1;
 )sql"},
-    {82, R"sql(
--- Every role takes a level for the new area `kuehlung` from its level for cases
--- (sehen and bearbeiten carry over, anything else is kein); the Inhaber
--- template takes the highest.
-UPDATE roles
-  SET levels = json_set(levels, '$.kuehlung',
-                        CASE WHEN key IS 'inhaber' THEN 'bearbeiten'
-                             WHEN json_extract(levels, '$.faelle') IN ('sehen', 'bearbeiten')
-                               THEN json_extract(levels, '$.faelle')
-                             ELSE 'kein' END)
-  WHERE CASE WHEN json_valid(levels) THEN json_type(levels) = 'object' AND json_type(levels, '$.kuehlung') IS NULL
-             ELSE 0 END;
--- The reach of cases goes with it.
-UPDATE roles
-  SET reach = json_set(reach, '$.kuehlung', json_extract(reach, '$.faelle'))
-  WHERE key IS NOT 'inhaber'
-    AND CASE WHEN json_valid(reach)
-             THEN json_type(reach) = 'object' AND json_type(reach, '$.faelle') = 'text'
-                  AND json_type(reach, '$.kuehlung') IS NULL
-             ELSE 0 END;
-)sql"},
+    {82, entry({R"sql(
+)sql",
+                role_area_level("kuehlung", "bearbeiten"), role_area_reach("kuehlung")})},
     {83, R"sql(
 SELECT 1;
 )sql"},
-    {84, R"sql(
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- Features are added at the end, never twice, and a kind keeps at most 60.
-UPDATE location_kinds
-  SET features = json_insert(features, '$[#]', json('{"key":"beurkundungsweg","label":"Beurkundungsweg","kind":"choice","options":["E-Mail","Post","persönlich"]}')), change_seq = (SELECT seq FROM step)
-  WHERE (SELECT server FROM step) AND key IN ('standesamt')
-    AND CASE WHEN json_valid(features)
-             THEN json_type(features) = 'array' AND json_array_length(features) < 60
-                  AND NOT EXISTS (SELECT 1 FROM json_each(location_kinds.features) f
-                                  WHERE json_extract(location_kinds.features, f.fullkey || '.key') = 'beurkundungsweg'
-                                     OR lower(json_extract(location_kinds.features, f.fullkey || '.label'))
-                                          = lower('Beurkundungsweg'))
-             ELSE 0 END;
-UPDATE location_kinds
-  SET features = json_insert(features, '$[#]', json('{"key":"oeffnungszeiten","label":"Öffnungszeiten","kind":"text"}')), change_seq = (SELECT seq FROM step)
-  WHERE (SELECT server FROM step) AND key IN ('standesamt')
-    AND CASE WHEN json_valid(features)
-             THEN json_type(features) = 'array' AND json_array_length(features) < 60
-                  AND NOT EXISTS (SELECT 1 FROM json_each(location_kinds.features) f
-                                  WHERE json_extract(location_kinds.features, f.fullkey || '.key') = 'oeffnungszeiten'
-                                     OR lower(json_extract(location_kinds.features, f.fullkey || '.label'))
-                                          = lower('Öffnungszeiten'))
-             ELSE 0 END;
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+    {84, entry({"\n", stamped(append_features({{{"standesamt"},
+                                                "beurkundungsweg",
+                                                "Beurkundungsweg",
+                                                "choice",
+                                                R"(["E-Mail","Post","persönlich"])"},
+                                               {{"standesamt"}, "oeffnungszeiten", "Öffnungszeiten", "text"}}),
+                              {"location_kinds"})})},
     {85, R"sql(
 SELECT 1;
 )sql"},
     {86, R"sql(
 SELECT 1;
 )sql"},
-    {87, R"sql(
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- Every tenant that keeps kinds of places gets the built-in ones it has
--- neither by key nor by name; ids are time-ordered like a UUIDv7.
-INSERT INTO location_kinds (tenant_id, id, key, name, created_at, change_seq)
-  SELECT t.tenant_id,
-         printf('%08x-%04x-7%03x-8%03x-%012x', (s.ms + k.n) >> 16, (s.ms + k.n) & 65535,
-                abs(random() % 4096), abs(random() % 4096), abs(random() % 281474976710656)),
-         k.key, k.name, s.at, s.seq
-  FROM step s,
-       (SELECT DISTINCT tenant_id FROM location_kinds) t,
-       (SELECT 0 AS n, 'kirche' AS key, 'Kirche/Pfarramt' AS name
-          UNION ALL SELECT 1, 'redner', 'Freie Redner'
-          UNION ALL SELECT 2, 'musiker', 'Organist/Musiker') k
-  WHERE s.server
-    AND NOT EXISTS (SELECT 1 FROM location_kinds x
-                    WHERE x.tenant_id = t.tenant_id AND (x.key = k.key OR x.name = k.name COLLATE NOCASE))
-  ORDER BY t.tenant_id, k.n;
--- A kind with a built-in key is that built-in kind: its map category is fixed.
-UPDATE location_kinds
-  SET map_category = NULL,
-      change_seq = CASE WHEN (SELECT server FROM step) THEN (SELECT seq FROM step) ELSE change_seq END
-  WHERE key IN ('kirche', 'redner', 'musiker') AND map_category IS NOT NULL;
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+    {87, entry({"\n", stamped(seed_place_kinds({{"kirche", "Kirche/Pfarramt"},
+                                                {"redner", "Freie Redner"},
+                                                {"musiker", "Organist/Musiker"}}),
+                              {"location_kinds"})})},
     {88, R"sql(
 SELECT 1;
 )sql"},
@@ -683,52 +538,12 @@ CREATE TABLE IF NOT EXISTS sent_mail_files (
 );
 CREATE INDEX IF NOT EXISTS sent_mail_files_by_file ON sent_mail_files (tenant_id, sha256);
 )sql"},
-    {90, R"sql(
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- Features are added at the end, never twice, and a kind keeps at most 60.
-UPDATE location_kinds
-  SET features = json_insert(features, '$[#]', json('{"key":"einsendeschluss_werktage","label":"Einsendeschluss (Werktage vorher)","kind":"number"}')), change_seq = (SELECT seq FROM step)
-  WHERE (SELECT server FROM step) AND key IN ('zeitung')
-    AND CASE WHEN json_valid(features)
-             THEN json_type(features) = 'array' AND json_array_length(features) < 60
-                  AND NOT EXISTS (SELECT 1 FROM json_each(location_kinds.features) f
-                                  WHERE json_extract(location_kinds.features, f.fullkey || '.key') = 'einsendeschluss_werktage'
-                                     OR lower(json_extract(location_kinds.features, f.fullkey || '.label'))
-                                          = lower('Einsendeschluss (Werktage vorher)'))
-             ELSE 0 END;
-UPDATE location_kinds
-  SET features = json_insert(features, '$[#]', json('{"key":"einsendeschluss_uhrzeit","label":"Einsendeschluss (Uhrzeit)","kind":"text"}')), change_seq = (SELECT seq FROM step)
-  WHERE (SELECT server FROM step) AND key IN ('zeitung')
-    AND CASE WHEN json_valid(features)
-             THEN json_type(features) = 'array' AND json_array_length(features) < 60
-                  AND NOT EXISTS (SELECT 1 FROM json_each(location_kinds.features) f
-                                  WHERE json_extract(location_kinds.features, f.fullkey || '.key') = 'einsendeschluss_uhrzeit'
-                                     OR lower(json_extract(location_kinds.features, f.fullkey || '.label'))
-                                          = lower('Einsendeschluss (Uhrzeit)'))
-             ELSE 0 END;
-UPDATE location_kinds
-  SET features = json_insert(features, '$[#]', json('{"key":"verteilungsgebiet","label":"Verteilungsgebiet","kind":"text"}')), change_seq = (SELECT seq FROM step)
-  WHERE (SELECT server FROM step) AND key IN ('zeitung')
-    AND CASE WHEN json_valid(features)
-             THEN json_type(features) = 'array' AND json_array_length(features) < 60
-                  AND NOT EXISTS (SELECT 1 FROM json_each(location_kinds.features) f
-                                  WHERE json_extract(location_kinds.features, f.fullkey || '.key') = 'verteilungsgebiet'
-                                     OR lower(json_extract(location_kinds.features, f.fullkey || '.label'))
-                                          = lower('Verteilungsgebiet'))
-             ELSE 0 END;
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+    {90,
+     entry({"\n", stamped(append_features(
+                              {{{"zeitung"}, "einsendeschluss_werktage", "Einsendeschluss (Werktage vorher)", "number"},
+                               {{"zeitung"}, "einsendeschluss_uhrzeit", "Einsendeschluss (Uhrzeit)", "text"},
+                               {{"zeitung"}, "verteilungsgebiet", "Verteilungsgebiet", "text"}}),
+                          {"location_kinds"})})},
     {91, R"sql(
 CREATE TABLE IF NOT EXISTS grave_kinds (
   tenant_id TEXT NOT NULL,
@@ -903,16 +718,7 @@ CREATE TABLE IF NOT EXISTS access_notes (
     {98, R"sql(
 SELECT 1;
 )sql"},
-    {99, R"sql(
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- The lead time of a laying-out at a cemetery becomes a number of hours: a
+    {99, entry({"\n", stamped(R"sql(-- The lead time of a laying-out at a cemetery becomes a number of hours: a
 -- place's text that begins with a whole number keeps that number, any other
 -- text goes.
 UPDATE location_kinds
@@ -945,12 +751,8 @@ UPDATE locations
     AND CASE WHEN json_valid(features)
              THEN json_type(features) = 'object' AND json_type(features, '$."vorlaufzeit-fuer-eine-aufbahrung"') = 'text'
              ELSE 0 END;
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq) OR EXISTS (SELECT 1 FROM locations WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+)sql",
+                              {"location_kinds", "locations"})})},
     {100, R"sql(
 SELECT 1;
 )sql"},
@@ -958,6 +760,8 @@ SELECT 1;
 
 }  // namespace
 
-std::span<const Migration> v051_100() { return kEntries; }
+std::span<const Migration> v051_100() {
+  return kEntries;
+}
 
 }  // namespace pelora::store::schema

@@ -2,11 +2,12 @@
 // schema goes into a new numbered entry.
 
 #include "store/migrations_list.hpp"
+#include "store/schema_steps.hpp"
 
 namespace pelora::store::schema {
 namespace {
 
-constexpr Migration kEntries[] = {
+const Migration kEntries[] = {
     {101, R"sql(
 CREATE TABLE IF NOT EXISTS product_categories (
   tenant_id TEXT NOT NULL,
@@ -328,7 +329,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS customer_debtors_number ON customer_debtors (t
     {124, R"sql(
 SELECT 1;
 )sql"},
-    {125, R"sql(
+    {125, entry({R"sql(
 CREATE TABLE IF NOT EXISTS provisions (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -367,18 +368,8 @@ CREATE TABLE IF NOT EXISTS provision_files (
   PRIMARY KEY (tenant_id, id)
 );
 CREATE INDEX IF NOT EXISTS provision_files_by_provision ON provision_files (tenant_id, provision_id);
--- Every role takes a level for the new area `vorsorge` from its level for cases
--- (sehen and bearbeiten carry over, anything else is kein); the Inhaber
--- template takes the highest.
-UPDATE roles
-  SET levels = json_set(levels, '$.vorsorge',
-                        CASE WHEN key IS 'inhaber' THEN 'bearbeiten'
-                             WHEN json_extract(levels, '$.faelle') IN ('sehen', 'bearbeiten')
-                               THEN json_extract(levels, '$.faelle')
-                             ELSE 'kein' END)
-  WHERE CASE WHEN json_valid(levels) THEN json_type(levels) = 'object' AND json_type(levels, '$.vorsorge') IS NULL
-             ELSE 0 END;
-)sql"},
+)sql",
+                 role_area_level("vorsorge", "bearbeiten")})},
     {126, R"sql(
 CREATE TABLE IF NOT EXISTS staff_notifications (
   tenant_id TEXT NOT NULL,
@@ -566,32 +557,11 @@ CREATE TABLE IF NOT EXISTS family_whatsapp_consents (
     {139, R"sql(
 SELECT 1;
 )sql"},
-    {140, R"sql(
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- Features are added at the end, never twice, and a kind keeps at most 60.
-UPDATE location_kinds
-  SET features = json_insert(features, '$[#]', json('{"key":"anfrage-per-e-mail-noetig","label":"Anfrage per E-Mail nötig","kind":"yes_no"}')), change_seq = (SELECT seq FROM step)
-  WHERE (SELECT server FROM step) AND key IN ('krankenhaus', 'pflegeheim')
-    AND CASE WHEN json_valid(features)
-             THEN json_type(features) = 'array' AND json_array_length(features) < 60
-                  AND NOT EXISTS (SELECT 1 FROM json_each(location_kinds.features) f
-                                  WHERE json_extract(location_kinds.features, f.fullkey || '.key') = 'anfrage-per-e-mail-noetig'
-                                     OR lower(json_extract(location_kinds.features, f.fullkey || '.label'))
-                                          = lower('Anfrage per E-Mail nötig'))
-             ELSE 0 END;
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+    {140, entry({"\n", stamped(append_features({{{"krankenhaus", "pflegeheim"},
+                                                 "anfrage-per-e-mail-noetig",
+                                                 "Anfrage per E-Mail nötig",
+                                                 "yes_no"}}),
+                               {"location_kinds"})})},
     {141, R"sql(
 SELECT 1;
 )sql"},
@@ -636,37 +606,10 @@ CREATE TABLE IF NOT EXISTS mail_zusagen_auto (
   tenant_id TEXT PRIMARY KEY
 );
 )sql"},
-    {144, R"sql(
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- Features are added at the end, never twice, and a kind keeps at most 60.
-UPDATE location_kinds
-  SET features = json_insert(features, '$[#]', json('{"key":"amtsarzt-noetig","label":"Amtsarzt nötig","kind":"yes_no"}')), change_seq = (SELECT seq FROM step)
-  WHERE (SELECT server FROM step) AND key IN ('krematorium')
-    AND CASE WHEN json_valid(features)
-             THEN json_type(features) = 'array' AND json_array_length(features) < 60
-                  AND NOT EXISTS (SELECT 1 FROM json_each(location_kinds.features) f
-                                  WHERE json_extract(location_kinds.features, f.fullkey || '.key') = 'amtsarzt-noetig'
-                                     OR lower(json_extract(location_kinds.features, f.fullkey || '.label'))
-                                          = lower('Amtsarzt nötig'))
-             ELSE 0 END;
-UPDATE location_kinds
-  SET features = json_insert(features, '$[#]', json('{"key":"aushang","label":"Aushang","kind":"choice","options":["wir","Stadt","kein"]}')), change_seq = (SELECT seq FROM step)
-  WHERE (SELECT server FROM step) AND key IN ('friedhof')
-    AND CASE WHEN json_valid(features)
-             THEN json_type(features) = 'array' AND json_array_length(features) < 60
-                  AND NOT EXISTS (SELECT 1 FROM json_each(location_kinds.features) f
-                                  WHERE json_extract(location_kinds.features, f.fullkey || '.key') = 'aushang'
-                                     OR lower(json_extract(location_kinds.features, f.fullkey || '.label'))
-                                          = lower('Aushang'))
-             ELSE 0 END;
--- Urn graves are for cremations, in the catalogue and at the places.
+    {144, entry({"\n", stamped(append_features(
+                                   {{{"krematorium"}, "amtsarzt-noetig", "Amtsarzt nötig", "yes_no"},
+                                    {{"friedhof"}, "aushang", "Aushang", "choice", R"(["wir","Stadt","kein"])"}}) +
+                                   R"sql(-- Urn graves are for cremations, in the catalogue and at the places.
 UPDATE grave_kinds SET funeral_kind = 'feuer', change_seq = (SELECT seq FROM step)
   WHERE (SELECT server FROM step) AND funeral_kind IS NULL
     AND (instr(key, 'urne') > 0 OR instr(lower(name), 'urne') > 0);
@@ -690,12 +633,8 @@ UPDATE locations
                                 AND g.funeral_kind = 'feuer'
                                 AND json_extract(locations.grave_kinds, e.fullkey || '.funeral_kind') IS NOT 'feuer')
              ELSE 0 END;
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq) OR EXISTS (SELECT 1 FROM grave_kinds WHERE change_seq = step.seq) OR EXISTS (SELECT 1 FROM locations WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+)sql",
+                               {"location_kinds", "grave_kinds", "locations"})})},
     {145, R"sql(
 SELECT 1;
 )sql"},
@@ -734,7 +673,7 @@ INSERT INTO sync_ops_new (tenant_id, op_id, device_id, device_seq, result_json, 
 DROP TABLE sync_ops;
 ALTER TABLE sync_ops_new RENAME TO sync_ops;
 )sql"},
-    {149, R"sql(
+    {149, entry({R"sql(
 CREATE TABLE IF NOT EXISTS online_planner (
   tenant_id TEXT PRIMARY KEY,
   enabled INTEGER NOT NULL DEFAULT 0,
@@ -768,19 +707,9 @@ CREATE TABLE IF NOT EXISTS enquiries (
 );
 CREATE INDEX IF NOT EXISTS enquiries_by_time ON enquiries (tenant_id, created_at);
 CREATE INDEX IF NOT EXISTS enquiries_by_case ON enquiries (tenant_id, case_id);
--- Every role takes a level for the new area `online_planner` from its level for cases
--- (sehen and bearbeiten carry over, anything else is kein); the Inhaber
--- template takes the highest.
-UPDATE roles
-  SET levels = json_set(levels, '$.online_planner',
-                        CASE WHEN key IS 'inhaber' THEN 'einrichten'
-                             WHEN json_extract(levels, '$.faelle') IN ('sehen', 'bearbeiten')
-                               THEN json_extract(levels, '$.faelle')
-                             ELSE 'kein' END)
-  WHERE CASE WHEN json_valid(levels) THEN json_type(levels) = 'object' AND json_type(levels, '$.online_planner') IS NULL
-             ELSE 0 END;
-)sql"},
-    {150, R"sql(
+)sql",
+                 role_area_level("online_planner", "einrichten")})},
+    {150, entry({R"sql(
 CREATE TABLE IF NOT EXISTS parish_offices (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -821,31 +750,22 @@ CREATE TABLE IF NOT EXISTS parish_office_clergy (
   in_distribution INTEGER NOT NULL DEFAULT 1,
   PRIMARY KEY (tenant_id, office_id, clergy_id)
 );
--- What the server stamps on the rows this entry changes: the next change
--- value, one for the whole entry.
-DROP TABLE IF EXISTS temp.step;
-CREATE TEMP TABLE step AS SELECT
-  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,
-  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,
-  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,
-  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;
--- The built-in church kind is a place of ceremony only: "Kirche/Pfarramt"
+)sql",
+                 stamped(R"sql(-- The built-in church kind is a place of ceremony only: "Kirche/Pfarramt"
 -- becomes "Kirche" where the tenant kept the name and no other kind has it.
 UPDATE location_kinds SET name = 'Kirche', change_seq = (SELECT seq FROM step)
   WHERE (SELECT server FROM step) AND key = 'kirche' AND name = 'Kirche/Pfarramt'
     AND NOT EXISTS (SELECT 1 FROM location_kinds o
                     WHERE o.tenant_id = location_kinds.tenant_id AND o.id <> location_kinds.id
                       AND o.name = 'Kirche' COLLATE NOCASE);
--- The change counter moves on once when the entry stamped a row.
-INSERT INTO meta (key, value)
-  SELECT 'change_seq', CAST(seq AS TEXT) FROM step WHERE server AND (EXISTS (SELECT 1 FROM location_kinds WHERE change_seq = step.seq))
-  ON CONFLICT (key) DO UPDATE SET value = excluded.value;
-DROP TABLE step;
-)sql"},
+)sql",
+                         {"location_kinds"})})},
 };
 
 }  // namespace
 
-std::span<const Migration> v101_150() { return kEntries; }
+std::span<const Migration> v101_150() {
+  return kEntries;
+}
 
 }  // namespace pelora::store::schema

@@ -341,6 +341,8 @@ CREATE TABLE IF NOT EXISTS id_card_ai_on (
 
 }  // namespace
 
-std::span<const Migration> v151_180() { return kEntries; }
+std::span<const Migration> v151_180() {
+  return kEntries;
+}
 
 }  // namespace pelora::store::schema

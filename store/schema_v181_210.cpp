@@ -2,12 +2,13 @@
 // schema goes into a new numbered entry.
 
 #include "store/migrations_list.hpp"
+#include "store/schema_steps.hpp"
 
 namespace pelora::store::schema {
 namespace {
 
-constexpr Migration kEntries[] = {
-    {181, R"sql(
+const Migration kEntries[] = {
+    {181, entry({R"sql(
 CREATE TABLE IF NOT EXISTS memorial_settings (
   tenant_id TEXT PRIMARY KEY,
   enabled INTEGER NOT NULL DEFAULT 0,
@@ -72,26 +73,8 @@ CREATE TABLE IF NOT EXISTS memorial_links (
   PRIMARY KEY (tenant_id, id),
   UNIQUE (tenant_id, token_sha256)
 );
--- Every role takes a level for the new area `memorial` from its level for cases
--- (sehen and bearbeiten carry over, anything else is kein); the Inhaber
--- template takes the highest.
-UPDATE roles
-  SET levels = json_set(levels, '$.memorial',
-                        CASE WHEN key IS 'inhaber' THEN 'einrichten'
-                             WHEN json_extract(levels, '$.faelle') IN ('sehen', 'bearbeiten')
-                               THEN json_extract(levels, '$.faelle')
-                             ELSE 'kein' END)
-  WHERE CASE WHEN json_valid(levels) THEN json_type(levels) = 'object' AND json_type(levels, '$.memorial') IS NULL
-             ELSE 0 END;
--- The reach of cases goes with it.
-UPDATE roles
-  SET reach = json_set(reach, '$.memorial', json_extract(reach, '$.faelle'))
-  WHERE key IS NOT 'inhaber'
-    AND CASE WHEN json_valid(reach)
-             THEN json_type(reach) = 'object' AND json_type(reach, '$.faelle') = 'text'
-                  AND json_type(reach, '$.memorial') IS NULL
-             ELSE 0 END;
-)sql"},
+)sql",
+                 role_area_level("memorial", "einrichten"), role_area_reach("memorial")})},
     {182, R"sql(
 CREATE TABLE IF NOT EXISTS family_links (
   tenant_id TEXT NOT NULL,
@@ -706,6 +689,8 @@ CREATE INDEX IF NOT EXISTS request_sends_later_due ON request_sends_later (tenan
 
 }  // namespace
 
-std::span<const Migration> v181_210() { return kEntries; }
+std::span<const Migration> v181_210() {
+  return kEntries;
+}
 
 }  // namespace pelora::store::schema

@@ -1,0 +1,51 @@
+#pragma once
+
+// Pieces of migration SQL that many entries share: the change stamp a server
+// puts on the rows an entry changes, the built-in kinds of places and their
+// features, and the level a role takes for a new area. Each builds the text
+// the entry runs; an applied entry's text never changes, so neither may the
+// text these give for the same arguments.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelora::store::schema {
+
+// The SQL of one entry, joined from its parts and kept for the life of the
+// program (the entry lists hold views).
+std::string_view entry(std::initializer_list<std::string_view> parts);
+
+// `body` between the temporary table `step` (server, seq, ms, at) and the
+// statement that moves the change counter on once when a row of one of
+// `stamped_tables` carries the new change value.
+std::string stamped(std::string_view body, std::initializer_list<std::string_view> stamped_tables);
+
+// Inserts, for every tenant that keeps kinds of places, the built-in kinds it
+// has neither by key nor by name, and frees the built-in keys of a map
+// category. Runs inside `stamped`.
+struct BuiltInKind {
+  std::string_view key;
+  std::string_view name;
+};
+std::string seed_place_kinds(std::initializer_list<BuiltInKind> kinds);
+
+// Appends a feature to the kinds with the given keys where it is missing by
+// key and by label and the kind has fewer than 60. Runs inside `stamped`.
+struct AddedFeature {
+  std::vector<std::string_view> kinds;  // keys of the kinds of places
+  std::string_view key;
+  std::string_view label;
+  std::string_view kind;     // yes_no, number, text, choice
+  std::string_view options;  // JSON array of the choices, empty for none
+};
+std::string append_features(std::initializer_list<AddedFeature> features);
+
+// Every role takes a level for the new `area` from its level for cases; the
+// Inhaber template takes `owner_level`.
+std::string role_area_level(std::string_view area, std::string_view owner_level);
+// A role's reach for the new `area` follows its reach of cases.
+std::string role_area_reach(std::string_view area);
+
+}  // namespace pelora::store::schema
