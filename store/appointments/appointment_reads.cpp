@@ -1,9 +1,10 @@
 #include "store/appointments/appointment_reads.hpp"
 
+#include <limits>
 #include <set>
 
 #include "store/access/access_checks.hpp"
-#include "support/json/value.hpp"
+#include "store/appointments/outside_busy.hpp"
 
 namespace pelora::store {
 namespace {
@@ -47,8 +48,8 @@ Result<std::optional<Appointment>> read_appointment(Connection& c, std::string_v
 }
 
 Status without_trashed_cases(Connection& c, std::string_view tenant, std::vector<Appointment>& list) {
-  auto trashed = query_rows(c, "SELECT id FROM cases WHERE tenant_id = ?1 AND trashed_at IS NOT NULL", {tenant},
-                            col_text);
+  auto trashed =
+      query_rows(c, "SELECT id FROM cases WHERE tenant_id = ?1 AND trashed_at IS NOT NULL", {tenant}, col_text);
   if (!trashed) return std::unexpected(std::move(trashed.error()));
   if (trashed->empty()) return {};
   const std::set<std::string, std::less<>> ids(trashed->begin(), trashed->end());
@@ -79,8 +80,7 @@ Result<Appointment> appointment_for_actor(Store& store, std::string_view tenant,
 Result<std::vector<Appointment>> case_appointments(Store& store, std::string_view tenant, std::string_view case_id) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   if (auto a = check_case_access(store, tenant, case_id); !a) return std::unexpected(std::move(a.error()));
-  return query_rows(store.connection(),
-                    select_appointments(" AND case_id = ?2 AND removed_at IS NULL ORDER BY at, id"),
+  return query_rows(store.connection(), select_appointments(" AND case_id = ?2 AND removed_at IS NULL ORDER BY at, id"),
                     {tenant, case_id}, map_appointment);
 }
 
@@ -108,17 +108,16 @@ Result<std::vector<Appointment>> appointments_of_cases(Store& store, std::string
     params.emplace_back(case_ids[i]);
   }
   return query_rows(store.connection(),
-                    select_appointments(" AND removed_at IS NULL AND case_id IN (" + in + ") ORDER BY at, id"),
-                    params, map_appointment);
+                    select_appointments(" AND removed_at IS NULL AND case_id IN (" + in + ") ORDER BY at, id"), params,
+                    map_appointment);
 }
 
 Result<std::vector<Appointment>> seated_appointments_from(Store& store, std::string_view tenant,
                                                           std::string_view from) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto list =
-      query_rows(store.connection(),
-                 select_appointments(" AND removed_at IS NULL AND at >= ?2 AND seats != '[]' ORDER BY at, id"),
-                 {tenant, from}, map_appointment);
+  auto list = query_rows(store.connection(),
+                         select_appointments(" AND removed_at IS NULL AND at >= ?2 AND seats != '[]' ORDER BY at, id"),
+                         {tenant, from}, map_appointment);
   if (!list) return list;
   if (auto t = without_trashed_cases(store.connection(), tenant, *list); !t) return std::unexpected(t.error());
   return list;
@@ -131,8 +130,8 @@ Result<std::vector<AppointmentType>> appointment_types(Store& store, std::string
                     " WHERE tenant_id = ?1 ORDER BY name COLLATE NOCASE, key",
                     {tenant}, [](const Row& r) {
                       Columns k(r);
-                      AppointmentType t{k.text(0), k.text(1), k.integer(2), k.integer(3),
-                                        k.integer(4), k.text(5), k.flag(6),   k.flag(7)};
+                      AppointmentType t{k.text(0),    k.text(1), k.integer(2), k.integer(3),
+                                        k.integer(4), k.text(5), k.flag(6),    k.flag(7)};
                       return k.done(std::move(t));
                     });
 }
@@ -144,46 +143,19 @@ Result<std::vector<FlowAppointmentType>> flow_appointment_types(Store& store, st
                     " WHERE tenant_id = ?1 ORDER BY field",
                     {tenant}, [](const Row& r) {
                       Columns k(r);
-                      FlowAppointmentType t{k.text(0),           k.optional_text(1),    k.optional_text(2),
-                                            k.optional_integer(3), k.optional_integer(4), k.optional_integer(5)};
+                      FlowAppointmentType t{k.text(0),
+                                            k.optional_text(1),
+                                            k.optional_text(2),
+                                            k.optional_integer(3),
+                                            k.optional_integer(4),
+                                            k.optional_integer(5)};
                       return k.done(std::move(t));
                     });
 }
 
 Result<std::vector<BusyBlocks>> outside_busy_blocks(Store& store, std::string_view tenant) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto rows = query_rows(store.connection(),
-                         "SELECT staff_id, blocks, change_seq FROM outside_busy WHERE tenant_id = ?1"
-                         " AND change_seq > ?2 ORDER BY change_seq",
-                         {tenant, -1}, [](const Row& r) {
-                           Columns k(r);
-                           BusyBlocks b{k.text(0), {}, 0};
-                           std::string blocks = k.text(1);
-                           b.change_seq = k.integer(2);
-                           // Blocks are pairs of integers; anything else reads as no blocks.
-                           if (auto v = json::parse(blocks); v && v->is_array()) {
-                             for (const json::Value& pair : v->as_array()) {
-                               if (!pair.is_array() || pair.as_array().size() != 2) {
-                                 b.blocks.clear();
-                                 break;
-                               }
-                               auto num = [](const json::Value& x) -> std::optional<std::int64_t> {
-                                 if (x.kind() == json::Value::Kind::signed_int) return x.as_signed();
-                                 if (x.kind() == json::Value::Kind::unsigned_int && x.as_unsigned() <= INT64_MAX)
-                                   return static_cast<std::int64_t>(x.as_unsigned());
-                                 return std::nullopt;
-                               };
-                               auto from = num(pair.as_array()[0]);
-                               auto to = num(pair.as_array()[1]);
-                               if (!from || !to) {
-                                 b.blocks.clear();
-                                 break;
-                               }
-                               b.blocks.emplace_back(*from, *to);
-                             }
-                           }
-                           return k.done(std::move(b));
-                         });
+  auto rows = outside_busy_changes(store.connection(), tenant, std::numeric_limits<std::int64_t>::min());
   if (!rows) return rows;
   std::erase_if(*rows, [](const BusyBlocks& b) { return b.blocks.empty(); });
   return rows;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/codec/busy_blocks.hpp"
 #include "store/store.hpp"
 
 namespace pelora::store {
@@ -56,8 +57,7 @@ Result<std::vector<Appointment>> appointments_between(Store& store, std::string_
                                                       std::string_view end);
 Result<std::vector<Appointment>> appointments_of_cases(Store& store, std::string_view tenant,
                                                        const std::vector<std::string>& case_ids);
-Result<std::vector<Appointment>> seated_appointments_from(Store& store, std::string_view tenant,
-                                                          std::string_view from);
+Result<std::vector<Appointment>> seated_appointments_from(Store& store, std::string_view tenant, std::string_view from);
 
 struct AppointmentType {
   std::string key, name;
@@ -78,12 +78,7 @@ struct FlowAppointmentType {
 };
 Result<std::vector<FlowAppointmentType>> flow_appointment_types(Store& store, std::string_view tenant);
 
-struct BusyBlocks {
-  std::string staff_id;
-  std::vector<std::pair<std::int64_t, std::int64_t>> blocks;
-  std::int64_t change_seq = 0;
-  bool operator==(const BusyBlocks&) const = default;
-};
+using BusyBlocks = OutsideBusy;
 // Every person's busy times from outside calendars; people without any are left out.
 Result<std::vector<BusyBlocks>> outside_busy_blocks(Store& store, std::string_view tenant);
 

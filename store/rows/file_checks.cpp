@@ -16,6 +16,11 @@ Result<std::uint64_t> attachment_file_size(Connection& c, std::string_view tenan
   return **size;
 }
 
+Result<bool> attachment_file_exists(Connection& c, std::string_view tenant_id, std::string_view sha256) {
+  return query_row(c, "SELECT EXISTS(SELECT 1 FROM attachment_files WHERE tenant_id = ?1 AND sha256 = ?2)",
+                   {tenant_id, sha256}, col_flag);
+}
+
 namespace {
 
 // Unicode general category Cf, as closed ranges of code points.

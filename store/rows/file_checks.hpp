@@ -17,6 +17,8 @@ namespace pelora::store {
 // database measures it, the bytes are never loaded. `AttachmentFileMissing`
 // (carrying the hash) when no such file is stored.
 Result<std::uint64_t> attachment_file_size(Connection& c, std::string_view tenant_id, std::string_view sha256);
+// Whether a file with that hash is stored.
+Result<bool> attachment_file_exists(Connection& c, std::string_view tenant_id, std::string_view sha256);
 
 // The largest signature image a document signature takes.
 inline constexpr std::uint64_t kMaxSignatureImageBytes = 524288;
