@@ -53,6 +53,35 @@ std::optional<RoomLayout> room_layout_of(const std::optional<std::string>& colum
   return std::move(*layout);
 }
 
+std::optional<RoomLayout> fit_room_layout(std::uint32_t places, std::optional<RoomLayout> layout) {
+  if (!layout) return layout;
+  std::vector<bool> held(static_cast<std::size_t>(places) + 1, false);
+  for (auto& cell : layout->cells) {
+    if (cell && *cell > places) cell.reset();
+    if (cell) held[*cell] = true;
+  }
+  std::uint32_t next = 1;
+  const auto next_missing = [&]() -> std::optional<std::uint32_t> {
+    while (next <= places && held[next]) ++next;
+    if (next > places) return std::nullopt;
+    return next++;
+  };
+  for (auto& cell : layout->cells) {
+    if (cell) continue;
+    cell = next_missing();
+    if (!cell) break;
+  }
+  const std::uint32_t width = layout->columns == 0 ? 1 : layout->columns;
+  for (auto missing = next_missing(); missing;) {
+    for (std::uint32_t i = 0; i < width; ++i) {
+      layout->cells.push_back(missing);
+      if (missing) missing = next_missing();
+    }
+    ++layout->rows;
+  }
+  return layout;
+}
+
 std::string write_other_recipient(const std::optional<OtherRecipient>& recipient) {
   return recipient ? json::to_text(*recipient) : std::string();
 }

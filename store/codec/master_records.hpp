@@ -50,6 +50,11 @@ const json::Record& json_record(json::Type<Approval>);
 std::optional<std::string> write_room_layout(const std::optional<RoomLayout>& layout);
 std::expected<RoomLayout, json::Error> read_room_layout(std::string_view text);
 std::optional<RoomLayout> room_layout_of(const std::optional<std::string>& column);
+// The layout fitted to a room of `places` places before it is drawn: cells
+// naming a place beyond the room's count are emptied, the places that no cell
+// holds fill the empty cells in ascending order row by row, and what is left
+// goes into new rows at the end (`columns` cells each, one when `columns` is 0).
+std::optional<RoomLayout> fit_room_layout(std::uint32_t places, std::optional<RoomLayout> layout);
 
 // case_payers.other_recipient: none is the empty text.
 std::string write_other_recipient(const std::optional<OtherRecipient>& recipient);

@@ -82,4 +82,21 @@ Result<std::vector<ContactEntry>> place_emails(Connection& c, std::string_view t
   return location_emails(**column);
 }
 
+Result<TaskTypeAction> task_type_action_by_key(Connection& c, std::string_view tenant_id, std::string_view key) {
+  struct KindAndAction {
+    std::string kind;
+    std::optional<std::string> action;
+  };
+  auto row =
+      query_optional_row(c, "SELECT kind, action_json FROM task_types WHERE tenant_id = ?1 AND key = ?2 AND active = 1",
+                         {tenant_id, key}, [](const Row& r) {
+                           Columns k(r);
+                           KindAndAction out{k.text(0), k.optional_text(1)};
+                           return k.done(std::move(out));
+                         });
+  if (!row) return std::unexpected(std::move(row.error()));
+  if (!*row || (*row)->kind == "manual") return TaskTypeAction{};
+  return task_type_action_of((*row)->action);
+}
+
 }  // namespace pelora::store

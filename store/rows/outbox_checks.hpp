@@ -10,6 +10,7 @@
 
 #include "domain/cases/field_value.hpp"
 #include "store/codec/columns/place_columns.hpp"
+#include "store/codec/task_type_action.hpp"
 #include "store/statement.hpp"
 #include "support/time/date_time.hpp"
 
@@ -53,5 +54,10 @@ std::string call_task_title(std::string_view label, const std::optional<std::str
 Result<std::vector<ContactEntry>> location_emails(const std::optional<std::string>& column);
 // The same for one place read from the store; an unknown place has none.
 Result<std::vector<ContactEntry>> place_emails(Connection& c, std::string_view tenant_id, std::string_view place_id);
+
+// The automatic action and call of the active task type with that key. A
+// manual task type, or none with that key, has neither (its stored action is
+// not read); a stored action that does not read is the `Encoding` error.
+Result<TaskTypeAction> task_type_action_by_key(Connection& c, std::string_view tenant_id, std::string_view key);
 
 }  // namespace pelora::store

@@ -21,6 +21,28 @@ TEST(RoomLayoutJson, NoLayoutAndUnreadableLayoutAreNone) {
   EXPECT_EQ(room_layout_of(std::string(R"({"columns":0,"rows":0,"cells":[]})")), (RoomLayout{0, 0, {}}));
 }
 
+TEST(RoomLayoutFit, FollowsTheRoomsNumberOfPlaces) {
+  using Cells = std::vector<std::optional<std::uint32_t>>;
+  constexpr std::nullopt_t e = std::nullopt;
+  struct Row {
+    const char* what;
+    std::uint32_t places;
+    RoomLayout given;
+    RoomLayout fitted;
+  };
+  const Row rows[] = {
+      {"already fitting", 3, {3, 1, Cells{1, 2, 3}}, {3, 1, Cells{1, 2, 3}}},
+      {"places beyond the room are emptied", 2, {2, 2, Cells{4, 1, e, 3}}, {2, 2, Cells{2, 1, e, e}}},
+      {"missing places fill empty cells row by row", 4, {2, 2, Cells{e, 3, e, e}}, {2, 2, Cells{1, 3, 2, 4}}},
+      {"the rest goes into padded new rows", 5, {2, 1, Cells{2, e}}, {2, 3, Cells{2, 1, 3, 4, 5, e}}},
+      {"zero columns give rows of one cell", 2, {0, 0, Cells{}}, {0, 2, Cells{1, 2}}},
+      {"cells beyond rows times columns stand", 3, {2, 1, Cells{e, e, e}}, {2, 1, Cells{1, 2, 3}}},
+      {"no places empties every cell", 0, {1, 2, Cells{1, 2}}, {1, 2, Cells{e, e}}},
+  };
+  for (const Row& row : rows) EXPECT_EQ(fit_room_layout(row.places, row.given), row.fitted) << row.what;
+  EXPECT_EQ(fit_room_layout(3, std::nullopt), std::nullopt);
+}
+
 TEST(OtherRecipientJson, ReaderWriterAndListing) {
   test::run_text_cases("other_recipient_read.txt", read_other_recipient,
                        [](const OtherRecipient& r) { return write_other_recipient(r); });

@@ -127,6 +127,26 @@ TEST(LocationEmails, ReadsTheListOrReportsIt) {
   EXPECT_TRUE(place_emails(*c, "t1", "p3").error().is(ErrorCode::Encoding));
 }
 
+TEST(TaskTypeActionByKey, ManualAndUnknownTypesHaveNone) {
+  auto c = testing::memory_connection();
+  ASSERT_TRUE(
+      execute_script(*c,
+                     "CREATE TABLE task_types (tenant_id TEXT, key TEXT, kind TEXT, action_json TEXT, active INTEGER);"
+                     "INSERT INTO task_types VALUES"
+                     " ('t1', 'auto', 'auto', "
+                     "'{\"channel\":\"email\",\"to\":\"pool\",\"template\":{\"subject\":\"S\",\"body\":\"B\"}}', 1),"
+                     " ('t1', 'call', 'auto', '{\"call\":\"contact\"}', 1),"
+                     " ('t1', 'manual', 'manual', '{\"call\":\"contact\"}', 1),"
+                     " ('t1', 'retired', 'auto', '{\"call\":\"contact\"}', 0),"
+                     " ('t1', 'broken', 'auto', '{\"call\":\"phone\"}', 1);"));
+  EXPECT_EQ(task_type_action_by_key(*c, "t1", "auto").value(),
+            (TaskTypeAction{TaskAction{SendTo::pool, "S", "B", false}, false}));
+  EXPECT_EQ(task_type_action_by_key(*c, "t1", "call").value(), (TaskTypeAction{std::nullopt, true}));
+  for (const char* none : {"manual", "retired", "unknown"})
+    EXPECT_EQ(task_type_action_by_key(*c, "t1", none).value(), TaskTypeAction{}) << none;
+  EXPECT_TRUE(task_type_action_by_key(*c, "t1", "broken").error().is(ErrorCode::Encoding));
+}
+
 TEST(AttachmentFileExists, AnswersPerTenant) {
   auto c = testing::memory_connection();
   ASSERT_TRUE(execute_script(*c,
