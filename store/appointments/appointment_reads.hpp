@@ -57,7 +57,8 @@ Result<std::vector<Appointment>> appointments_between(Store& store, std::string_
                                                       std::string_view end);
 Result<std::vector<Appointment>> appointments_of_cases(Store& store, std::string_view tenant,
                                                        const std::vector<std::string>& case_ids);
-Result<std::vector<Appointment>> seated_appointments_from(Store& store, std::string_view tenant, std::string_view from);
+Result<std::vector<Appointment>> seated_appointments_from(Store& store, std::string_view tenant,
+                                                          std::string_view from);
 
 struct AppointmentType {
   std::string key, name;
