@@ -1,24 +1,23 @@
 #include "store/rows/value_lookups.hpp"
 
-#include "store/cases/field_json.hpp"
+#include "store/codec/field_value_json.hpp"
 #include "store/masterdata/companies.hpp"
 
 namespace pelora::store {
 
 Result<bool> field_value_in_use(Connection& c, std::string_view tenant_id, std::string_view key,
                                 std::string_view record_id) {
-  auto probe = encode_field_value(domain::FieldValue::ref(std::string(record_id)));
-  if (!probe) return std::unexpected(std::move(probe.error()));
-  return referenced_by_case_field(c, tenant_id, key, *probe);
+  return companies::referenced_by_case_field(c, tenant_id, key,
+                                             write_field_value(domain::FieldValue::ref(std::string(record_id))));
 }
 
 Result<std::optional<places::OtherCase>> case_with_field_value(Connection& c, std::string_view tenant_id,
                                                                std::string_view key, const domain::FieldValue& value,
                                                                std::string_view except_case_id,
                                                                std::string_view left_key) {
-  auto probe = encode_field_value(value);
-  if (!probe) return std::unexpected(std::move(probe.error()));
-  return places::case_holding(c, tenant_id, except_case_id, key, *probe, left_key);
+  // No stored value has a date-time without a text form, so such a probe finds nothing.
+  if (!writable(value)) return std::nullopt;
+  return places::case_holding(c, tenant_id, except_case_id, key, write_field_value(value), left_key);
 }
 
 std::optional<time::OffsetDateTime> date_time_field(const domain::FieldValues& values, std::string_view key) {
