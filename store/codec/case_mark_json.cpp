@@ -104,20 +104,21 @@ const json::Record& json_record(json::Type<CoolingSheet>) {
 
 const json::Record& json_record(json::Type<CoolingView>) {
   // Every key is written, absent values as null. Read, only the status is
-  // required; the array form holds every value up to the last one given.
+  // required. The array form needs the name's position and the status; the
+  // values before the status and every value after it may be left out.
   static constexpr json::Field fields[] = {
       json::field<&CoolingView::full_name>("full_name"),
-      json::field<&CoolingView::branch_id>("branch_id"),
-      json::field<&CoolingView::place>("place"),
-      json::field<&CoolingView::stored_at>("stored_at"),
-      json::field<&CoolingView::destination>("destination"),
+      json::field<&CoolingView::branch_id>("branch_id").defaulted(),
+      json::field<&CoolingView::place>("place").defaulted(),
+      json::field<&CoolingView::stored_at>("stored_at").defaulted(),
+      json::field<&CoolingView::destination>("destination").defaulted(),
       json::field<&CoolingView::status>("status"),
-      json::field<&CoolingView::lock>("lock"),
+      json::field<&CoolingView::lock>("lock").defaulted(),
       json::field<&CoolingView::urgent>("urgent").defaulted(),
-      json::field<&CoolingView::urgent_at>("urgent_at"),
+      json::field<&CoolingView::urgent_at>("urgent_at").defaulted(),
       json::field<&CoolingView::carrier>("carrier").defaulted(),
-      json::field<&CoolingView::branch_short>("branch_short"),
-      json::field<&CoolingView::sheet>("sheet"),
+      json::field<&CoolingView::branch_short>("branch_short").defaulted(),
+      json::field<&CoolingView::sheet>("sheet").defaulted(),
   };
   static constexpr json::Record record{"CoolingView", fields};
   return record;
