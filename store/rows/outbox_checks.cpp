@@ -2,6 +2,7 @@
 
 #include "domain/patch/place_work.hpp"
 #include "store/codec/column_errors.hpp"
+#include "store/mail/recipients.hpp"
 #include "support/json/json.hpp"
 #include "support/time/iso_text.hpp"
 
@@ -74,29 +75,11 @@ Result<std::vector<ContactEntry>> location_emails(const std::optional<std::strin
   return std::move(*read);
 }
 
-Result<std::vector<ContactEntry>> place_emails(Connection& c, std::string_view tenant_id, std::string_view place_id) {
-  auto column = query_optional_row(c, "SELECT emails FROM locations WHERE tenant_id = ?1 AND id = ?2",
-                                   {tenant_id, place_id}, col_optional_text);
-  if (!column) return std::unexpected(std::move(column.error()));
-  if (!*column) return std::vector<ContactEntry>{};
-  return location_emails(**column);
-}
-
-Result<TaskTypeAction> task_type_action_by_key(Connection& c, std::string_view tenant_id, std::string_view key) {
-  struct KindAndAction {
-    std::string kind;
-    std::optional<std::string> action;
-  };
-  auto row =
-      query_optional_row(c, "SELECT kind, action_json FROM task_types WHERE tenant_id = ?1 AND key = ?2 AND active = 1",
-                         {tenant_id, key}, [](const Row& r) {
-                           Columns k(r);
-                           KindAndAction out{k.text(0), k.optional_text(1)};
-                           return k.done(std::move(out));
-                         });
-  if (!row) return std::unexpected(std::move(row.error()));
-  if (!*row || (*row)->kind == "manual") return TaskTypeAction{};
-  return task_type_action_of((*row)->action);
+Result<TaskTypeAction> task_type_action_by_key(Store& store, std::string_view tenant, std::string_view key) {
+  auto type = mail::active_task_type(store, tenant, key);
+  if (!type) return std::unexpected(std::move(type.error()));
+  if (!*type || (*type)->kind == "manual") return TaskTypeAction{};
+  return task_type_action_of((*type)->action_json);
 }
 
 }  // namespace pelora::store

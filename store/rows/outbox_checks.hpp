@@ -11,7 +11,7 @@
 #include "domain/cases/field_value.hpp"
 #include "store/codec/columns/place_columns.hpp"
 #include "store/codec/task_type_action.hpp"
-#include "store/statement.hpp"
+#include "store/store.hpp"
 #include "support/time/date_time.hpp"
 
 namespace pelora::store {
@@ -49,15 +49,14 @@ std::optional<std::string> row_place(const domain::ListRow& row);
 // "<label> telefonisch informieren", with ": <detail>" when there is one.
 std::string call_task_title(std::string_view label, const std::optional<std::string>& detail);
 
-// The e-mail addresses of a place from `locations.emails`: NULL is the empty
-// list; a text that does not read is the `Encoding` error.
+// The e-mail addresses of a place from `locations.emails` (as
+// `mail::place_emails` gives them): NULL is the empty list; a text that does
+// not read is the `Encoding` error.
 Result<std::vector<ContactEntry>> location_emails(const std::optional<std::string>& column);
-// The same for one place read from the store; an unknown place has none.
-Result<std::vector<ContactEntry>> place_emails(Connection& c, std::string_view tenant_id, std::string_view place_id);
 
 // The automatic action and call of the active task type with that key. A
 // manual task type, or none with that key, has neither (its stored action is
 // not read); a stored action that does not read is the `Encoding` error.
-Result<TaskTypeAction> task_type_action_by_key(Connection& c, std::string_view tenant_id, std::string_view key);
+Result<TaskTypeAction> task_type_action_by_key(Store& store, std::string_view tenant, std::string_view key);
 
 }  // namespace pelora::store

@@ -115,36 +115,26 @@ TEST(LocationEmails, ReadsTheListOrReportsIt) {
   }
   EXPECT_EQ(location_emails(std::string(R"([{"label":"Büro"}])")).error().message(),
             "encoding: missing field `value` at line 1 column 18");
-
-  auto c = testing::memory_connection();
-  ASSERT_TRUE(execute_script(*c,
-                             "CREATE TABLE locations (tenant_id TEXT, id TEXT, emails TEXT);"
-                             "INSERT INTO locations VALUES ('t1', 'p1', '[{\"value\":\"a@x.de\"}]'),"
-                             " ('t1', 'p2', NULL), ('t1', 'p3', '{}');"));
-  EXPECT_EQ(place_emails(*c, "t1", "p1").value(), (std::vector<ContactEntry>{{"a@x.de", std::nullopt}}));
-  EXPECT_TRUE(place_emails(*c, "t1", "p2").value().empty());
-  EXPECT_TRUE(place_emails(*c, "t1", "p9").value().empty());
-  EXPECT_TRUE(place_emails(*c, "t1", "p3").error().is(ErrorCode::Encoding));
 }
 
 TEST(TaskTypeActionByKey, ManualAndUnknownTypesHaveNone) {
-  auto c = testing::memory_connection();
-  ASSERT_TRUE(
-      execute_script(*c,
-                     "CREATE TABLE task_types (tenant_id TEXT, key TEXT, kind TEXT, action_json TEXT, active INTEGER);"
-                     "INSERT INTO task_types VALUES"
-                     " ('t1', 'auto', 'auto', "
-                     "'{\"channel\":\"email\",\"to\":\"pool\",\"template\":{\"subject\":\"S\",\"body\":\"B\"}}', 1),"
-                     " ('t1', 'call', 'auto', '{\"call\":\"contact\"}', 1),"
-                     " ('t1', 'manual', 'manual', '{\"call\":\"contact\"}', 1),"
-                     " ('t1', 'retired', 'auto', '{\"call\":\"contact\"}', 0),"
-                     " ('t1', 'broken', 'auto', '{\"call\":\"phone\"}', 1);"));
-  EXPECT_EQ(task_type_action_by_key(*c, "t1", "auto").value(),
+  testing::TempStore db;
+  ASSERT_TRUE(db.open(22, true));
+  ASSERT_TRUE(execute_script(
+      db.c(),
+      "INSERT INTO task_types (tenant_id, id, key, name, kind, action_json, active, created_at) VALUES"
+      " ('t1', 'a', 'auto', 'A', 'auto',"
+      " '{\"channel\":\"email\",\"to\":\"pool\",\"template\":{\"subject\":\"S\",\"body\":\"B\"}}', 1, 'x'),"
+      " ('t1', 'b', 'call', 'B', 'auto', '{\"call\":\"contact\"}', 1, 'x'),"
+      " ('t1', 'c', 'manual', 'C', 'manual', '{\"call\":\"contact\"}', 1, 'x'),"
+      " ('t1', 'd', 'retired', 'D', 'auto', '{\"call\":\"contact\"}', 0, 'x'),"
+      " ('t1', 'e', 'broken', 'E', 'auto', '{\"call\":\"phone\"}', 1, 'x');"));
+  EXPECT_EQ(task_type_action_by_key(db.store(), "t1", "auto").value(),
             (TaskTypeAction{TaskAction{SendTo::pool, "S", "B", false}, false}));
-  EXPECT_EQ(task_type_action_by_key(*c, "t1", "call").value(), (TaskTypeAction{std::nullopt, true}));
+  EXPECT_EQ(task_type_action_by_key(db.store(), "t1", "call").value(), (TaskTypeAction{std::nullopt, true}));
   for (const char* none : {"manual", "retired", "unknown"})
-    EXPECT_EQ(task_type_action_by_key(*c, "t1", none).value(), TaskTypeAction{}) << none;
-  EXPECT_TRUE(task_type_action_by_key(*c, "t1", "broken").error().is(ErrorCode::Encoding));
+    EXPECT_EQ(task_type_action_by_key(db.store(), "t1", none).value(), TaskTypeAction{}) << none;
+  EXPECT_TRUE(task_type_action_by_key(db.store(), "t1", "broken").error().is(ErrorCode::Encoding));
 }
 
 TEST(AttachmentFileExists, AnswersPerTenant) {
