@@ -84,21 +84,21 @@ std::string format_time_range(const time::DateTime& start, const time::DateTime&
 
 std::string CremationChainError::message() const {
   switch (kind) {
-    case Kind::NoTime:
+    case Kind::WrongTime:
       return fmt::format("{}: `{}` is no time", field, text);
-    case Kind::AtMost:
+    case Kind::TooLarge:
       return fmt::format("{}: at most {}", field, number);
-    case Kind::RoundTrip:
+    case Kind::NoRoundTrip:
       return "the round trip takes at least a minute";
-    case Kind::NoWeekday:
+    case Kind::WrongWeekday:
       return fmt::format("no weekday `{}`", number);
     case Kind::TooManyDocuments:
       return fmt::format("at most {} documents", kMaxCremationDocuments);
     case Kind::DocumentWithoutName:
       return "a document without a name";
-    case Kind::DocumentTwice:
+    case Kind::DuplicateDocument:
       return fmt::format("the document `{}` twice", field);
-    case Kind::PaperWithDeadline:
+    case Kind::DeadlineOnPaper:
       return fmt::format("the document `{}` is on paper and has a deadline", field);
   }
   return {};
@@ -109,24 +109,25 @@ namespace {
 using K = CremationChainError::Kind;
 
 std::optional<CremationChainError> check_time(std::string_view field, const std::optional<std::string>& t) {
-  if (t && !clock_time(*t)) return CremationChainError{K::NoTime, std::string(field), *t};
+  if (t && !clock_time(*t)) return CremationChainError{K::WrongTime, std::string(field), *t};
   return std::nullopt;
 }
 
 std::optional<CremationChainError> check_bound(std::string_view field, const std::optional<std::uint32_t>& v,
                                                std::uint32_t bound) {
-  if (v && *v > bound) return CremationChainError{K::AtMost, std::string(field), {}, bound};
+  if (v && *v > bound) return CremationChainError{K::TooLarge, std::string(field), {}, bound};
   return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<CremationChainError> check_chain_settings(const CremationChainSettings& s) {
-  if (s.coroner_weekday && *s.coroner_weekday > 4) return CremationChainError{K::NoWeekday, {}, {}, *s.coroner_weekday};
+  if (s.coroner_weekday && *s.coroner_weekday > 4)
+    return CremationChainError{K::WrongWeekday, {}, {}, *s.coroner_weekday};
   if (auto e = check_time("coroner_time", s.coroner_time)) return e;
   if (auto e = check_bound("registry_workdays", s.registry_workdays, kMaxRegistryWorkdays)) return e;
   if (auto e = check_time("first_departure", s.first_departure)) return e;
-  if (s.round_trip_minutes && *s.round_trip_minutes == 0) return CremationChainError{K::RoundTrip};
+  if (s.round_trip_minutes && *s.round_trip_minutes == 0) return CremationChainError{K::NoRoundTrip};
   if (auto e = check_bound("round_trip_minutes", s.round_trip_minutes, kMaxRoundTripMinutes)) return e;
   return std::nullopt;
 }
@@ -140,9 +141,9 @@ std::optional<CremationChainError> check_crematorium_rules(const CrematoriumRule
     std::string lowered = text::to_lower(name);
     for (std::size_t j = 0; j < i; ++j)
       if (text::to_lower(text::trim(r.documents[j].name)) == lowered)
-        return CremationChainError{K::DocumentTwice, std::string(name)};
+        return CremationChainError{K::DuplicateDocument, std::string(name)};
     if (d.way == CremationDocumentWay::Paper && d.deadline)
-      return CremationChainError{K::PaperWithDeadline, std::string(name)};
+      return CremationChainError{K::DeadlineOnPaper, std::string(name)};
     if (d.deadline)
       if (auto e = check_bound("deadline.days", d.deadline->days, kMaxDeadlineDays)) return e;
   }

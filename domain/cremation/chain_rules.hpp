@@ -89,11 +89,20 @@ std::optional<time::DateTime> parse_local_minute(std::string_view text);
 std::string format_time_range(const time::DateTime& start, const time::DateTime& end);
 
 struct CremationChainError {
-  enum class Kind { NoTime, AtMost, RoundTrip, NoWeekday, TooManyDocuments, DocumentWithoutName, DocumentTwice, PaperWithDeadline };
+  enum class Kind {
+    WrongTime,
+    TooLarge,
+    NoRoundTrip,
+    WrongWeekday,
+    TooManyDocuments,
+    DocumentWithoutName,
+    DuplicateDocument,
+    DeadlineOnPaper
+  };
   Kind kind;
-  std::string field;  // NoTime, AtMost; the document name for DocumentTwice, PaperWithDeadline
-  std::string text;   // NoTime
-  std::uint32_t number = 0;  // AtMost bound, NoWeekday weekday
+  std::string field;  // WrongTime, TooLarge; the document name for DuplicateDocument, DeadlineOnPaper
+  std::string text;   // WrongTime
+  std::uint32_t number = 0;  // TooLarge bound, WrongWeekday weekday
   std::string message() const;
   bool operator==(const CremationChainError&) const = default;
 };

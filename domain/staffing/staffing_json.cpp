@@ -166,7 +166,7 @@ const json::Record& json_record(json::Type<TransferPricing>) {
 const json::Record& json_record(json::Type<PayerPrice>) {
   static constexpr json::Field fields[] = {
       json::field<&PayerPrice::payer_id>("payer_id"),
-      json::field<&PayerPrice::funeral_kind>("funeral_kind").defaulted().skip_if_none(),
+      json::field<&PayerPrice::funeral_kind>("funeral_kind").defaulted(),
       json::field<&PayerPrice::price_cents>("price_cents"),
   };
   static constexpr json::Record record{"PayerPrice", fields};

@@ -24,29 +24,20 @@ std::optional<std::string> cooling_place_of(const domain::FieldValues& values, s
   return *id;
 }
 
-bool cooling_place_listed(std::span<const CoolingRoom> rooms, std::string_view place) {
+bool cooling_place_listed(std::span<const places::Room> rooms, std::string_view place) {
   auto parsed = parse_numbered_key(place);
   if (!parsed) return false;
-  for (const CoolingRoom& room : rooms) {
+  for (const places::Room& room : rooms) {
     if (room.id == parsed->first && room.active && room.places >= parsed->second) return true;
   }
   return false;
 }
 
-Status check_cooling_place(const domain::FieldValues& values, std::span<const CoolingRoom> rooms) {
+Status check_cooling_place(const domain::FieldValues& values, std::span<const places::Room> rooms) {
   auto place = cooling_place_of(values, kCoolingPlaceKey);
   if (place && !cooling_place_listed(rooms, *place))
     return std::unexpected(Error::make(ErrorCode::UnknownEntity, {std::string(kCoolingPlaceKey), *place}));
   return {};
-}
-
-Result<std::vector<CoolingRoom>> cooling_rooms(Connection& c, std::string_view tenant_id) {
-  return query_rows(c, "SELECT id, places, active FROM rooms WHERE tenant_id = ?1 ORDER BY id", {tenant_id},
-                    [](const Row& r) {
-                      Columns k(r);
-                      CoolingRoom room{k.text(0), k.u32(1), k.flag(2)};
-                      return k.done(std::move(room));
-                    });
 }
 
 }  // namespace pelora::store

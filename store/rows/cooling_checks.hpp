@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "domain/cases/field_value.hpp"
+#include "store/places/rooms.hpp"
 #include "store/statement.hpp"
 
 namespace pelora::store {
@@ -27,23 +28,12 @@ std::optional<std::pair<std::string, std::uint32_t>> parse_numbered_key(std::str
 // "cooling.removed_at").
 std::optional<std::string> cooling_place_of(const domain::FieldValues& values, std::string_view key);
 
-// What the cooling check needs of a room.
-struct CoolingRoom {
-  std::string id;
-  std::uint32_t places = 0;
-  bool active = true;
-  bool operator==(const CoolingRoom&) const = default;
-};
-
 // Whether the place "room:n" exists: an active room of that id with at least n
 // places. A text that is no such place is never listed.
-bool cooling_place_listed(std::span<const CoolingRoom> rooms, std::string_view place);
+bool cooling_place_listed(std::span<const places::Room> rooms, std::string_view place);
 
 // The check of changed case data: a cooling place that the values name must
 // be listed, else `UnknownEntity` for "cooling.place" and the place.
-Status check_cooling_place(const domain::FieldValues& values, std::span<const CoolingRoom> rooms);
-
-// Id, number of places and active flag of every room of the tenant, by id.
-Result<std::vector<CoolingRoom>> cooling_rooms(Connection& c, std::string_view tenant_id);
+Status check_cooling_place(const domain::FieldValues& values, std::span<const places::Room> rooms);
 
 }  // namespace pelora::store

@@ -26,20 +26,6 @@ Result<std::vector<OwnField>> own_fields(Store& store, std::string_view tenant, 
   return own_fields_of(**text);
 }
 
-Result<std::vector<PlaceKind>> place_kinds(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
-                    "SELECT id, key, name, active, map_category, features, works FROM location_kinds"
-                    " WHERE tenant_id = ?1 ORDER BY name COLLATE NOCASE, id",
-                    {tenant}, [](const Row& r) {
-                      Columns k(r);
-                      PlaceKind kind{k.text(0), k.text(1), k.text(2), k.flag(3), k.optional_text(4), {}, {}};
-                      kind.features = own_fields_of(k.text(5));
-                      kind.works = kind_works_of(k.text(6));
-                      return k.done(std::move(kind));
-                    });
-}
-
 Result<std::vector<domain::PlaceWork>> kind_works(Store& store, std::string_view tenant, std::string_view kind_key) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   return kind_works_on(store.connection(), tenant, kind_key);

@@ -1,7 +1,7 @@
 #pragma once
 // The catalogues that belong to kinds of records rather than to one record:
-// the tenant's own fields per kind of master record, and per kind of place its
-// features and the works done there. These lists are read leniently: a list
+// the tenant's own fields per kind of master record, and the works done at a
+// kind of place (the kinds themselves are listed by `places::location_kinds`). These lists are read leniently: a list
 // that does not read whole gives no entries (never a part of them) and no
 // error, so one damaged setting never blocks the forms that use it.
 #include <optional>
@@ -18,19 +18,6 @@ namespace pelora::store {
 // The own fields of one kind of record ("vehicle", "staff", "supplier" or
 // "room"); none while the kind has no row.
 Result<std::vector<OwnField>> own_fields(Store& store, std::string_view tenant, std::string_view entity);
-
-struct PlaceKind {
-  std::string id;
-  std::string key;
-  std::string name;
-  bool active = true;
-  std::optional<std::string> map_category;
-  std::vector<OwnField> features;
-  std::vector<domain::PlaceWork> works;
-  bool operator==(const PlaceKind&) const = default;
-};
-// Every kind of place, retired ones included, by name ignoring case, then id.
-Result<std::vector<PlaceKind>> place_kinds(Store& store, std::string_view tenant);
 
 // The works catalogue of the kind with that key; no such kind gives none.
 Result<std::vector<domain::PlaceWork>> kind_works(Store& store, std::string_view tenant, std::string_view kind_key);

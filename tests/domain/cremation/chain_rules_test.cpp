@@ -61,8 +61,8 @@ TEST(ChainRules, TextsAndErrors) {
     EXPECT_FALSE(parse_local_minute(bad)) << bad;
 
   using K = CremationChainError::Kind;
-  EXPECT_EQ((CremationChainError{K::NoTime, "coroner_time", "9:00"}.message()), "coroner_time: `9:00` is no time");
-  EXPECT_EQ((CremationChainError{K::AtMost, "registry_workdays", {}, 60}.message()), "registry_workdays: at most 60");
+  EXPECT_EQ((CremationChainError{K::WrongTime, "coroner_time", "9:00"}.message()), "coroner_time: `9:00` is no time");
+  EXPECT_EQ((CremationChainError{K::TooLarge, "registry_workdays", {}, 60}.message()), "registry_workdays: at most 60");
   EXPECT_EQ((CremationChainError{K::TooManyDocuments}.message()), "at most 20 documents");
 
   struct Case {

@@ -46,7 +46,7 @@ TEST(StaffingJson, PricingRecords) {
                               R"("zones":[{"up_to_km":10,"price_cents":5000}],"per_km_cents":150})");
   EXPECT_EQ(*json::from_text<TransferPricing>(json::to_text(t)), t);
   PayerPrice p{"p1", std::nullopt, 9000};
-  EXPECT_EQ(json::to_text(p), R"({"payer_id":"p1","price_cents":9000})");
+  EXPECT_EQ(json::to_text(p), R"({"payer_id":"p1","funeral_kind":null,"price_cents":9000})");
   EXPECT_EQ(*json::from_text<PayerPrice>(R"({"payer_id":"p1","funeral_kind":"erd","price_cents":8000})"),
             (PayerPrice{"p1", "erd", 8000}));
 }

@@ -163,7 +163,14 @@ TEST(CoolingPlace, TakenFromTheCaseAndCheckedAgainstTheRooms) {
   EXPECT_EQ(cooling_place_of({{"cooling.place", FieldValue::text("R:3")}}, kCoolingPlaceKey), std::nullopt);
   EXPECT_EQ(cooling_place_of({}, kCoolingPlaceKey), std::nullopt);
 
-  const std::vector<CoolingRoom> two{{"R", 2, true}}, three{{"R", 3, true}}, idle{{"R", 3, false}};
+  const auto room = [](std::uint32_t places, bool active) {
+    places::Room r;
+    r.id = "R";
+    r.places = places;
+    r.active = active;
+    return std::vector<places::Room>{r};
+  };
+  const auto two = room(2, true), three = room(3, true), idle = room(3, false);
   EXPECT_FALSE(cooling_place_listed(two, "R:3"));
   EXPECT_TRUE(cooling_place_listed(three, "R:3"));
   EXPECT_FALSE(cooling_place_listed(idle, "R:3"));
@@ -176,17 +183,6 @@ TEST(CoolingPlace, TakenFromTheCaseAndCheckedAgainstTheRooms) {
   EXPECT_EQ(refused.error().message(), "field `cooling.place` points at `R:3`, which does not exist");
   EXPECT_TRUE(check_cooling_place(
       {{"cooling.place", FieldValue::ref("R:3")}, {"cooling.removed_at", FieldValue::none()}}, two));
-}
-
-TEST(CoolingPlace, RoomsComeFromTheStore) {
-  testing::TempStore db;
-  ASSERT_TRUE(db.open(21, true));
-  ASSERT_TRUE(execute_script(db.c(),
-                             "INSERT INTO branches (tenant_id, id, name, created_at) VALUES ('t1', 'b1', 'Mitte', 'x');"
-                             "INSERT INTO rooms (tenant_id, id, kind, branch_id, name, places, active, created_at)"
-                             " VALUES ('t1', 'R', 'kuehlraum', 'b1', 'Kühlraum', 3, 1, 'x'),"
-                             " ('t1', 'Q', 'kuehlraum', 'b1', 'Alt', 2, 0, 'x');"));
-  EXPECT_EQ(cooling_rooms(db.c(), "t1").value(), (std::vector<CoolingRoom>{{"Q", 2, false}, {"R", 3, true}}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Own fields per kind of record and the features and works of place kinds.
+// Own fields per kind of record and the works of place kinds and places.
 #include "store/settings/place_kinds.hpp"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ TEST_F(PlaceKindsTest, OwnFieldsReadWholeOrNotAtAll) {
   EXPECT_TRUE(own_fields(store(), "t2", "vehicle").error().is(ErrorCode::TenantMismatch));
 }
 
-TEST_F(PlaceKindsTest, KindsWithFeaturesAndWorks) {
+TEST_F(PlaceKindsTest, WorksOfKindsAndPlaces) {
   exec(R"(INSERT INTO location_kinds (tenant_id, id, key, name, active, created_at, features, works) VALUES
           ('t1', 'k1', 'friedhof', 'Friedhof', 1, 'x', '[{"key":"f","label":"Gräberfeld","kind":"text"}]',
            '[{"key":"grab-oeffnen","label":"Grab öffnen"}]'),
@@ -35,15 +35,6 @@ TEST_F(PlaceKindsTest, KindsWithFeaturesAndWorks) {
           ('t1', 'p1', 'Waldfriedhof', 'friedhof', 'x', '[{"work":"grab-oeffnen","who":"friedhof"}]'),
           ('t1', 'p2', 'Kapelle', 'kirche', 'x', '[{"who":"friedhof"}]'),
           ('t1', 'p3', 'Ohne Art', 'unbekannt', 'x', '[]'))");
-  auto kinds = place_kinds(store(), kTenant).value();
-  ASSERT_EQ(kinds.size(), 2u);
-  EXPECT_EQ(kinds[0].id, "k2");  // by name ignoring case
-  EXPECT_FALSE(kinds[0].active);
-  EXPECT_TRUE(kinds[0].features.empty());
-  EXPECT_TRUE(kinds[0].works.empty());
-  EXPECT_EQ(kinds[1].features, (std::vector<OwnField>{{"f", "Gräberfeld", OwnFieldKind::text, {}}}));
-  EXPECT_EQ(kinds[1].works, (std::vector<domain::PlaceWork>{{"grab-oeffnen", "Grab öffnen"}}));
-
   EXPECT_EQ(kind_works(store(), kTenant, "friedhof").value().size(), 1u);
   EXPECT_TRUE(kind_works(store(), kTenant, "kirche").value().empty());
   EXPECT_TRUE(kind_works(store(), kTenant, "keine").value().empty());
