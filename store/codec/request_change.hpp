@@ -9,6 +9,8 @@
 namespace pelora::store {
 
 enum class AnswerSource : unsigned char { hand, mail, sent };
+// The same words under the name the request records give them.
+using RequestSource = AnswerSource;
 
 struct SentPart {
   std::string part;
