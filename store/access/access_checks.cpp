@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "store/cases/field_json.hpp"
-#include "support/json/value.hpp"
+#include "store/codec/text_list.hpp"
 
 namespace pelora::store {
 namespace {
@@ -141,17 +141,6 @@ Result<domain::Place> invoice_place(Connection& c, std::string_view tenant,
   return domain::Place::company(**company);
 }
 
-std::vector<std::string> id_list_or_empty(std::string_view json_text) {
-  std::vector<std::string> out;
-  auto v = json::parse(json_text);
-  if (!v || !v->is_array()) return out;
-  for (const json::Value& e : v->as_array()) {
-    if (!e.is_string()) return {};
-    out.push_back(e.as_string());
-  }
-  return out;
-}
-
 namespace {
 struct StaffRow {
   std::optional<std::string> branch_ids;
@@ -172,7 +161,7 @@ Result<StaffScope> staff_scope(Connection& c, std::string_view tenant, std::stri
   if (!row) return std::unexpected(std::move(row.error()));
   if (!*row) return StaffScope{};
   StaffScope out;
-  auto branches = id_list_or_empty((*row)->branch_ids.value_or(""));
+  auto branches = text_list_of((*row)->branch_ids.value_or(""));
   if (branches.size() == 1) out.branch_id = branches.front();
   if ((*row)->company_id && !(*row)->company_id->empty()) out.company_id = (*row)->company_id;
   return out;
@@ -189,7 +178,7 @@ Result<std::vector<domain::Place>> staff_places(Connection& c, std::string_view 
   if (!row) return std::unexpected(std::move(row.error()));
   std::vector<domain::Place> out;
   if (!*row) return out;
-  auto branches = id_list_or_empty((*row)->branch_ids.value_or(""));
+  auto branches = text_list_of((*row)->branch_ids.value_or(""));
   if (branches.empty()) {
     out.push_back((*row)->company_id ? domain::Place::company(*(*row)->company_id) : domain::Place{});
     return out;

@@ -115,7 +115,4 @@ Status check_case_access(Store& store, std::string_view tenant, std::string_view
 Result<bool> may_see_appointment(Store& store, std::string_view tenant, std::string_view appointment_id,
                                  const std::vector<std::string>& staff);
 
-// Reads a JSON list of ids; anything else is the empty list.
-std::vector<std::string> id_list_or_empty(std::string_view json_text);
-
 }  // namespace pelora::store

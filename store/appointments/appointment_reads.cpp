@@ -5,6 +5,7 @@
 
 #include "store/access/access_checks.hpp"
 #include "store/appointments/outside_busy.hpp"
+#include "store/codec/text_list.hpp"
 
 namespace pelora::store {
 namespace {
@@ -28,7 +29,7 @@ Result<Appointment> map_appointment(const Row& r) {
   a.minutes = k.integer(5);
   a.before = k.integer(6);
   a.after = k.integer(7);
-  a.staff = id_list_or_empty(k.text(8));
+  a.staff = text_list_of(k.text(8));
   a.location_id = k.optional_text(9);
   a.note = k.text(10);
   a.created_by = k.text(11);
@@ -48,8 +49,8 @@ Result<std::optional<Appointment>> read_appointment(Connection& c, std::string_v
 }
 
 Status without_trashed_cases(Connection& c, std::string_view tenant, std::vector<Appointment>& list) {
-  auto trashed = query_rows(c, "SELECT id FROM cases WHERE tenant_id = ?1 AND trashed_at IS NOT NULL", {tenant},
-                            col_text);
+  auto trashed =
+      query_rows(c, "SELECT id FROM cases WHERE tenant_id = ?1 AND trashed_at IS NOT NULL", {tenant}, col_text);
   if (!trashed) return std::unexpected(std::move(trashed.error()));
   if (trashed->empty()) return {};
   const std::set<std::string, std::less<>> ids(trashed->begin(), trashed->end());
@@ -80,8 +81,7 @@ Result<Appointment> appointment_for_actor(Store& store, std::string_view tenant,
 Result<std::vector<Appointment>> case_appointments(Store& store, std::string_view tenant, std::string_view case_id) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   if (auto a = check_case_access(store, tenant, case_id); !a) return std::unexpected(std::move(a.error()));
-  return query_rows(store.connection(),
-                    select_appointments(" AND case_id = ?2 AND removed_at IS NULL ORDER BY at, id"),
+  return query_rows(store.connection(), select_appointments(" AND case_id = ?2 AND removed_at IS NULL ORDER BY at, id"),
                     {tenant, case_id}, map_appointment);
 }
 
@@ -109,17 +109,16 @@ Result<std::vector<Appointment>> appointments_of_cases(Store& store, std::string
     params.emplace_back(case_ids[i]);
   }
   return query_rows(store.connection(),
-                    select_appointments(" AND removed_at IS NULL AND case_id IN (" + in + ") ORDER BY at, id"),
-                    params, map_appointment);
+                    select_appointments(" AND removed_at IS NULL AND case_id IN (" + in + ") ORDER BY at, id"), params,
+                    map_appointment);
 }
 
 Result<std::vector<Appointment>> seated_appointments_from(Store& store, std::string_view tenant,
                                                           std::string_view from) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto list =
-      query_rows(store.connection(),
-                 select_appointments(" AND removed_at IS NULL AND at >= ?2 AND seats != '[]' ORDER BY at, id"),
-                 {tenant, from}, map_appointment);
+  auto list = query_rows(store.connection(),
+                         select_appointments(" AND removed_at IS NULL AND at >= ?2 AND seats != '[]' ORDER BY at, id"),
+                         {tenant, from}, map_appointment);
   if (!list) return list;
   if (auto t = without_trashed_cases(store.connection(), tenant, *list); !t) return std::unexpected(t.error());
   return list;
@@ -132,8 +131,8 @@ Result<std::vector<AppointmentType>> appointment_types(Store& store, std::string
                     " WHERE tenant_id = ?1 ORDER BY name COLLATE NOCASE, key",
                     {tenant}, [](const Row& r) {
                       Columns k(r);
-                      AppointmentType t{k.text(0), k.text(1), k.integer(2), k.integer(3),
-                                        k.integer(4), k.text(5), k.flag(6),   k.flag(7)};
+                      AppointmentType t{k.text(0),    k.text(1), k.integer(2), k.integer(3),
+                                        k.integer(4), k.text(5), k.flag(6),    k.flag(7)};
                       return k.done(std::move(t));
                     });
 }
@@ -145,8 +144,12 @@ Result<std::vector<FlowAppointmentType>> flow_appointment_types(Store& store, st
                     " WHERE tenant_id = ?1 ORDER BY field",
                     {tenant}, [](const Row& r) {
                       Columns k(r);
-                      FlowAppointmentType t{k.text(0),           k.optional_text(1),    k.optional_text(2),
-                                            k.optional_integer(3), k.optional_integer(4), k.optional_integer(5)};
+                      FlowAppointmentType t{k.text(0),
+                                            k.optional_text(1),
+                                            k.optional_text(2),
+                                            k.optional_integer(3),
+                                            k.optional_integer(4),
+                                            k.optional_integer(5)};
                       return k.done(std::move(t));
                     });
 }

@@ -4,6 +4,7 @@
 
 #include "store/access/access_checks.hpp"
 #include "store/cases/case_reads.hpp"
+#include "store/codec/text_list.hpp"
 
 namespace pelora::store {
 
@@ -25,7 +26,7 @@ Result<TaskRecord> map_task(const Row& r) {
   t.rule_id = c.optional_text(12);
   t.title = c.text(13);
   t.due_at = c.optional_text(14);
-  t.assignee_ids = id_list_or_empty(c.text(15));
+  t.assignee_ids = text_list_of(c.text(15));
   t.note = c.optional_text(16);
   t.result = c.optional_text(17);
   t.created_by = c.optional_text(18);
@@ -45,18 +46,16 @@ Result<TaskRecord> map_task(const Row& r) {
 
 Result<DocumentRecord> map_document(const Row& r) {
   Columns c(r);
-  DocumentRecord d{c.text(0),          c.text(1),          c.text(2),          c.text(3),
-                   c.text(4),          c.text(5),          c.text(6),          c.optional_text(7),
-                   c.optional_text(8), c.optional_text(9), c.optional_text(10)};
+  DocumentRecord d{c.text(0), c.text(1),          c.text(2),          c.text(3),          c.text(4),          c.text(5),
+                   c.text(6), c.optional_text(7), c.optional_text(8), c.optional_text(9), c.optional_text(10)};
   return c.done(std::move(d));
 }
 
 Result<ConflictRecord> map_conflict(const Row& r) {
   Columns c(r);
-  ConflictRecord k{c.text(0),          c.text(1),          c.text(2),           c.optional_text(3),
-                   c.optional_text(4), c.optional_text(5), c.optional_text(6),  c.text(7),
-                   c.optional_text(8), c.optional_text(9), c.text(10),          c.optional_text(11),
-                   c.optional_text(12), c.optional_text(13)};
+  ConflictRecord k{c.text(0),          c.text(1),           c.text(2),           c.optional_text(3), c.optional_text(4),
+                   c.optional_text(5), c.optional_text(6),  c.text(7),           c.optional_text(8), c.optional_text(9),
+                   c.text(10),         c.optional_text(11), c.optional_text(12), c.optional_text(13)};
   return c.done(std::move(k));
 }
 
@@ -129,7 +128,7 @@ Result<std::map<std::string, std::string>> read_step_states(Connection& c, std::
 }
 
 Result<std::map<std::string, std::vector<std::string>>> read_step_assignees(Connection& c, std::string_view tenant,
-                                                                           std::string_view case_id) {
+                                                                            std::string_view case_id) {
   std::map<std::string, std::vector<std::string>> out;
   auto rows = query_rows(c,
                          "SELECT step_id, assignee_ids FROM case_step_states"
@@ -139,7 +138,7 @@ Result<std::map<std::string, std::vector<std::string>>> read_step_assignees(Conn
                            std::string step = k.text(0);
                            std::string ids = k.text(1);
                            if (k.error()) return std::unexpected(*k.error());
-                           out.insert_or_assign(std::move(step), id_list_or_empty(ids));
+                           out.insert_or_assign(std::move(step), text_list_of(ids));
                            return true;
                          });
   if (!rows) return std::unexpected(std::move(rows.error()));

@@ -3,6 +3,7 @@
 #include "store/access/access_checks.hpp"
 #include "store/cases/field_json.hpp"
 #include "store/cases/process_definition.hpp"
+#include "store/codec/text_list.hpp"
 
 namespace pelora::store {
 
@@ -77,7 +78,7 @@ Result<DriverSettings> driver_settings(Store& store, std::string_view tenant) {
                                 {tenant}, [](const Row& r) {
                                   Columns k(r);
                                   std::string ids = k.text(0);
-                                  DriverSettings s{id_list_or_empty(ids), k.optional_text(1)};
+                                  DriverSettings s{text_list_of(ids), k.optional_text(1)};
                                   return k.done(std::move(s));
                                 });
   if (!row) return std::unexpected(std::move(row.error()));

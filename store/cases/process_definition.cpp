@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "store/access/access_checks.hpp"
+#include "store/codec/text_list.hpp"
 
 namespace pelora::store {
 namespace {
@@ -45,16 +46,16 @@ Result<CaseDefinition> load_for_case(Connection& c, std::string_view tenant, std
   };
   // The version's document and the active version of the definition, in one
   // statement.
-  auto stored = query_optional_row(
-      c,
-      "SELECT w.json, (SELECT a.definition_version FROM active_definition a"
-      " WHERE a.tenant_id = w.tenant_id AND a.definition_id = w.id ORDER BY a.process LIMIT 1)"
-      " FROM workflow_definitions w WHERE w.tenant_id = ?1 AND w.id = ?2 AND w.version = ?3",
-      {tenant, definition_id, static_cast<std::int64_t>(version)}, [](const Row& r) {
-        Columns k(r);
-        Stored s{k.text(0), k.optional_u32(1)};
-        return k.done(std::move(s));
-      });
+  auto stored =
+      query_optional_row(c,
+                         "SELECT w.json, (SELECT a.definition_version FROM active_definition a"
+                         " WHERE a.tenant_id = w.tenant_id AND a.definition_id = w.id ORDER BY a.process LIMIT 1)"
+                         " FROM workflow_definitions w WHERE w.tenant_id = ?1 AND w.id = ?2 AND w.version = ?3",
+                         {tenant, definition_id, static_cast<std::int64_t>(version)}, [](const Row& r) {
+                           Columns k(r);
+                           Stored s{k.text(0), k.optional_u32(1)};
+                           return k.done(std::move(s));
+                         });
   if (!stored) return std::unexpected(std::move(stored.error()));
   if (!*stored)
     return std::unexpected(
@@ -74,9 +75,9 @@ Result<std::vector<StaffCandidate>> staff_candidates(Connection& c, std::string_
                       s.id = k.text(0);
                       s.name = k.text(1);
                       s.active = k.flag(2);
-                      s.activities = id_list_or_empty(k.text(3));
+                      s.activities = text_list_of(k.text(3));
                       s.company_id = k.text(4);
-                      s.branch_ids = id_list_or_empty(k.text(5));
+                      s.branch_ids = text_list_of(k.text(5));
                       return k.done(std::move(s));
                     });
 }

@@ -96,11 +96,6 @@ std::optional<OtherRecipient> other_recipient_of(std::string_view column) {
   return std::move(*recipient);
 }
 
-std::vector<std::string> firm_ids_of(std::string_view column) {
-  auto list = json::from_text<std::vector<std::string>>(column);
-  return list ? std::move(*list) : std::vector<std::string>{};
-}
-
 std::expected<std::vector<Approval>, json::Error> read_approvals(std::string_view text) {
   return json::from_text<std::vector<Approval>>(text);
 }

@@ -61,11 +61,6 @@ std::string write_other_recipient(const std::optional<OtherRecipient>& recipient
 std::expected<OtherRecipient, json::Error> read_other_recipient(std::string_view text);
 std::optional<OtherRecipient> other_recipient_of(std::string_view column);
 
-// The `company_ids` column of master data: the firms a row may be chosen for,
-// where the empty list means every firm. A text that is not a JSON list of
-// texts reads as the empty list (every firm), never as an error.
-std::vector<std::string> firm_ids_of(std::string_view column);
-
 // absences.approvals
 std::expected<std::vector<Approval>, json::Error> read_approvals(std::string_view text);
 std::vector<Approval> approvals_of(std::string_view column);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "store/codec/text_list.hpp"
 #include "support/json/json.hpp"
 #include "support/json/value.hpp"
 
@@ -59,17 +60,6 @@ std::optional<DeregistrationWay> way_of(const std::optional<std::string>& stored
   return std::nullopt;
 }
 
-std::vector<std::string> attachment_ids_of(std::string_view stored) {
-  auto parsed = json::parse(stored);
-  if (!parsed || !parsed->is_array()) return {};
-  std::vector<std::string> ids;
-  for (const json::Value& v : parsed->as_array()) {
-    if (!v.is_string()) return {};
-    ids.push_back(v.as_string());
-  }
-  return ids;
-}
-
 Result<std::optional<Deregistration>> live_deregistration(Connection& c, std::string_view tenant_id,
                                                           std::string_view case_id, std::string_view id) {
   return query_optional_row(
@@ -84,7 +74,7 @@ Result<std::optional<Deregistration>> live_deregistration(Connection& c, std::st
         d.case_id = k.text(1);
         d.place_id = k.text(2);
         d.number = k.optional_text(3);
-        d.attachment_ids = attachment_ids_of(k.text(4));
+        d.attachment_ids = text_list_of(k.text(4));
         d.note = k.optional_text(5);
         d.way = way_of(k.optional_text(6));
         d.done_at = k.optional_text(7);

@@ -49,9 +49,6 @@ Status insert_rows(Connection& c, std::string_view tenant_id, std::string_view c
 
 // Reads a way as stored: the three known words, anything else open.
 std::optional<DeregistrationWay> way_of(const std::optional<std::string>& stored);
-// The attachment ids of the stored JSON; text that is not an array of texts
-// reads as no attachments.
-std::vector<std::string> attachment_ids_of(std::string_view stored);
 
 // The live (not removed) deregistration of the case, or absent.
 Result<std::optional<Deregistration>> live_deregistration(Connection& c, std::string_view tenant_id,

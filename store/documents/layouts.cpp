@@ -1,18 +1,10 @@
 #include "store/documents/layouts.hpp"
 
+#include "store/codec/text_list.hpp"
 #include "store/documents/document_versions.hpp"
 #include "support/json/json.hpp"
 
 namespace pelora::store::documents {
-namespace {
-
-std::vector<std::string> firms_of(std::string_view stored) {
-  auto list = json::from_text<std::vector<std::string>>(stored);
-  return list ? std::move(*list) : std::vector<std::string>{};
-}
-
-}  // namespace
-
 Result<LayoutRow> layout(Store& store, std::string_view tenant, std::string_view layout_id) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   auto row = query_optional_row(
@@ -24,7 +16,7 @@ Result<LayoutRow> layout(Store& store, std::string_view tenant, std::string_view
         LayoutRow l{k.text(0), k.text(1), k.text(2), k.optional_text(3), k.text(4), k.optional_u32(5),
                     k.flag(6), k.text(7), k.flag(8), k.optional_text(9), {}};
         std::string firms = k.text(10);
-        l.company_ids = firms_of(firms);
+        l.company_ids = text_list_of(firms);
         return k.done(std::move(l));
       });
   if (!row) return std::unexpected(std::move(row.error()));

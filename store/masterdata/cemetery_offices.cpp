@@ -1,5 +1,6 @@
 #include "store/masterdata/cemetery_offices.hpp"
 
+#include "store/codec/text_list.hpp"
 #include "store/masterdata/parish_offices.hpp"
 
 namespace pelora::store::cemetery {
@@ -14,7 +15,7 @@ Result<Administration> map_administration(const Row& r) {
   a.id = k.text(0);
   a.name = k.text(1);
   a.mode = k.text(2) == "email" ? RequestMode::email : RequestMode::calendar;
-  a.request_to = parish::text_list(k.text(3));
+  a.request_to = text_list_of(k.text(3));
   a.contact = k.optional_text(4);
   a.phone = k.optional_text(5);
   a.recipients = recipients_of(k.text(6));

@@ -1,6 +1,6 @@
 #include "store/masterdata/parish_offices.hpp"
 
-#include "support/json/json.hpp"
+#include "store/codec/text_list.hpp"
 
 namespace pelora::store::parish {
 namespace {
@@ -16,7 +16,7 @@ Result<Office> map_office(const Row& r) {
            k.optional_text(3),
            k.optional_text(4),
            k.optional_text(5),
-           text_list(k.text(6)),
+           text_list_of(k.text(6)),
            k.flag(7),
            k.optional_text(8),
            k.optional_text(9),
@@ -25,12 +25,6 @@ Result<Office> map_office(const Row& r) {
 }
 
 }  // namespace
-
-std::vector<std::string> text_list(std::string_view json) {
-  auto list = json::from_text<std::vector<std::string>>(json);
-  if (!list) return {};
-  return std::move(*list);
-}
 
 Result<std::optional<Office>> office(Connection& c, std::string_view tenant_id, std::string_view id) {
   return query_optional_row(c, std::string(kOfficeColumns) + "WHERE tenant_id = ?1 AND id = ?2", {tenant_id, id},

@@ -37,9 +37,6 @@ struct OfficeClergy {
   bool operator==(const OfficeClergy&) const = default;
 };
 
-// A JSON list of texts; anything else reads as the empty list.
-std::vector<std::string> text_list(std::string_view json);
-
 Result<std::optional<Office>> office(Connection& c, std::string_view tenant_id, std::string_view id);
 Result<std::vector<Office>> offices(Connection& c, std::string_view tenant_id);
 Result<std::vector<OfficeClergy>> office_clergy(Connection& c, std::string_view tenant_id, std::string_view office_id);

@@ -1,5 +1,7 @@
 #include "store/masterdata/payers.hpp"
 
+#include "store/codec/text_list.hpp"
+
 namespace pelora::store::payers {
 
 Result<std::vector<Payer>> all(Store& store, std::string_view tenant) {
@@ -26,7 +28,7 @@ Result<std::vector<Payer>> all(Store& store, std::string_view tenant) {
                               k.text(13),
                               k.text(14),
                               k.flag(15),
-                              firm_ids_of(k.text(16))};
+                              text_list_of(k.text(16))};
                       return k.done(std::move(p));
                     });
 }

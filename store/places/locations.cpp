@@ -3,15 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include "store/codec/text_list.hpp"
 #include "support/json/json.hpp"
 
 namespace pelora::store::places {
 namespace {
-
-std::vector<std::string> names_of(std::string_view column) {
-  auto read = json::from_text<std::vector<std::string>>(column);
-  return read ? std::move(*read) : std::vector<std::string>{};
-}
 
 domain::CemeteryRules cemetery_rules_of(std::string_view column) {
   auto read = json::from_text<domain::CemeteryRules>(column);
@@ -50,7 +46,7 @@ Result<Location> map_location(const Row& r) {
   l.features = own_field_values_of(k.text(19));
   l.grave_kinds = grave_kinds_of(k.text(20));
   l.works = place_works_of(k.text(21));
-  l.jurisdiction = names_of(k.text(22));
+  l.jurisdiction = text_list_of(k.text(22));
   l.times = place_times_of(k.text(23));
   l.trips = place_trips_of(k.text(24));
   l.rota = place_rota_of(k.text(25));

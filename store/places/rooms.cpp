@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "store/codec/text_list.hpp"
 #include "store/rows/list_orders.hpp"
 #include "store/staff/staff_rows.hpp"
 
@@ -33,7 +34,7 @@ Result<std::vector<Room>> rooms(Store& store, std::string_view tenant_id) {
                            room.first_number = k.u32(8);
                            room.position = k.optional_integer(9);
                            room.tab = k.optional_text(10);
-                           room.company_ids = staff::id_list_of(k.text(11));
+                           room.company_ids = text_list_of(k.text(11));
                            auto page_row = k.optional_u32(12);
                            auto page_column = k.optional_u32(13);
                            if (page_row && page_column) room.page_cell = PageCell{*page_row, *page_column};

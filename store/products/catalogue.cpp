@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "store/codec/master_records.hpp"
+#include "store/codec/text_list.hpp"
 
 namespace pelora::store::products {
 namespace {
@@ -27,7 +28,7 @@ Result<std::vector<Category>> categories(Store& store, std::string_view tenant) 
                     "WHERE tenant_id = ?1 ORDER BY id",
                     {tenant}, [](const Row& r) {
                       Columns k(r);
-                      Category c{k.text(0), k.text(1), k.text(2), k.flag(3), k.text(4), firm_ids_of(k.text(5))};
+                      Category c{k.text(0), k.text(1), k.text(2), k.flag(3), k.text(4), text_list_of(k.text(5))};
                       return k.done(std::move(c));
                     });
 }
@@ -56,7 +57,7 @@ Result<std::vector<Product>> all(Store& store, std::string_view tenant) {
                       p.vat_class = *vat;
                       p.supplier_id = k.optional_text(9);
                       p.supplier_article = k.text(10);
-                      p.company_ids = firm_ids_of(k.text(11));
+                      p.company_ids = text_list_of(k.text(11));
                       p.currency = k.text(12);
                       p.stock_tracked = k.flag(13);
                       p.stock_booked = k.integer(14);
@@ -103,7 +104,7 @@ Result<std::vector<Supplier>> suppliers(Store& store, std::string_view tenant) {
                     {tenant}, [](const Row& r) {
                       Columns k(r);
                       Supplier s{k.text(0), k.text(1), k.text(2), k.text(3), k.text(4),  k.text(5),
-                                 k.text(6), k.text(7), k.text(8), k.text(9), k.flag(10), firm_ids_of(k.text(11)),
+                                 k.text(6), k.text(7), k.text(8), k.text(9), k.flag(10), text_list_of(k.text(11)),
                                  k.text(12)};
                       return k.done(std::move(s));
                     });

@@ -4,17 +4,12 @@
 
 #include <limits>
 
-#include "support/json/json.hpp"
+#include "store/codec/text_list.hpp"
 #include "support/time/iso_text.hpp"
 
 namespace pelora::store {
 
 namespace {
-
-std::vector<std::string> text_list(const std::string& column) {
-  auto list = json::from_text<std::vector<std::string>>(column);
-  return list ? std::move(*list) : std::vector<std::string>{};
-}
 
 Result<VehicleRow> vehicle_row(const Row& r) {
   Columns col(r);
@@ -33,8 +28,8 @@ Result<VehicleRow> vehicle_row(const Row& r) {
   if (col.error()) return std::unexpected(*col.error());
   if (coffins) {
     if (*coffins < 0 || *coffins > std::numeric_limits<std::uint8_t>::max())
-      return std::unexpected(runner_error(SqliteFailure::Kind::OutOfRange,
-                                          fmt::format("integer {} out of range at index 8", *coffins)));
+      return std::unexpected(
+          runner_error(SqliteFailure::Kind::OutOfRange, fmt::format("integer {} out of range at index 8", *coffins)));
     v.coffins = static_cast<std::uint8_t>(*coffins);
   }
   if (due) {
@@ -42,9 +37,9 @@ Result<VehicleRow> vehicle_row(const Row& r) {
     if (!date) return std::unexpected(Error::encoding(date.error().message));
     v.tuev_due = *date;
   }
-  v.uses = text_list(uses);
-  v.carriers = text_list(carriers);
-  v.company_ids = text_list(companies);
+  v.uses = text_list_of(uses);
+  v.carriers = text_list_of(carriers);
+  v.company_ids = text_list_of(companies);
   return v;
 }
 
@@ -89,7 +84,7 @@ Result<std::vector<VehicleRow>> vehicles(Connection& c, std::string_view tenant_
 }
 
 Result<std::unordered_map<std::string, std::vector<std::string>>> staff_approvers(Connection& c,
-                                                                                   std::string_view tenant_id) {
+                                                                                  std::string_view tenant_id) {
   auto rows = query_rows(c, "SELECT id, approvers FROM staff WHERE tenant_id = ?1 ORDER BY name, id", {tenant_id},
                          [](const Row& r) -> Result<std::pair<std::string, std::string>> {
                            Columns col(r);
@@ -98,7 +93,7 @@ Result<std::unordered_map<std::string, std::vector<std::string>>> staff_approver
                          });
   if (!rows) return std::unexpected(std::move(rows.error()));
   std::unordered_map<std::string, std::vector<std::string>> out;
-  for (auto& [id, approvers] : *rows) out.insert_or_assign(std::move(id), text_list(approvers));
+  for (auto& [id, approvers] : *rows) out.insert_or_assign(std::move(id), text_list_of(approvers));
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "store/settings/settings_readers.hpp"
 
 #include "store/access/access_checks.hpp"
+#include "store/codec/text_list.hpp"
 #include "support/json/value.hpp"
 
 namespace pelora::store {
@@ -130,7 +131,7 @@ Result<std::optional<CloseDocument>> case_close_document(Store& store, std::stri
         d.send_place_id = k.optional_text(8);
         d.cents = k.integer(9);
         d.currency = k.text(10);
-        d.row_ids = id_list_or_empty(k.text(11));
+        d.row_ids = text_list_of(k.text(11));
         d.invoice_id = k.optional_text(12);
         d.has_pdf = k.flag(13);
         d.make_error = k.optional_text(14);

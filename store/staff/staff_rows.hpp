@@ -18,8 +18,6 @@
 
 namespace pelora::store::staff {
 
-// A JSON array of ids as stored; anything else reads as no ids.
-std::vector<std::string> id_list_of(std::string_view stored);
 // The employment as stored: "aushilfe" and "reserve" exactly, every other text "fest".
 domain::StaffEmployment employment_of(std::string_view stored);
 

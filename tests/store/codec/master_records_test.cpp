@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "store/codec/datev_options.hpp"
+#include "store/codec/text_list.hpp"
 #include "text_cases.hpp"
 
 namespace pelora::store {
@@ -53,9 +54,9 @@ TEST(OtherRecipientJson, ReaderWriterAndListing) {
 }
 
 TEST(FirmIdsJson, AnythingButAListOfTextsIsEveryFirm) {
-  EXPECT_EQ(firm_ids_of(R"(["f1","b"])"), (std::vector<std::string>{"f1", "b"}));
+  EXPECT_EQ(text_list_of(R"(["f1","b"])"), (std::vector<std::string>{"f1", "b"}));
   for (const char* every : {"[]", "", "kaputt", R"({"f1":true})", "[1]", R"(["f1",null])", "null"})
-    EXPECT_TRUE(firm_ids_of(every).empty()) << every;
+    EXPECT_TRUE(text_list_of(every).empty()) << every;
 }
 
 TEST(ApprovalJson, UnreadableListIsEmpty) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/codec/text_list.hpp"
 #include "tests/store/store_fixture.hpp"
 
 namespace pelora::store::deregistrations {
@@ -57,9 +58,9 @@ TEST(DeregistrationColumns, UnknownWaysReadOpenAndBadAttachmentListsReadEmpty) {
     const char* stored;
     std::vector<std::string> ids;
   };
-  const IdsCase lists[] = {{"[]", {}},   {R"(["a1","a2"])", {"a1", "a2"}}, {"{}", {}},
-                           {"kaputt", {}}, {R"(["a1",2])", {}},             {"", {}}};
-  for (const IdsCase& l : lists) EXPECT_EQ(attachment_ids_of(l.stored), l.ids) << l.stored;
+  const IdsCase lists[] = {
+      {"[]", {}}, {R"(["a1","a2"])", {"a1", "a2"}}, {"{}", {}}, {"kaputt", {}}, {R"(["a1",2])", {}}, {"", {}}};
+  for (const IdsCase& l : lists) EXPECT_EQ(text_list_of(l.stored), l.ids) << l.stored;
 }
 
 TEST_F(Deregistrations, LiveRowsCountsAndExistence) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/codec/text_list.hpp"
 #include "store/store.hpp"
 #include "tests/store/store_fixture.hpp"
 
@@ -16,7 +17,7 @@ TEST(ParishOffices, TownListsReadLeniently) {
   const Case cases[] = {
       {"[\"Lörrach\",\"Weil\"]", {"Lörrach", "Weil"}}, {"[]", {}}, {"kaputt", {}}, {"{\"a\":1}", {}}, {"[1,2]", {}},
   };
-  for (const auto& k : cases) EXPECT_EQ(parish::text_list(k.stored), k.towns) << k.stored;
+  for (const auto& k : cases) EXPECT_EQ(text_list_of(k.stored), k.towns) << k.stored;
 }
 
 TEST(ParishOffices, OfficesClergyAndTheirLinks) {

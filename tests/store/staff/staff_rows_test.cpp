@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/codec/text_list.hpp"
 #include "tests/store/store_fixture.hpp"
 
 namespace pelora::store::staff {
@@ -52,8 +53,8 @@ TEST(StaffColumns, WordsAndIdListsReadLeniently) {
                          State{"", RequestState::Open}})
     EXPECT_EQ(request_state_of(s.stored), s.state) << s.stored;
 
-  EXPECT_EQ(id_list_of(R"(["a","b"])"), (std::vector<std::string>{"a", "b"}));
-  for (const char* bad : {"", "{}", "[1]", "nope"}) EXPECT_TRUE(id_list_of(bad).empty()) << bad;
+  EXPECT_EQ(text_list_of(R"(["a","b"])"), (std::vector<std::string>{"a", "b"}));
+  for (const char* bad : {"", "{}", "[1]", "nope"}) EXPECT_TRUE(text_list_of(bad).empty()) << bad;
 }
 
 TEST_F(StaffRows, StaffListByNameWithDamagedColumnsReadEmpty) {
