@@ -1,13 +1,9 @@
 #include "store/attachments/attachment_rows.hpp"
 
+#include "store/tenant_guard.hpp"
+
 namespace pelora::store::attachments {
 namespace {
-
-template <class F>
-auto guarded(Store& store, std::string_view tenant, F&& read) -> decltype(read(store.connection())) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return read(store.connection());
-}
 
 Result<bool> flag_query(Store& store, std::string_view tenant, std::string_view sql, const Params& params) {
   return guarded(store, tenant, [&](Connection& c) { return query_row(c, sql, params, col_flag); });

@@ -6,17 +6,9 @@
 
 #include "store/codec/action_json.hpp"
 #include "store/documents/document_versions.hpp"
+#include "store/tenant_guard.hpp"
 
 namespace pelora::store::attachments {
-namespace {
-
-template <class F>
-auto guarded(Store& store, std::string_view tenant, F&& read) -> decltype(read(store.connection())) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return read(store.connection());
-}
-
-}  // namespace
 
 Result<std::string> store_file(Store& store, std::string_view tenant, const Bytes& bytes) {
   return guarded(store, tenant, [&](Connection& c) -> Result<std::string> {

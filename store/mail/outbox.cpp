@@ -1,15 +1,8 @@
 #include "store/mail/outbox.hpp"
 
+#include "store/tenant_guard.hpp"
+
 namespace pelora::store::mail {
-namespace {
-
-template <class F>
-auto guarded(Store& store, std::string_view tenant, F&& read) -> decltype(read(store.connection())) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return read(store.connection());
-}
-
-}  // namespace
 
 std::string task_send_key(std::string_view task_id) {
   return "task:" + std::string(task_id) + ":send";

@@ -1,15 +1,10 @@
 #include "store/mail/recipients.hpp"
 
 #include "store/codec/columns/place_columns.hpp"
+#include "store/tenant_guard.hpp"
 
 namespace pelora::store::mail {
 namespace {
-
-template <class F>
-auto guarded(Store& store, std::string_view tenant, F&& read) -> decltype(read(store.connection())) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return read(store.connection());
-}
 
 std::vector<std::string> addresses_of(std::string_view emails) {
   std::vector<std::string> out;

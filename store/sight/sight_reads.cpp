@@ -1,5 +1,6 @@
 #include "store/sight/sight_reads.hpp"
 
+#include "store/tenant_guard.hpp"
 #include "support/json/json.hpp"
 #include "support/log/log.hpp"
 
@@ -19,12 +20,6 @@ Result<IdAndFirm> map_id_and_firm(const Row& r) {
   Columns k(r);
   IdAndFirm x{k.text(0), k.text(1)};
   return k.done(std::move(x));
-}
-
-template <class F>
-auto guarded(Store& store, std::string_view tenant, F&& read) -> decltype(read(store.connection())) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return read(store.connection());
 }
 
 }  // namespace
