@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "store/store.hpp"
 #include "tests/store/test_support.hpp"
@@ -37,6 +38,13 @@ class TempStore {
       auto enrolled = store_->enrol("t1", "d1", *device);
       if (!enrolled) return ::testing::AssertionFailure() << "enrolment fails: " << enrolled.error().message();
     }
+    return ::testing::AssertionSuccess();
+  }
+
+  // Runs the statements of `sql` on the open store, as a test's seed.
+  ::testing::AssertionResult run(std::string_view sql) {
+    auto r = execute_script(c(), sql);
+    if (!r) return ::testing::AssertionFailure() << "the statements fail: " << r.error().debug();
     return ::testing::AssertionSuccess();
   }
 

@@ -3,19 +3,32 @@
 // Helpers shared by the store tests: a fresh folder per test and keys.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
+#include <string_view>
+#include <utility>
 
 #include "store/store.hpp"
 
 namespace pelora::store::testing {
 
 using Key = std::array<std::uint8_t, 32>;
+
+// The value of a result a test expects to succeed; a failure is reported and
+// reads as the empty value, so the test goes on to its other checks.
+template <class T>
+T ok(Result<T> r) {
+  EXPECT_TRUE(r) << r.error().debug();
+  return r ? std::move(*r) : T{};
+}
+
+inline Bytes bytes_of(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
 
 inline Key key_of(std::uint8_t seed) {
   Key k{};

@@ -12,17 +12,10 @@
 namespace pelora::store::attachments {
 namespace {
 
+using testing::bytes_of;
+using testing::ok;
+
 using Texts = std::vector<std::string>;
-
-template <class T>
-T ok(Result<T> r) {
-  EXPECT_TRUE(r) << r.error().debug();
-  return r ? std::move(*r) : T{};
-}
-
-Bytes bytes_of(std::string_view text) {
-  return Bytes(text.begin(), text.end());
-}
 
 Texts sorted(Texts t) {
   std::sort(t.begin(), t.end());
@@ -33,8 +26,7 @@ class Attachments : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(db_.open(22, true));
-    auto seeded = execute_script(
-        db_.c(),
+    ASSERT_TRUE(db_.run(
         "INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at) "
         "VALUES ('t1', 'sterbefall', 1, 'Sterbefall', '{}', 'x');"
         "INSERT INTO cases (tenant_id, id, definition_id, definition_version, revision, clock, created_at, "
@@ -57,8 +49,7 @@ class Attachments : public ::testing::Test {
         "INSERT INTO case_events (tenant_id, case_id, logical_time, kind, payload_json, actor, recorded_at) VALUES "
         "('t1', 'c1', 1, 'attachment_hint_confirmed', '{\"field\":\"papiere\",\"option\":\"erd\"}', 'u', 'x'), "
         "('t1', 'c1', 2, 'attachment_mailed', '{\"attachment_id\":\"a1\",\"place\":\"p1\",\"to\":\"a@b.de\"}', "
-        "'u', 'r1'), ('t1', 'c1', 3, 'other', 'kein json', 'u', 'x');");
-    ASSERT_TRUE(seeded) << seeded.error().debug();
+        "'u', 'r1'), ('t1', 'c1', 3, 'other', 'kein json', 'u', 'x');"));
   }
   Store& store() { return db_.store(); }
   testing::TempStore db_;

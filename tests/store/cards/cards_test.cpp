@@ -8,15 +8,8 @@
 namespace pelora::store::cards {
 namespace {
 
-template <class T>
-T ok(Result<T> r) {
-  EXPECT_TRUE(r) << r.error().debug();
-  return r ? std::move(*r) : T{};
-}
-
-Bytes bytes_of(std::string_view text) {
-  return Bytes(text.begin(), text.end());
-}
+using testing::bytes_of;
+using testing::ok;
 
 std::int64_t count(Connection& c, std::string_view table) {
   return query_row(c, "SELECT COUNT(*) FROM " + std::string(table), {}, col_integer).value_or(-1);
@@ -26,8 +19,7 @@ class Cards : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(db_.open(25, false));
-    auto seeded = execute_script(
-        db_.c(),
+    ASSERT_TRUE(db_.run(
         "INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at) "
         "VALUES ('t1', 'sterbefall', 1, 'Sterbefall', '{}', 'x');"
         "INSERT INTO cases (tenant_id, id, definition_id, definition_version, revision, clock, created_at, "
@@ -49,8 +41,7 @@ class Cards : public ::testing::Test {
         "('t1', 's3', 'k1', 'expired', '[]', '{}', 'Ute', 'x', '2026-05-01T00:00:00Z', NULL, 1), "
         "('t1', 's4', 'k2', 'closed', '[]', '{}', 'Ute', 'x', '2026-06-01T00:00:00Z', NULL, 1);"
         "INSERT INTO card_comments (tenant_id, id, share_id, card_id, text, author_name, created_at) VALUES "
-        "('t1', 'm1', 's1', 'k1', 'Schöner', 'Eva', 'x'), ('t1', 'm2', 's4', 'k2', 'Gut', 'Eva', 'x');");
-    ASSERT_TRUE(seeded) << seeded.error().debug();
+        "('t1', 'm1', 's1', 'k1', 'Schöner', 'Eva', 'x'), ('t1', 'm2', 's4', 'k2', 'Gut', 'Eva', 'x');"));
   }
   Store& store() { return db_.store(); }
   testing::TempStore db_;

@@ -8,17 +8,10 @@
 namespace pelora::store::documents {
 namespace {
 
+using testing::bytes_of;
+using testing::ok;
+
 using Texts = std::vector<std::string>;
-
-template <class T>
-T ok(Result<T> r) {
-  EXPECT_TRUE(r) << r.error().debug();
-  return r ? std::move(*r) : T{};
-}
-
-Bytes bytes_of(std::string_view text) {
-  return Bytes(text.begin(), text.end());
-}
 
 DocumentRecord version(std::string id, std::string case_id, std::string document_id, std::string key,
                        std::string created_at) {
@@ -31,17 +24,15 @@ class Documents : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(db_.open(21, true));
-    auto seeded = execute_script(
-        db_.c(),
-        "INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at) "
-        "VALUES ('t1', 'sterbefall', 1, 'Sterbefall', '{}', 'x');"
-        "INSERT INTO cases (tenant_id, id, definition_id, definition_version, revision, clock, created_at, "
-        "updated_at) VALUES ('t1', 'open', 'sterbefall', 1, 1, 0, 'x', 'x'), "
-        "('t1', 'done', 'sterbefall', 1, 1, 0, 'x', 'x');"
-        "INSERT INTO case_step_states (tenant_id, case_id, step_id, state, updated_at) VALUES "
-        "('t1', 'open', 's1', 'completed', 'x'), ('t1', 'open', 's2', 'ready', 'x'), "
-        "('t1', 'done', 's1', 'skipped', 'x');");
-    ASSERT_TRUE(seeded) << seeded.error().debug();
+    ASSERT_TRUE(
+        db_.run("INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at) "
+                "VALUES ('t1', 'sterbefall', 1, 'Sterbefall', '{}', 'x');"
+                "INSERT INTO cases (tenant_id, id, definition_id, definition_version, revision, clock, created_at, "
+                "updated_at) VALUES ('t1', 'open', 'sterbefall', 1, 1, 0, 'x', 'x'), "
+                "('t1', 'done', 'sterbefall', 1, 1, 0, 'x', 'x');"
+                "INSERT INTO case_step_states (tenant_id, case_id, step_id, state, updated_at) VALUES "
+                "('t1', 'open', 's1', 'completed', 'x'), ('t1', 'open', 's2', 'ready', 'x'), "
+                "('t1', 'done', 's1', 'skipped', 'x');"));
   }
   Store& store() { return db_.store(); }
   testing::TempStore db_;

@@ -31,10 +31,7 @@ class InvoiceRecords : public ::testing::Test {
         "'{\"close\":\"k\",\"firm\":\"f2\",\"number\":\"\",\"issued_at\":\"\"}'), "
         "('t1', 'i3', 1, 'service', NULL, NULL, 'Feier', 150, 100, 1900, 1, 150, '', 'kaputt')");
   }
-  void run(std::string_view sql) {
-    auto r = execute_script(db_.c(), sql);
-    ASSERT_TRUE(r) << r.error().message();
-  }
+  void run(std::string_view sql) { ASSERT_TRUE(db_.run(sql)); }
   Result<std::vector<invoices::VisibleInvoice>> of_case(std::string_view case_id, bool with_xml = false) {
     return invoices::visible(db_.store(), "t1", {"case_id = ?2", {"t1", case_id}, "id"}, with_xml);
   }

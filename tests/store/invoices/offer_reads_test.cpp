@@ -11,10 +11,7 @@ class Offers : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(db_.open(16, true)); }
   Store& store() { return db_.store(); }
-  void run(std::string_view sql) {
-    auto r = execute_script(db_.c(), sql);
-    ASSERT_TRUE(r) << r.error().message();
-  }
+  void run(std::string_view sql) { ASSERT_TRUE(db_.run(sql)); }
   std::vector<std::string> firms(std::string_view table) {
     return query_rows(db_.c(), "SELECT id || ':' || company_id FROM " + std::string(table) + " ORDER BY id", {},
                       col_text)

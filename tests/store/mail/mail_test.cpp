@@ -7,11 +7,7 @@
 namespace pelora::store::mail {
 namespace {
 
-template <class T>
-T ok(Result<T> r) {
-  EXPECT_TRUE(r) << r.error().debug();
-  return r ? std::move(*r) : T{};
-}
+using testing::ok;
 
 OutboxSend send(std::string id, std::string key) {
   OutboxSend s;
@@ -28,8 +24,7 @@ class Outbox : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(db_.open(23, false));
-    auto seeded = execute_script(
-        db_.c(),
+    ASSERT_TRUE(db_.run(
         "INSERT INTO outbox (tenant_id, id, task_id, purpose, channel, recipient, state, next_attempt_at, "
         "idempotency_key, requested_by, created_at) VALUES "
         "('t1', 'o1', 'k2', 'send', 'email', 'address:a@x.de,b@x.de,c@x.de', 'sent', 'x', 'op:op1', 'u1', "
@@ -45,8 +40,7 @@ class Outbox : public ::testing::Test {
         "('t1', 'o8', 'k3', 'escalation', 'email', 'admins', 'sent', 'x', 'task:k3:e1', NULL, 'x'), "
         "('t1', 'o9', 'k3', 'send', 'email', 'admins', 'failed', 'x', 'task:k3:send', NULL, 'x');"
         "INSERT INTO sync_ops (tenant_id, op_id, device_id, device_seq, result_json, applied_at) VALUES "
-        "('t1', 'op3', 'd1', 1, '{}', 'x'), ('t1', 'op5', 'd2', 1, '{}', 'x'), ('t1', 'op3', 'd2', 2, '{}', 'x');");
-    ASSERT_TRUE(seeded) << seeded.error().debug();
+        "('t1', 'op3', 'd1', 1, '{}', 'x'), ('t1', 'op5', 'd2', 1, '{}', 'x'), ('t1', 'op3', 'd2', 2, '{}', 'x');"));
   }
   Store& store() { return db_.store(); }
   testing::TempStore db_;

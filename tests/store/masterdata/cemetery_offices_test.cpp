@@ -11,22 +11,20 @@ class CemeteryOffices : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(db_.open(12, true));
-    auto r = execute_script(
-        db_.c(),
-        "INSERT INTO cemetery_offices (tenant_id, id, name, mode, request_to, contact, recipients, active, "
-        "created_at) VALUES "
-        "('t1', 'o2', 'Friedhofsamt', 'email', '[\"amt@weil.de\"]', 'Frau Roth', "
-        "'[{\"channel\":\"email\",\"value\":\"a@weil.de\",\"name\":\"Amt\"}]', 1, 'x'), "
-        "('t1', 'o1', 'Alte Verwaltung', 'Email', 'kaputt', NULL, '[{\"channel\":\"fax\"}]', 0, 'x');"
-        "INSERT INTO cemetery_assignments (tenant_id, id, office_id, own_recipients, recipients_mode) VALUES "
-        "('t1', 'fh1', 'o2', '[{\"channel\":\"sms\",\"value\":\"0170\"}]', 'replaces'), "
-        "('t1', 'fh2', NULL, 'kaputt', ''), "
-        "('t1', 'haupt', 'o1', '[]', 'adds');"
-        "INSERT INTO locations (tenant_id, id, name, kind, created_at, cemetery_rules) VALUES "
-        "('t1', 'fh3', 'Waldfriedhof', 'friedhof', 'x', '{\"group_of\":\"haupt\"}'), "
-        "('t1', 'fh4', 'Bergfriedhof', 'friedhof', 'x', 'kein json'), "
-        "('t1', 'fh5', 'Dorffriedhof', 'friedhof', 'x', '{\"group_of\":7}');");
-    ASSERT_TRUE(r) << r.error().message();
+    ASSERT_TRUE(
+        db_.run("INSERT INTO cemetery_offices (tenant_id, id, name, mode, request_to, contact, recipients, active, "
+                "created_at) VALUES "
+                "('t1', 'o2', 'Friedhofsamt', 'email', '[\"amt@weil.de\"]', 'Frau Roth', "
+                "'[{\"channel\":\"email\",\"value\":\"a@weil.de\",\"name\":\"Amt\"}]', 1, 'x'), "
+                "('t1', 'o1', 'Alte Verwaltung', 'Email', 'kaputt', NULL, '[{\"channel\":\"fax\"}]', 0, 'x');"
+                "INSERT INTO cemetery_assignments (tenant_id, id, office_id, own_recipients, recipients_mode) VALUES "
+                "('t1', 'fh1', 'o2', '[{\"channel\":\"sms\",\"value\":\"0170\"}]', 'replaces'), "
+                "('t1', 'fh2', NULL, 'kaputt', ''), "
+                "('t1', 'haupt', 'o1', '[]', 'adds');"
+                "INSERT INTO locations (tenant_id, id, name, kind, created_at, cemetery_rules) VALUES "
+                "('t1', 'fh3', 'Waldfriedhof', 'friedhof', 'x', '{\"group_of\":\"haupt\"}'), "
+                "('t1', 'fh4', 'Bergfriedhof', 'friedhof', 'x', 'kein json'), "
+                "('t1', 'fh5', 'Dorffriedhof', 'friedhof', 'x', '{\"group_of\":7}');"));
   }
   testing::TempStore db_;
 };

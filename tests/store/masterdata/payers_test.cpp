@@ -10,10 +10,7 @@ namespace {
 class Payers : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(db_.open(11, true)); }
-  void run(std::string_view sql) {
-    auto r = execute_script(db_.c(), sql);
-    ASSERT_TRUE(r) << r.error().message();
-  }
+  void run(std::string_view sql) { ASSERT_TRUE(db_.run(sql)); }
   testing::TempStore db_;
 };
 

@@ -12,21 +12,20 @@ class CemeteryRecipientsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(db_.open(23, true));
-    ASSERT_TRUE(execute_script(
-        db_.c(),
-        "INSERT INTO cemetery_offices (tenant_id, id, name, mode, recipients, active, created_at) VALUES"
-        " ('t1', 'amt', 'Friedhofsamt', 'email',"
-        "  '[{\"channel\":\"email\",\"value\":\"Amt@Stadt.de\",\"name\":\"Amt\"},"
-        "    {\"channel\":\"sms\",\"value\":\"0171 123-45\"}]', 1, 'x'),"
-        " ('t1', 'alt', 'Altes Amt', 'email', '[{\"channel\":\"email\",\"value\":\"alt@stadt.de\"}]', 0, 'x'),"
-        " ('t1', 'kaputt', 'Kaputt', 'email', '[{\"channel\":\"fax\",\"value\":\"1\"}]', 1, 'x');"
-        "INSERT INTO cemetery_assignments (tenant_id, id, office_id, own_recipients, recipients_mode) VALUES"
-        " ('t1', 'adds', 'amt', '[{\"channel\":\"email\",\"value\":\"amt@stadt.DE\"},"
-        "  [\"sms\",\"(0171) 12345\"],{\"channel\":\"sms\",\"value\":\"0172\"}]', 'adds'),"
-        " ('t1', 'replaces', 'amt', '[[\"email\",\"eigen@x.de\"]]', 'replaces'),"
-        " ('t1', 'retired', 'alt', '[[\"email\",\"eigen@x.de\"]]', 'adds'),"
-        " ('t1', 'alone', NULL, '[[\"email\",\"eigen@x.de\"]]', 'Replaces'),"
-        " ('t1', 'broken', 'kaputt', 'kein json', 'adds');"));
+    ASSERT_TRUE(
+        db_.run("INSERT INTO cemetery_offices (tenant_id, id, name, mode, recipients, active, created_at) VALUES"
+                " ('t1', 'amt', 'Friedhofsamt', 'email',"
+                "  '[{\"channel\":\"email\",\"value\":\"Amt@Stadt.de\",\"name\":\"Amt\"},"
+                "    {\"channel\":\"sms\",\"value\":\"0171 123-45\"}]', 1, 'x'),"
+                " ('t1', 'alt', 'Altes Amt', 'email', '[{\"channel\":\"email\",\"value\":\"alt@stadt.de\"}]', 0, 'x'),"
+                " ('t1', 'kaputt', 'Kaputt', 'email', '[{\"channel\":\"fax\",\"value\":\"1\"}]', 1, 'x');"
+                "INSERT INTO cemetery_assignments (tenant_id, id, office_id, own_recipients, recipients_mode) VALUES"
+                " ('t1', 'adds', 'amt', '[{\"channel\":\"email\",\"value\":\"amt@stadt.DE\"},"
+                "  [\"sms\",\"(0171) 12345\"],{\"channel\":\"sms\",\"value\":\"0172\"}]', 'adds'),"
+                " ('t1', 'replaces', 'amt', '[[\"email\",\"eigen@x.de\"]]', 'replaces'),"
+                " ('t1', 'retired', 'alt', '[[\"email\",\"eigen@x.de\"]]', 'adds'),"
+                " ('t1', 'alone', NULL, '[[\"email\",\"eigen@x.de\"]]', 'Replaces'),"
+                " ('t1', 'broken', 'kaputt', 'kein json', 'adds');"));
   }
   std::vector<std::string> values(std::string_view place) {
     auto got = cemetery_recipients(db_.store(), "t1", place);

@@ -44,8 +44,7 @@ class LocationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(db_.open(21, true));
-    auto seeded = execute_script(
-        db_.c(),
+    ASSERT_TRUE(db_.run(
         "INSERT INTO locations (tenant_id, id, name, kind, address, active, created_at, osm_ref, map_name, map_kind, "
         "map_address, map_phone, map_category, contact_name, phones, emails, lat, lon, position_source, features, "
         "grave_kinds, works, jurisdiction, times, trips, rota, areas, cemetery_rules, ceremony_rules, "
@@ -68,8 +67,7 @@ class LocationsTest : public ::testing::Test {
         "('t1', 'k1', 'friedhof', 'Friedhof', 1, 'x', NULL, "
         "'[{\"key\":\"orgel\",\"label\":\"Orgel\",\"kind\":\"yes_no\"},"
         "{\"key\":\"musik\",\"label\":\"Musikanlage\",\"kind\":\"choice\",\"options\":[\"Keine\"]}]', "
-        "'[{\"key\":\"grab-richten\",\"label\":\"Grab richten\"}]');");
-    ASSERT_TRUE(seeded) << seeded.error().message();
+        "'[{\"key\":\"grab-richten\",\"label\":\"Grab richten\"}]');"));
   }
   Store& store() { return db_.store(); }
 

@@ -11,10 +11,7 @@ class Catalogue : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(db_.open(15, true)); }
   Store& store() { return db_.store(); }
-  void run(std::string_view sql) {
-    auto r = execute_script(db_.c(), sql);
-    ASSERT_TRUE(r) << r.error().message();
-  }
+  void run(std::string_view sql) { ASSERT_TRUE(db_.run(sql)); }
   testing::TempStore db_;
 };
 
