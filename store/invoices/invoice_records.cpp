@@ -149,6 +149,86 @@ Result<LinesById> lines_where(Connection& c, LineTable table, const Filter& filt
   return out;
 }
 
+Result<DeductionsById> deductions_where(Connection& c, const Filter& filter) {
+  auto s = prepare_statement(c, fmt::format("SELECT invoice_id, deposit_id, deposit_number, deposit_issued_at, "
+                                            "totals_json FROM invoice_deductions WHERE tenant_id = ?1 AND "
+                                            "invoice_id IN (SELECT id FROM invoices WHERE {}) "
+                                            "ORDER BY invoice_id, position",
+                                            filter.condition));
+  if (!s) return std::unexpected(std::move(s.error()));
+  DeductionsById out;
+  auto rows = read_rows(*s, filter.params, [&](const Row& r) -> Result<bool> {
+    Columns k(r);
+    std::string owner = k.text(0);
+    domain::Deduction d{k.text(1), k.text(2), k.text(3), {}};
+    std::string totals_json = k.text(4);
+    if (k.error()) return std::unexpected(*k.error());
+    auto totals = json::from_text<domain::Totals>(totals_json);
+    if (!totals) return std::unexpected(encoding_error(totals.error()));
+    d.totals = std::move(*totals);
+    out[owner].push_back(std::move(d));
+    return true;
+  });
+  if (!rows) return std::unexpected(std::move(rows.error()));
+  return out;
+}
+
+Result<std::vector<domain::Deduction>> open_deposits(Connection& c, std::string_view tenant_id, const Invoice& draft) {
+  if (!draft.case_id) return std::vector<domain::Deduction>{};
+  return query_rows(
+      c,
+      "SELECT d.id, d.number, d.issued_at, d.totals_json FROM invoices d WHERE d.tenant_id = ?1 AND d.case_id = ?2 "
+      "AND d.kind = 'invoice' AND d.deposit = 1 AND d.status = 'issued' AND d.company_id = ?3 AND d.currency = ?4 "
+      "AND d.id != ?5 AND NOT EXISTS (SELECT 1 FROM invoice_deductions x JOIN invoices f "
+      "ON f.tenant_id = x.tenant_id AND f.id = x.invoice_id WHERE x.tenant_id = d.tenant_id "
+      "AND x.deposit_id = d.id AND f.kind = 'invoice' AND f.status = 'issued') "
+      "ORDER BY d.issued_at, length(d.number), d.number",
+      {tenant_id, *draft.case_id, draft.company_id, draft.currency, draft.id},
+      [](const Row& r) -> Result<domain::Deduction> {
+        Columns k(r);
+        domain::Deduction d{k.text(0), k.optional_text(1).value_or(""), k.optional_text(2).value_or(""), {}};
+        std::string totals_json = k.text(3);
+        if (k.error()) return std::unexpected(*k.error());
+        auto totals = json::from_text<domain::Totals>(totals_json);
+        if (!totals) return std::unexpected(encoding_error(totals.error()));
+        d.totals = std::move(*totals);
+        return d;
+      });
+}
+
+Result<Invoice> load(Connection& c, std::string_view tenant_id, std::string_view id) {
+  auto row =
+      query_optional_row(c, fmt::format("SELECT {} FROM invoices WHERE tenant_id = ?1 AND id = ?2", kInvoiceColumns),
+                         {tenant_id, id}, map_row);
+  if (!row) return std::unexpected(std::move(row.error()));
+  if (!*row) return std::unexpected(Error::make(ErrorCode::UnknownInvoice, {std::string(id)}));
+  auto invoice = finish_row(std::move(**row));
+  if (!invoice) return std::unexpected(std::move(invoice.error()));
+  Invoice& i = *invoice;
+  const Filter own{"tenant_id = ?1 AND id = ?2", {tenant_id, id}, "rowid"};
+  auto lines = lines_where(c, LineTable::invoices, own);
+  if (!lines) return std::unexpected(std::move(lines.error()));
+  if (auto it = lines->find(i.id); it != lines->end()) i.lines = std::move(it->second);
+  if (i.kind == "invoice" && i.status == "draft" && !i.deposit) {
+    auto open = open_deposits(c, tenant_id, i);
+    if (!open) return std::unexpected(std::move(open.error()));
+    i.deductions = std::move(*open);
+  } else {
+    auto stored = deductions_where(c, own);
+    if (!stored) return std::unexpected(std::move(stored.error()));
+    if (auto it = stored->find(i.id); it != stored->end()) i.deductions = std::move(it->second);
+  }
+  auto payments = invoice_payments::of_invoice(c, tenant_id, id);
+  if (!payments) return std::unexpected(std::move(payments.error()));
+  i.payments = std::move(*payments);
+  return invoice;
+}
+
+Result<Invoice> by_id(Store& store, std::string_view tenant, std::string_view id) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return load(store.connection(), tenant, id);
+}
+
 Result<std::vector<VisibleInvoice>> visible(Store& store, std::string_view tenant, const Filter& filter,
                                             bool with_xml) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));

@@ -16,6 +16,7 @@
 #include "domain/invoice/invoice_totals.hpp"
 #include "store/codec/columns/invoice_print.hpp"
 #include "store/codec/combined_invoice.hpp"
+#include "store/invoices/invoice_payments.hpp"
 #include "store/store.hpp"
 #include "support/time/date.hpp"
 
@@ -59,6 +60,9 @@ struct Invoice {
   std::string company_id, recipient_country, currency, payment_reference;
   bool deposit = false;
   std::vector<InvoiceLine> lines;
+  // Read only when one invoice is loaded; lists leave both empty.
+  std::vector<domain::Deduction> deductions;
+  std::vector<invoice_payments::Payment> payments;
   bool operator==(const Invoice&) const = default;
 };
 
@@ -99,6 +103,24 @@ Result<Filter> bound_to_tenant(std::string_view tenant, const Filter& filter);
 // line kind fails the read with `Encoding`.
 enum class LineTable { invoices, offers };
 Result<LinesById> lines_where(Connection& c, LineTable table, const Filter& filter);
+
+using DeductionsById = std::unordered_map<std::string, std::vector<domain::Deduction>>;
+// The deductions frozen into the invoices that satisfy the filter, grouped
+// by invoice in position order. Totals that do not read fail with `Encoding`.
+Result<DeductionsById> deductions_where(Connection& c, const Filter& filter);
+
+// The issued deposit invoices of the draft's case, firm and currency that no
+// issued final invoice deducts yet, by issue date and number (a shorter
+// number first). A draft without a case deducts nothing.
+Result<std::vector<domain::Deduction>> open_deposits(Connection& c, std::string_view tenant_id, const Invoice& draft);
+
+// One invoice with its XML, lines, deductions and payments. A draft final
+// invoice has its deductions worked out from the open deposit invoices; every
+// other invoice has the stored ones. `UnknownInvoice` with the id when there
+// is none; the first failure of any part fails the whole load.
+Result<Invoice> load(Connection& c, std::string_view tenant_id, std::string_view id);
+// The same behind the store's tenant guard.
+Result<Invoice> by_id(Store& store, std::string_view tenant, std::string_view id);
 
 struct VisibleInvoice {
   Invoice invoice;

@@ -55,6 +55,25 @@ Result<Offer> finish_row(OfferRow row) {
   return std::move(row.offer);
 }
 
+Result<Offer> load(Connection& c, std::string_view tenant_id, std::string_view id) {
+  auto row = query_optional_row(c, fmt::format("SELECT {} FROM offers WHERE tenant_id = ?1 AND id = ?2", kOfferColumns),
+                                {tenant_id, id}, map_row);
+  if (!row) return std::unexpected(std::move(row.error()));
+  if (!*row) return std::unexpected(Error::make(ErrorCode::UnknownOffer, {std::string(id)}));
+  auto offer = finish_row(std::move(**row));
+  if (!offer) return std::unexpected(std::move(offer.error()));
+  auto lines =
+      invoices::lines_where(c, invoices::LineTable::offers, {"tenant_id = ?1 AND id = ?2", {tenant_id, id}, "rowid"});
+  if (!lines) return std::unexpected(std::move(lines.error()));
+  if (auto it = lines->find(offer->id); it != lines->end()) offer->lines = std::move(it->second);
+  return offer;
+}
+
+Result<Offer> by_id(Store& store, std::string_view tenant, std::string_view id) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return load(store.connection(), tenant, id);
+}
+
 Result<std::vector<Offer>> visible(Store& store, std::string_view tenant, const invoices::Filter& filter) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   auto b = invoices::bound_to_tenant(tenant, filter);

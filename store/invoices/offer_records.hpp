@@ -45,6 +45,11 @@ Result<OfferRow> map_row(const Row& r);
 // Parses the date and the totals; `Encoding` when one does not read.
 Result<Offer> finish_row(OfferRow row);
 
+// One offer with its lines; `UnknownOffer` with the id when there is none.
+Result<Offer> load(Connection& c, std::string_view tenant_id, std::string_view id);
+// The same behind the store's tenant guard.
+Result<Offer> by_id(Store& store, std::string_view tenant, std::string_view id);
+
 // The tenant's offers that satisfy the filter built from a person's sight,
 // with their lines, in the filter's order. The filter's first parameter must
 // be the tenant.

@@ -135,6 +135,22 @@ Result<std::optional<Recipient>> recipient_branch(Store& store, std::string_view
   });
 }
 
+Result<cemetery::Administration> cemetery_office(Store& store, std::string_view tenant, std::string_view office_id) {
+  auto office = cemetery::administration(store, tenant, office_id);
+  if (!office) return std::unexpected(std::move(office.error()));
+  if (!*office) return std::unexpected(Error::make(ErrorCode::UnknownCemeteryOffice, {std::string(office_id)}));
+  return std::move(**office);
+}
+
+Result<std::optional<branches::BranchRecord>> branch(Store& store, std::string_view tenant,
+                                                     std::string_view branch_id) {
+  return branches::branch(store, tenant, branch_id);
+}
+
+Result<std::vector<branches::BranchRecord>> all_branches(Store& store, std::string_view tenant) {
+  return branches::all(store, tenant);
+}
+
 Result<std::optional<TaskRecipientPlace>> task_recipient_place(Store& store, std::string_view tenant,
                                                                std::string_view place_id) {
   return guarded(store, tenant, [&](Connection& c) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/masterdata/branches.hpp"
+#include "store/masterdata/cemetery_offices.hpp"
 #include "store/store.hpp"
 
 namespace pelora::store::mail {
@@ -57,6 +59,14 @@ Result<std::optional<Recipient>> recipient_parish_office(Store& store, std::stri
 // A branch's address and phone, each its own if it holds more than white
 // space, else its firm's.
 Result<std::optional<Recipient>> recipient_branch(Store& store, std::string_view tenant, std::string_view branch_id);
+
+// A cemetery administration whose notices a task sends;
+// `UnknownCemeteryOffice` with the id when there is none.
+Result<cemetery::Administration> cemetery_office(Store& store, std::string_view tenant, std::string_view office_id);
+// A branch whole, for the recipients a task's message names; absent when unknown.
+Result<std::optional<branches::BranchRecord>> branch(Store& store, std::string_view tenant, std::string_view branch_id);
+// Every branch by name, then id; the first branch that does not read fails the list.
+Result<std::vector<branches::BranchRecord>> all_branches(Store& store, std::string_view tenant);
 
 // A place as a task's recipient, with its e-mail list as stored.
 struct TaskRecipientPlace {

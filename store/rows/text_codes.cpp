@@ -15,12 +15,6 @@ constexpr std::array<std::string_view, 3> kResolutions = {"took_device", "kept_c
 constexpr std::array<std::string_view, 2> kWays = {"email", "letter"};
 constexpr std::array<std::string_view, 3> kRhythms = {"daily", "weekly", "monthly"};
 
-// The conversion failure of one column, as the query that met it reports it.
-Error conversion_failure(int i, std::string_view message) {
-  return runner_error(SqliteFailure::Kind::WrongType,
-                      fmt::format("Conversion error from type Text at index: {}, {}", i, message));
-}
-
 template <class E, std::size_t N>
 Result<E> strict_code(const Row& row, int i, const std::array<std::string_view, N>& texts, std::string_view what) {
   auto text = row.text(i);
@@ -31,6 +25,11 @@ Result<E> strict_code(const Row& row, int i, const std::array<std::string_view, 
 }
 
 }  // namespace
+
+Error conversion_failure(int i, std::string_view message) {
+  return runner_error(SqliteFailure::Kind::WrongType,
+                      fmt::format("Conversion error from type Text at index: {}, {}", i, message));
+}
 
 std::string UnknownText::to_string() const {
   return fmt::format("unknown {} `{}`", what, value);

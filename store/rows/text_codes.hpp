@@ -26,6 +26,10 @@ struct UnknownText {
   std::string to_string() const;  // "unknown resolution `Kept_current`"
 };
 
+// The conversion failure of column `i`, as the query that met it reports it
+// (`Sqlite`, wrong type), carrying `message`.
+Error conversion_failure(int i, std::string_view message);
+
 std::string_view code_text(ConflictKind kind);
 std::string_view code_text(Resolution resolution);
 std::string_view code_text(ReminderWay way);

@@ -143,7 +143,9 @@ class Recipients : public testing::SuiteStore {
         "('t1', 'f9', 'Firma', 'x', 'firma@x.de', '0309');"
         "INSERT INTO branches (tenant_id, id, name, created_at, email, phone, company_id) VALUES "
         "('t1', 'b1', 'Eigene', 'x', 'b1@x.de', '0401', 'f9'), ('t1', 'b2', 'Leer', 'x', '  ', '', 'f9'), "
-        "('t1', 'b3', 'Ohne', 'x', '', '', 'f8');");
+        "('t1', 'b3', 'Ohne', 'x', '', '', 'f8');"
+        "INSERT INTO cemetery_offices (tenant_id, id, name, mode, request_to, recipients, active, created_at) "
+        "VALUES ('t1', 'o1', 'Friedhofsamt', 'email', '[]', '[]', 1, 'x');");
     ASSERT_TRUE(seeded) << seeded.error().debug();
   }
 };
@@ -188,6 +190,17 @@ TEST_F(Recipients, AddressesReadLenientlyAndBranchesFallBackToTheirFirm) {
             std::optional(TaskRecipientPlace{"Werkstatt", "kaputt", std::nullopt, false}));
   EXPECT_EQ(ok(place_emails(store(), "t1", "l2")), std::optional<std::string>("kaputt"));
   EXPECT_EQ(recipient_place(store(), "t2", "l1").error().code(), ErrorCode::TenantMismatch);
+}
+
+TEST_F(Recipients, CemeteryOfficesAndBranchesWhole) {
+  EXPECT_EQ(ok(cemetery_office(store(), "t1", "o1")).name, "Friedhofsamt");
+  EXPECT_EQ(cemetery_office(store(), "t1", "o9").error().message(), "unknown cemetery office `o9`");
+  EXPECT_EQ(ok(branch(store(), "t1", "b2")).value().company_id, "f9");
+  EXPECT_EQ(ok(branch(store(), "t1", "b9")), std::nullopt);
+  std::vector<std::string> names;
+  for (const auto& b : ok(all_branches(store(), "t1"))) names.push_back(b.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Eigene", "Leer", "Ohne"}));
+  EXPECT_EQ(all_branches(store(), "t2").error().code(), ErrorCode::TenantMismatch);
 }
 
 }  // namespace
