@@ -81,7 +81,8 @@ class InvoiceLoad : public ::testing::Test {
   }
   std::vector<std::string> deposit_ids(std::string_view id) {
     std::vector<std::string> out;
-    for (const domain::Deduction& d : invoices::load(db_.c(), "t1", id).value().deductions) out.push_back(d.deposit_id);
+    const invoices::Invoice invoice = invoices::load(db_.c(), "t1", id).value();
+    for (const domain::Deduction& d : invoice.deductions) out.push_back(d.deposit_id);
     return out;
   }
   testing::TempStore db_;

@@ -198,7 +198,8 @@ TEST_F(Recipients, CemeteryOfficesAndBranchesWhole) {
   EXPECT_EQ(ok(branch(store(), "t1", "b2")).value().company_id, "f9");
   EXPECT_EQ(ok(branch(store(), "t1", "b9")), std::nullopt);
   std::vector<std::string> names;
-  for (const auto& b : ok(all_branches(store(), "t1"))) names.push_back(b.name);
+  const auto list = ok(all_branches(store(), "t1"));
+  for (const auto& b : list) names.push_back(b.name);
   EXPECT_EQ(names, (std::vector<std::string>{"Eigene", "Leer", "Ohne"}));
   EXPECT_EQ(all_branches(store(), "t2").error().code(), ErrorCode::TenantMismatch);
 }

@@ -44,7 +44,8 @@ TEST_F(Branches, ABranchByIdAndTheListByName) {
   EXPECT_TRUE(branches::branch(db_.store(), "t2", "b9").error().is(ErrorCode::TenantMismatch));
 
   std::vector<std::string> names;
-  for (const auto& b : branches::all(db_.store(), "t1").value()) names.push_back(b.name);
+  const auto list = branches::all(db_.store(), "t1").value();
+  for (const auto& b : list) names.push_back(b.name);
   EXPECT_EQ(names, (std::vector<std::string>{"Mitte", "Nord", "Ost"}));
   // One row that does not read fails the list.
   ASSERT_TRUE(execute_script(db_.c(), "UPDATE branches SET lat = 'weit' WHERE id = 'b3'"));

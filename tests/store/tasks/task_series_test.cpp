@@ -51,7 +51,8 @@ TEST_F(TaskSeries, ASeriesByIdWithEveryColumn) {
 
 TEST_F(TaskSeries, TheListIsByCreationThenId) {
   std::vector<std::string> ids;
-  for (const auto& s : task_series::list(db_.store(), "t1").value()) ids.push_back(s.id);
+  const auto list = task_series::list(db_.store(), "t1").value();
+  for (const auto& s : list) ids.push_back(s.id);
   EXPECT_EQ(ids, (std::vector<std::string>{"s2", "s3", "s1"}));
   ASSERT_TRUE(execute_script(db_.c(), "UPDATE task_series SET change_seq = 'viel' WHERE id = 's1'"));
   EXPECT_TRUE(task_series::list(db_.store(), "t1").error().is(ErrorCode::Sqlite));
