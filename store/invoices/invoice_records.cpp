@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "store/codec/column_errors.hpp"
+#include "store/tenant_guard.hpp"
 #include "support/json/json.hpp"
 #include "support/time/iso_text.hpp"
 
@@ -225,8 +226,7 @@ Result<Invoice> load(Connection& c, std::string_view tenant_id, std::string_view
 }
 
 Result<Invoice> by_id(Store& store, std::string_view tenant, std::string_view id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return load(store.connection(), tenant, id);
+  return guarded(store, tenant, [&](Connection& c) { return load(c, tenant, id); });
 }
 
 Result<std::vector<VisibleInvoice>> visible(Store& store, std::string_view tenant, const Filter& filter,

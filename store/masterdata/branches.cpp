@@ -1,6 +1,7 @@
 #include "store/masterdata/branches.hpp"
 
 #include "store/codec/columns/seat_columns.hpp"
+#include "store/tenant_guard.hpp"
 
 namespace pelora::store::branches {
 
@@ -46,13 +47,11 @@ Result<std::vector<BranchRecord>> list_branches(Connection& c, std::string_view 
 }
 
 Result<std::optional<BranchRecord>> branch(Store& store, std::string_view tenant, std::string_view id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return branch_by_id(store.connection(), tenant, id);
+  return guarded(store, tenant, [&](Connection& c) { return branch_by_id(c, tenant, id); });
 }
 
 Result<std::vector<BranchRecord>> all(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return list_branches(store.connection(), tenant);
+  return guarded(store, tenant, [&](Connection& c) { return list_branches(c, tenant); });
 }
 
 }  // namespace pelora::store::branches

@@ -1,5 +1,7 @@
 #include "store/tasks/task_series.hpp"
 
+#include "store/tenant_guard.hpp"
+
 namespace pelora::store::task_series {
 
 const std::string_view kSeriesColumns =
@@ -48,13 +50,11 @@ Result<std::vector<TaskSeriesRow>> all(Connection& c, std::string_view tenant_id
 }
 
 Result<TaskSeriesRow> by_id(Store& store, std::string_view tenant, std::string_view id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return get(store.connection(), tenant, id);
+  return guarded(store, tenant, [&](Connection& c) { return get(c, tenant, id); });
 }
 
 Result<std::vector<TaskSeriesRow>> list(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return all(store.connection(), tenant);
+  return guarded(store, tenant, [&](Connection& c) { return all(c, tenant); });
 }
 
 }  // namespace pelora::store::task_series
