@@ -42,6 +42,21 @@ Result<Reminder> map_row(const Row& r) {
   return m;
 }
 
+Result<RemindersById> by_invoice(Connection& c, std::string_view condition, const Params& params) {
+  auto rows = query_rows(c,
+                         std::string("SELECT ") + std::string(kReminderColumns) +
+                             " FROM invoice_reminders WHERE tenant_id = ?1 AND (" + std::string(condition) +
+                             ") ORDER BY sent_at, level, id",
+                         params, map_row);
+  if (!rows) return std::unexpected(std::move(rows.error()));
+  RemindersById out;
+  for (Reminder& r : *rows) {
+    std::string owner = r.invoice_id;
+    out[owner].push_back(std::move(r));
+  }
+  return out;
+}
+
 Result<Reminder> get(Connection& c, std::string_view tenant_id, std::string_view id) {
   auto row = query_optional_row(c,
                                 std::string("SELECT ") + std::string(kReminderColumns) +

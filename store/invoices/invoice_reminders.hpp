@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "store/rows/text_codes.hpp"
 #include "store/statement.hpp"
@@ -34,6 +36,12 @@ extern const std::string_view kReminderColumns;
 // A level outside 0 to 255, a way other than "email" and "letter" or a
 // deadline that does not read fails the row as a conversion failure.
 Result<Reminder> map_row(const Row& r);
+
+using RemindersById = std::unordered_map<std::string, std::vector<Reminder>>;
+// The reminders of every invoice that `condition` (on `invoice_reminders`,
+// joined to the tenant `?1`) admits, grouped by invoice in the order sent,
+// level, id; taken-back ones included. An invoice without reminders has no entry.
+Result<RemindersById> by_invoice(Connection& c, std::string_view condition, const Params& params);
 
 // One reminder by id; `UnknownReminder` when there is none.
 Result<Reminder> get(Connection& c, std::string_view tenant_id, std::string_view id);

@@ -167,19 +167,31 @@ TEST_F(InvoiceLoad, RemindersByIdIncludeTakenBackOnes) {
   EXPECT_EQ(r,
             (invoice_reminders::Reminder{"r1", "final", 1, ReminderWay::letter, "2026-03-01T08:00:00Z",
                                          time::Date(2026, 3, 15), 900, "Erika", true, "h", "x", "Anna", "y", "Ben"}));
-  EXPECT_EQ(invoice_reminders::get(db_.c(), "t1", "r2").error().message(), "Diese Zahlungserinnerung gibt es nicht.");
+  EXPECT_EQ(invoice_reminders::get(db_.c(), "t1", "r7").error().message(), "Diese Zahlungserinnerung gibt es nicht.");
   EXPECT_TRUE(invoice_reminders::get(db_.c(), "t2", "r1").error().is(ErrorCode::UnknownReminder));
+  // Several invoices at once: by sending time, then level.
+  run("INSERT INTO invoice_reminders (tenant_id, id, invoice_id, level, way, sent_at, deadline, open_cents, "
+      "pdf_sha256, created_at, created_by) VALUES "
+      "('t1', 'r3', 'final', 1, 'email', '2026-03-02T08:00:00Z', '2026-03-16', 900, 'h', 'x', 'Anna'), "
+      "('t1', 'r2', 'final', 2, 'email', '2026-03-01T08:00:00Z', '2026-03-20', 900, 'h', 'x', 'Anna'), "
+      "('t1', 'r9', 'a9', 1, 'email', '2026-03-01T08:00:00Z', '2026-03-20', 900, 'h', 'x', 'Anna')");
+  const auto grouped = invoice_reminders::by_invoice(db_.c(), "invoice_id = ?2", {"t1", "final"}).value();
+  ASSERT_EQ(grouped.size(), 1u);
+  std::vector<std::string> ids;
+  for (const auto& m : grouped.at("final")) ids.push_back(m.id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"r1", "r2", "r3"}));
+
   run("PRAGMA ignore_check_constraints = ON");
   const char* damaged[] = {"way = 'fax'", "level = 300", "deadline = '15.03.2026'"};
   for (const char* set : damaged) {
     run("SAVEPOINT k");
-    run(std::string("UPDATE invoice_reminders SET ") + set);
+    run(std::string("UPDATE invoice_reminders SET ") + set + " WHERE id = 'r1'");
     auto bad = invoice_reminders::get(db_.c(), "t1", "r1");
     ASSERT_FALSE(bad) << set;
     EXPECT_TRUE(bad.error().is(ErrorCode::Sqlite)) << set;
     run("ROLLBACK TO k; RELEASE k");
   }
-  run("UPDATE invoice_reminders SET way = 'fax'");
+  run("UPDATE invoice_reminders SET way = 'fax' WHERE id = 'r1'");
   EXPECT_NE(invoice_reminders::get(db_.c(), "t1", "r1").error().message().find("unknown reminder way `fax`"),
             std::string::npos);
 }
