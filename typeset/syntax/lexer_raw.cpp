@@ -85,8 +85,10 @@ std::pair<SyntaxKind, SyntaxNode> Lexer::raw(std::size_t start) {
   }
   if (count < n) {
     cursor_ = text_.size();
+    if (kinds_only_) return {SyntaxKind::Error, SyntaxNode()};
     return {SyntaxKind::Error, SyntaxNode::error("unclosed raw text", std::string(text_.substr(start)))};
   }
+  if (kinds_only_) return {SyntaxKind::Raw, SyntaxNode()};
   std::string_view content = text_.substr(content_start, cursor_ - n - content_start);
 
   std::vector<SyntaxNode> children;

@@ -201,26 +201,35 @@ void Parser::depth_exceeded(bool single, SyntaxSet stop) {
   const std::size_t start = mark();
   const NewlineRule previous = rule;
   rule = NewlineRule{};
+  // Everything skipped here ends up as the text of one error node, so the
+  // tokens after the current one are lexed by kind alone, without nodes: on
+  // a long input cut short early, that is most of the text. No newline rule
+  // applies while skipping.
+  const std::size_t first_len = token.node.len();
+  const std::size_t first_end = lexer.cursor();
+  std::size_t end = first_end;  // after the last skipped token
+  SyntaxKind k = current();
   std::uint32_t open = 0;
   for (;;) {
-    const SyntaxKind k = current();
     if (k == SyntaxKind::LeftBrace || k == SyntaxKind::LeftBracket || k == SyntaxKind::LeftParen) {
       if (open != UINT32_MAX) ++open;
     } else if (k == SyntaxKind::RightBrace || k == SyntaxKind::RightBracket || k == SyntaxKind::RightParen) {
       if (open > 0) --open;
     }
-    advance();
+    end = lexer.cursor();
+    do k = lexer.next_kind();
+    while (is_trivia(k));
     if (single) {
-      if (!(open > 0 && !at(SyntaxKind::End))) break;
+      if (!(open > 0 && k != SyntaxKind::End)) break;
     } else {
-      if (at(SyntaxKind::End) || (open == 0 && at_set(stop))) break;
+      if (k == SyntaxKind::End || (open == 0 && stop.contains(k))) break;
     }
   }
+  // The token the skipping stopped at is lexed again in full.
+  lexer.jump(end);
+  lex_token();
   set_rule(previous);
-  const std::size_t end = mark_before_trivia();
-  std::size_t len = 0;
-  for (std::size_t i = start; i < end; ++i) len += nodes[i].len();
-  nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(start), nodes.begin() + static_cast<std::ptrdiff_t>(end));
+  const std::size_t len = first_len + (end - first_end);
   const std::size_t stop_at = std::min(token.prev_end, text.size());
   const std::size_t from = len <= stop_at ? stop_at - len : 0;
   nodes.insert(nodes.begin() + static_cast<std::ptrdiff_t>(start),

@@ -148,6 +148,25 @@ TEST(CodeParse, DeepNestingBecomesOneErrorNode) {
   EXPECT_EQ(error_text, std::string(44, '(') + "x" + std::string(44, ')'));
 }
 
+TEST(CodeParse, DeepMarkupSkipsToItsClosingBracket) {
+  // The skipped stretch holds trivia, a paragraph break, raw text and a
+  // comment; the bracket it stops at and what follows parse as usual.
+  std::string nest, close;
+  for (int i = 0; i < 300; ++i) {
+    nest += "#[";
+    close += "]";
+  }
+  const std::string body = "a\n\n`b` // c\n";
+  const std::string text = nest + body + close + "\n- d";
+  SyntaxNode tree = parse(text);
+  EXPECT_EQ(tree.full_text(), text);
+  auto [count, error_text] = depth_errors(tree);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(error_text, nest.substr(0, 344) + body + close.substr(0, 172));
+  ASSERT_FALSE(tree.children().empty());
+  EXPECT_EQ(tree.children().back().kind(), SyntaxKind::ListItem);
+}
+
 TEST(CodeParse, AdversarialInputsStayLossless) {
   // Nested constructs of every recursive kind, far beyond the nesting limit,
   // and unterminated forms: each parses to a tree that keeps every byte.
