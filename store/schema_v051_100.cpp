@@ -149,19 +149,7 @@ CREATE INDEX IF NOT EXISTS travel_times_by_change ON travel_times (tenant_id, ch
 SELECT 1;
 )sql"},
     {56, entry({R"sql(
-CREATE TABLE IF NOT EXISTS sync_tombstones_new (
-  tenant_id TEXT NOT NULL,
-  kind TEXT NOT NULL CHECK (kind IN ('customer', 'invoice', 'layout_slot', 'layout_firm_slot', 'bank_account', 'offer', 'case', 'task', 'appointment', 'absence', 'task_series', 'locations', 'cemetery_offices', 'cemetery_assignments', 'parish_offices', 'clergy', 'suppliers', 'products', 'vehicles', 'vehicle_papers', 'rooms', 'payers', 'branches', 'activities', 'staff', 'location_kinds', 'product_categories', 'grave_kinds', 'carriers', 'vehicle_kinds', 'task_types', 'appointment_types', 'layouts')),
-  id TEXT NOT NULL,
-  change_seq INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (tenant_id, kind, id)
-);
-INSERT INTO sync_tombstones_new (tenant_id, kind, id, change_seq)
-  SELECT tenant_id, kind, id, change_seq FROM sync_tombstones ORDER BY rowid;
-DROP TABLE sync_tombstones;
-ALTER TABLE sync_tombstones_new RENAME TO sync_tombstones;
-CREATE INDEX IF NOT EXISTS sync_tombstones_by_change ON sync_tombstones (tenant_id, change_seq);
-CREATE TABLE IF NOT EXISTS layout_slots_new (
+)sql", kRebuildSyncTombstones, R"sql(CREATE TABLE IF NOT EXISTS layout_slots_new (
   tenant_id TEXT NOT NULL,
   slot TEXT NOT NULL,
   company_id TEXT NOT NULL DEFAULT '',
@@ -339,7 +327,7 @@ ALTER TABLE card_newspapers_new RENAME TO card_newspapers;
     {65, R"sql(
 SELECT 1;
 )sql"},
-    {66, R"sql(
+    {66, entry({R"sql(
 CREATE TABLE IF NOT EXISTS bank_accounts (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -354,19 +342,7 @@ CREATE TABLE IF NOT EXISTS bank_accounts (
   qr_iban TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (tenant_id, id)
 );
-CREATE TABLE IF NOT EXISTS sync_tombstones_new (
-  tenant_id TEXT NOT NULL,
-  kind TEXT NOT NULL CHECK (kind IN ('customer', 'invoice', 'layout_slot', 'layout_firm_slot', 'bank_account', 'offer', 'case', 'task', 'appointment', 'absence', 'task_series', 'locations', 'cemetery_offices', 'cemetery_assignments', 'parish_offices', 'clergy', 'suppliers', 'products', 'vehicles', 'vehicle_papers', 'rooms', 'payers', 'branches', 'activities', 'staff', 'location_kinds', 'product_categories', 'grave_kinds', 'carriers', 'vehicle_kinds', 'task_types', 'appointment_types', 'layouts')),
-  id TEXT NOT NULL,
-  change_seq INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (tenant_id, kind, id)
-);
-INSERT INTO sync_tombstones_new (tenant_id, kind, id, change_seq)
-  SELECT tenant_id, kind, id, change_seq FROM sync_tombstones ORDER BY rowid;
-DROP TABLE sync_tombstones;
-ALTER TABLE sync_tombstones_new RENAME TO sync_tombstones;
-CREATE INDEX IF NOT EXISTS sync_tombstones_by_change ON sync_tombstones (tenant_id, change_seq);
-)sql"},
+)sql", kRebuildSyncTombstones})},
     {67, R"sql(
 CREATE TABLE IF NOT EXISTS invoice_lines_new (
   tenant_id TEXT NOT NULL,
@@ -608,7 +584,7 @@ CREATE INDEX IF NOT EXISTS activity_log_by_time ON activity_log (tenant_id, at);
 CREATE INDEX IF NOT EXISTS activity_log_by_area ON activity_log (tenant_id, area, at);
 CREATE INDEX IF NOT EXISTS activity_log_by_case ON activity_log (tenant_id, case_id);
 )sql"},
-    {94, R"sql(
+    {94, entry({R"sql(
 CREATE TABLE IF NOT EXISTS offers (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -667,19 +643,7 @@ CREATE TABLE IF NOT EXISTS offer_sequence (
   last_number INTEGER NOT NULL,
   PRIMARY KEY (tenant_id, company_id, year)
 );
-CREATE TABLE IF NOT EXISTS sync_tombstones_new (
-  tenant_id TEXT NOT NULL,
-  kind TEXT NOT NULL CHECK (kind IN ('customer', 'invoice', 'layout_slot', 'layout_firm_slot', 'bank_account', 'offer', 'case', 'task', 'appointment', 'absence', 'task_series', 'locations', 'cemetery_offices', 'cemetery_assignments', 'parish_offices', 'clergy', 'suppliers', 'products', 'vehicles', 'vehicle_papers', 'rooms', 'payers', 'branches', 'activities', 'staff', 'location_kinds', 'product_categories', 'grave_kinds', 'carriers', 'vehicle_kinds', 'task_types', 'appointment_types', 'layouts')),
-  id TEXT NOT NULL,
-  change_seq INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (tenant_id, kind, id)
-);
-INSERT INTO sync_tombstones_new (tenant_id, kind, id, change_seq)
-  SELECT tenant_id, kind, id, change_seq FROM sync_tombstones ORDER BY rowid;
-DROP TABLE sync_tombstones;
-ALTER TABLE sync_tombstones_new RENAME TO sync_tombstones;
-CREATE INDEX IF NOT EXISTS sync_tombstones_by_change ON sync_tombstones (tenant_id, change_seq);
-)sql"},
+)sql", kRebuildSyncTombstones})},
     {95, R"sql(
 SELECT 1;
 )sql"},

@@ -164,7 +164,7 @@ CREATE TABLE IF NOT EXISTS travel_no_routes (
   PRIMARY KEY (tenant_id, from_key, to_key)
 );
 )sql"},
-    {114, R"sql(
+    {114, entry({R"sql(
 CREATE TABLE IF NOT EXISTS purged_cases (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -173,31 +173,7 @@ CREATE TABLE IF NOT EXISTS purged_cases (
   PRIMARY KEY (tenant_id, id)
 );
 CREATE INDEX IF NOT EXISTS purged_cases_by_number ON purged_cases (tenant_id, number);
-CREATE TABLE IF NOT EXISTS sync_tombstones_new (
-  tenant_id TEXT NOT NULL,
-  kind TEXT NOT NULL CHECK (kind IN ('customer', 'invoice', 'layout_slot', 'layout_firm_slot', 'bank_account', 'offer', 'case', 'task', 'appointment', 'absence', 'task_series', 'locations', 'cemetery_offices', 'cemetery_assignments', 'parish_offices', 'clergy', 'suppliers', 'products', 'vehicles', 'vehicle_papers', 'rooms', 'payers', 'branches', 'activities', 'staff', 'location_kinds', 'product_categories', 'grave_kinds', 'carriers', 'vehicle_kinds', 'task_types', 'appointment_types', 'layouts')),
-  id TEXT NOT NULL,
-  change_seq INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (tenant_id, kind, id)
-);
-INSERT INTO sync_tombstones_new (tenant_id, kind, id, change_seq)
-  SELECT tenant_id, kind, id, change_seq FROM sync_tombstones ORDER BY rowid;
-DROP TABLE sync_tombstones;
-ALTER TABLE sync_tombstones_new RENAME TO sync_tombstones;
-CREATE INDEX IF NOT EXISTS sync_tombstones_by_change ON sync_tombstones (tenant_id, change_seq);
-CREATE TABLE IF NOT EXISTS sync_tombstones_new (
-  tenant_id TEXT NOT NULL,
-  kind TEXT NOT NULL CHECK (kind IN ('customer', 'invoice', 'layout_slot', 'layout_firm_slot', 'bank_account', 'offer', 'case', 'task', 'appointment', 'absence', 'task_series', 'locations', 'cemetery_offices', 'cemetery_assignments', 'parish_offices', 'clergy', 'suppliers', 'products', 'vehicles', 'vehicle_papers', 'rooms', 'payers', 'branches', 'activities', 'staff', 'location_kinds', 'product_categories', 'grave_kinds', 'carriers', 'vehicle_kinds', 'task_types', 'appointment_types', 'layouts')),
-  id TEXT NOT NULL,
-  change_seq INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (tenant_id, kind, id)
-);
-INSERT INTO sync_tombstones_new (tenant_id, kind, id, change_seq)
-  SELECT tenant_id, kind, id, change_seq FROM sync_tombstones ORDER BY rowid;
-DROP TABLE sync_tombstones;
-ALTER TABLE sync_tombstones_new RENAME TO sync_tombstones;
-CREATE INDEX IF NOT EXISTS sync_tombstones_by_change ON sync_tombstones (tenant_id, change_seq);
-)sql"},
+)sql", kRebuildSyncTombstones})},
     {115, R"sql(
 SELECT 1;
 )sql"},

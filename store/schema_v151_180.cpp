@@ -2,6 +2,7 @@
 // schema goes into a new numbered entry.
 
 #include "store/migrations_list.hpp"
+#include "store/schema_steps.hpp"
 
 namespace pelora::store::schema {
 namespace {
@@ -246,34 +247,8 @@ CREATE TABLE IF NOT EXISTS licence_photos (
   PRIMARY KEY (tenant_id, staff_id, page)
 );
 )sql"},
-    {170, R"sql(
-CREATE TABLE IF NOT EXISTS sync_tombstones_new (
-  tenant_id TEXT NOT NULL,
-  kind TEXT NOT NULL CHECK (kind IN ('customer', 'invoice', 'layout_slot', 'layout_firm_slot', 'bank_account', 'offer', 'case', 'task', 'appointment', 'absence', 'task_series', 'locations', 'cemetery_offices', 'cemetery_assignments', 'parish_offices', 'clergy', 'suppliers', 'products', 'vehicles', 'vehicle_papers', 'rooms', 'payers', 'branches', 'activities', 'staff', 'location_kinds', 'product_categories', 'grave_kinds', 'carriers', 'vehicle_kinds', 'task_types', 'appointment_types', 'layouts')),
-  id TEXT NOT NULL,
-  change_seq INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (tenant_id, kind, id)
-);
-INSERT INTO sync_tombstones_new (tenant_id, kind, id, change_seq)
-  SELECT tenant_id, kind, id, change_seq FROM sync_tombstones ORDER BY rowid;
-DROP TABLE sync_tombstones;
-ALTER TABLE sync_tombstones_new RENAME TO sync_tombstones;
-CREATE INDEX IF NOT EXISTS sync_tombstones_by_change ON sync_tombstones (tenant_id, change_seq);
-)sql"},
-    {171, R"sql(
-CREATE TABLE IF NOT EXISTS sync_tombstones_new (
-  tenant_id TEXT NOT NULL,
-  kind TEXT NOT NULL CHECK (kind IN ('customer', 'invoice', 'layout_slot', 'layout_firm_slot', 'bank_account', 'offer', 'case', 'task', 'appointment', 'absence', 'task_series', 'locations', 'cemetery_offices', 'cemetery_assignments', 'parish_offices', 'clergy', 'suppliers', 'products', 'vehicles', 'vehicle_papers', 'rooms', 'payers', 'branches', 'activities', 'staff', 'location_kinds', 'product_categories', 'grave_kinds', 'carriers', 'vehicle_kinds', 'task_types', 'appointment_types', 'layouts')),
-  id TEXT NOT NULL,
-  change_seq INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (tenant_id, kind, id)
-);
-INSERT INTO sync_tombstones_new (tenant_id, kind, id, change_seq)
-  SELECT tenant_id, kind, id, change_seq FROM sync_tombstones ORDER BY rowid;
-DROP TABLE sync_tombstones;
-ALTER TABLE sync_tombstones_new RENAME TO sync_tombstones;
-CREATE INDEX IF NOT EXISTS sync_tombstones_by_change ON sync_tombstones (tenant_id, change_seq);
-)sql"},
+    {170, kRebuildSyncTombstones},
+    {171, kRebuildSyncTombstones},
     {172, R"sql(
 SELECT 1;
 )sql"},
