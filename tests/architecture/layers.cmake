@@ -9,11 +9,11 @@ set(rules
   "typeset|support/,typeset/"
   "domain|support/,domain/"
   "store/codec|support/,domain/,store/codec/"
+  "sync|support/,domain/,store/codec/,sync/"
   "workflow|support/,domain/,store/codec/,workflow/"
-  "store|support/,domain/,store/,workflow/"
-  "app|support/,domain/,store/,workflow/,app/"
-  "sync|support/,domain/,store/,workflow/,app/,sync/"
-  "render|support/,domain/,store/,workflow/,app/,typeset/,render/"
+  "store|support/,domain/,store/,workflow/,sync/"
+  "app|support/,domain/,store/,workflow/,sync/,app/"
+  "render|support/,domain/,store/,workflow/,sync/,app/,typeset/,render/"
   "desktop|support/,domain/,store/,workflow/,app/,sync/,render/,typeset/,desktop/")
 
 set(layer_prefixes support/ typeset/ domain/ store/ workflow/ app/ sync/ render/ desktop/)

@@ -1,0 +1,1 @@
+// The desktop program's sources are added by the folders of this layer.

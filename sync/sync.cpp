@@ -1,0 +1,1 @@
+// The wire records' sources are added by the folders of this layer.
