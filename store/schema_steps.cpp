@@ -137,39 +137,42 @@ std::string append_features(std::initializer_list<AddedFeature> features) {
 }
 
 std::string role_area_level(std::string_view area, std::string_view owner_level) {
-  const std::string path = literal("$." + std::string(area));
-  return "-- Every role takes a level for the new area `" + std::string(area) +
-         "` from its level for cases\n"
-         "-- (sehen and bearbeiten carry over, anything else is kein); the Inhaber\n"
-         "-- template takes the highest.\n"
-         "UPDATE roles\n"
-         "  SET levels = json_set(levels, " +
-         path +
-         ",\n"
-         "                        CASE WHEN key IS 'inhaber' THEN " +
-         literal(owner_level) +
-         "\n"
-         "                             WHEN json_extract(levels, '$.faelle') IN ('sehen', 'bearbeiten')\n"
-         "                               THEN json_extract(levels, '$.faelle')\n"
-         "                             ELSE 'kein' END)\n"
-         "  WHERE CASE WHEN json_valid(levels) THEN json_type(levels) = 'object' AND json_type(levels, " +
-         path +
-         ") IS NULL\n"
-         "             ELSE 0 END;\n";
+  return role_area_level(area, owner_level, "faelle", {{"sehen", "sehen"}, {"bearbeiten", "bearbeiten"}});
 }
 
-std::string role_area_reach(std::string_view area) {
+std::string role_area_level(std::string_view area, std::string_view owner_level, std::string_view from,
+                            std::initializer_list<CarriedLevel> carried) {
   const std::string path = literal("$." + std::string(area));
-  return "-- The reach of cases goes with it.\n"
+  std::string sql = "-- Every role takes a level for the new area `" + std::string(area) + "` from its level for `" +
+                    std::string(from) +
+                    "`\n"
+                    "-- (as listed below, anything else is kein); the Inhaber template takes\n"
+                    "-- the highest.\n"
+                    "UPDATE roles\n"
+                    "  SET levels = json_set(levels, " +
+                    path + ",\n                        CASE WHEN key IS 'inhaber' THEN " + literal(owner_level) + "\n";
+  for (const CarriedLevel& c : carried)
+    sql += "                             WHEN json_extract(levels, " + literal("$." + std::string(from)) + ") = " +
+           literal(c.from) + " THEN " + literal(c.to) + "\n";
+  sql += "                             ELSE 'kein' END)\n"
+         "  WHERE CASE WHEN json_valid(levels) THEN json_type(levels) = 'object' AND json_type(levels, " +
+         path + ") IS NULL\n             ELSE 0 END;\n";
+  return sql;
+}
+
+std::string role_area_reach(std::string_view area, std::string_view from) {
+  const std::string path = literal("$." + std::string(area));
+  const std::string source = literal("$." + std::string(from));
+  return "-- The reach of `" + std::string(from) +
+         "` goes with it.\n"
          "UPDATE roles\n"
          "  SET reach = json_set(reach, " +
-         path +
-         ", json_extract(reach, '$.faelle'))\n"
+         path + ", json_extract(reach, " + source +
+         "))\n"
          "  WHERE key IS NOT 'inhaber'\n"
          "    AND CASE WHEN json_valid(reach)\n"
-         "             THEN json_type(reach) = 'object' AND json_type(reach, '$.faelle') = 'text'\n"
-         "                  AND json_type(reach, " +
-         path +
+         "             THEN json_type(reach) = 'object' AND json_type(reach, " +
+         source + ") = 'text'\n                  AND json_type(reach, " + path +
          ") IS NULL\n"
          "             ELSE 0 END;\n";
 }

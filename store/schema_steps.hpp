@@ -45,8 +45,16 @@ std::string append_features(std::initializer_list<AddedFeature> features);
 // Every role takes a level for the new `area` from its level for cases; the
 // Inhaber template takes `owner_level`.
 std::string role_area_level(std::string_view area, std::string_view owner_level);
-// A role's reach for the new `area` follows its reach of cases.
-std::string role_area_reach(std::string_view area);
+// The same from the level of the area `from`: a level listed in `carried`
+// becomes the level paired with it, any other becomes kein.
+struct CarriedLevel {
+  std::string_view from;
+  std::string_view to;
+};
+std::string role_area_level(std::string_view area, std::string_view owner_level, std::string_view from,
+                            std::initializer_list<CarriedLevel> carried);
+// A role's reach for the new `area` follows its reach of the area `from`.
+std::string role_area_reach(std::string_view area, std::string_view from = "faelle");
 
 // Rebuilds `sync_tombstones` with the list of kinds it accepts. Several
 // entries widened that list by rebuilding the table; they all run this one
@@ -64,62 +72,6 @@ INSERT INTO sync_tombstones_new (tenant_id, kind, id, change_seq)
 DROP TABLE sync_tombstones;
 ALTER TABLE sync_tombstones_new RENAME TO sync_tombstones;
 CREATE INDEX IF NOT EXISTS sync_tombstones_by_change ON sync_tombstones (tenant_id, change_seq);
-)sql";
-
-// Rebuilds `tasks` in its final form, keeping every row and its order; two
-// entries rebuilt the table this way.
-inline constexpr std::string_view kRebuildTasks = R"sql(
-CREATE TABLE IF NOT EXISTS tasks_new (
-  tenant_id TEXT NOT NULL,
-  id TEXT NOT NULL,
-  case_id TEXT,
-  step_id TEXT,
-  name TEXT NOT NULL,
-  automation TEXT NOT NULL,
-  status TEXT NOT NULL,
-  idempotency_key TEXT NOT NULL,
-  created_at TEXT NOT NULL,
-  closed_at TEXT,
-  subject_kind TEXT NOT NULL DEFAULT 'case' CHECK (subject_kind IN ('case', 'vehicle', 'none', 'invoice')),
-  subject_id TEXT,
-  type_key TEXT,
-  rule_id TEXT,
-  title TEXT NOT NULL DEFAULT '',
-  due_at TEXT,
-  note TEXT,
-  result TEXT,
-  created_by TEXT,
-  done_by TEXT,
-  reminded_at TEXT,
-  escalated_at TEXT,
-  closed_by_rule INTEGER NOT NULL DEFAULT 0,
-  change_seq INTEGER NOT NULL DEFAULT 0,
-  delivery TEXT,
-  delivery_note TEXT,
-  appointment_at TEXT,
-  appointment_minutes INTEGER,
-  branch_id TEXT,
-  company_id TEXT,
-  location_id TEXT,
-  remind_at TEXT,
-  assignee_by_hand INTEGER NOT NULL DEFAULT 0,
-  request_person TEXT,
-  request_need TEXT,
-  assignee_ids TEXT NOT NULL DEFAULT '[]',
-  written_title TEXT,
-  written_note TEXT,
-  PRIMARY KEY (tenant_id, id),
-  UNIQUE (tenant_id, idempotency_key),
-  FOREIGN KEY (tenant_id, case_id) REFERENCES cases (tenant_id, id)
-);
-INSERT INTO tasks_new (tenant_id, id, case_id, step_id, name, automation, status, idempotency_key, created_at, closed_at, subject_kind, subject_id, type_key, rule_id, title, due_at, note, result, created_by, done_by, reminded_at, escalated_at, closed_by_rule, change_seq, delivery, delivery_note, appointment_at, appointment_minutes, branch_id, company_id, location_id, remind_at, assignee_by_hand, request_person, request_need, assignee_ids, written_title, written_note)
-  SELECT tenant_id, id, case_id, step_id, name, automation, status, idempotency_key, created_at, closed_at, subject_kind, subject_id, type_key, rule_id, title, due_at, note, result, created_by, done_by, reminded_at, escalated_at, closed_by_rule, change_seq, delivery, delivery_note, appointment_at, appointment_minutes, branch_id, company_id, location_id, remind_at, assignee_by_hand, request_person, request_need, assignee_ids, written_title, written_note FROM tasks ORDER BY rowid;
-DROP TABLE tasks;
-ALTER TABLE tasks_new RENAME TO tasks;
-CREATE INDEX IF NOT EXISTS tasks_by_case ON tasks (tenant_id, case_id, step_id, status);
-CREATE INDEX IF NOT EXISTS tasks_by_status_due ON tasks (tenant_id, status, due_at);
-CREATE INDEX IF NOT EXISTS tasks_by_subject ON tasks (tenant_id, subject_kind, subject_id, status);
-CREATE INDEX IF NOT EXISTS tasks_by_change ON tasks (tenant_id, change_seq);
 )sql";
 
 }  // namespace pelora::store::schema

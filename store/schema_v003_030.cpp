@@ -376,7 +376,46 @@ CREATE TABLE IF NOT EXISTS task_types (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS task_types_key ON task_types (tenant_id, key);
 CREATE UNIQUE INDEX IF NOT EXISTS task_types_name ON task_types (tenant_id, name COLLATE NOCASE);
-)sql", kRebuildTasks})},
+-- Tasks of rules and free tasks have no step, and a free task no case: the
+-- table is rebuilt to make both nullable. A task of a step is about its case
+-- and is titled by its name.
+CREATE TABLE IF NOT EXISTS tasks_new (
+  tenant_id TEXT NOT NULL,
+  id TEXT NOT NULL,
+  case_id TEXT,
+  step_id TEXT,
+  name TEXT NOT NULL,
+  automation TEXT NOT NULL,
+  status TEXT NOT NULL,
+  idempotency_key TEXT NOT NULL,
+  created_at TEXT NOT NULL,
+  closed_at TEXT,
+  subject_kind TEXT NOT NULL DEFAULT 'case' CHECK (subject_kind IN ('case', 'vehicle', 'none')),
+  subject_id TEXT,
+  type_key TEXT,
+  rule_id TEXT,
+  title TEXT NOT NULL DEFAULT '',
+  due_at TEXT,
+  assignee_id TEXT,
+  note TEXT,
+  result TEXT,
+  created_by TEXT,
+  done_by TEXT,
+  reminded_at TEXT,
+  escalated_at TEXT,
+  closed_by_rule INTEGER NOT NULL DEFAULT 0,
+  change_seq INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (tenant_id, id),
+  UNIQUE (tenant_id, idempotency_key),
+  FOREIGN KEY (tenant_id, case_id) REFERENCES cases (tenant_id, id)
+);
+INSERT INTO tasks_new (tenant_id, id, case_id, step_id, name, automation, status, idempotency_key, created_at, closed_at, subject_kind, subject_id, title)
+  SELECT tenant_id, id, case_id, step_id, name, automation, status, idempotency_key, created_at, closed_at, 'case', case_id, name FROM tasks ORDER BY rowid;
+DROP TABLE tasks;
+ALTER TABLE tasks_new RENAME TO tasks;
+CREATE INDEX IF NOT EXISTS tasks_by_case ON tasks (tenant_id, case_id, step_id, status);
+CREATE INDEX IF NOT EXISTS tasks_by_status_due ON tasks (tenant_id, status, due_at);
+)sql"})},
     {19, R"sql(
 CREATE TABLE IF NOT EXISTS outbox (
   tenant_id TEXT NOT NULL,
@@ -403,8 +442,14 @@ CREATE TABLE IF NOT EXISTS outbox (
   UNIQUE (tenant_id, idempotency_key)
 );
 CREATE INDEX IF NOT EXISTS outbox_due ON outbox (tenant_id, state, next_attempt_at);
+ALTER TABLE tasks ADD COLUMN delivery TEXT;
+ALTER TABLE tasks ADD COLUMN delivery_note TEXT;
 )sql"},
-    {20, entry({"\n", stamped(seed_place_kinds({{"werkstatt", "Autohaus/Werkstatt"}}), {"location_kinds"})})},
+    {20, entry({R"sql(
+ALTER TABLE tasks ADD COLUMN appointment_at TEXT;
+ALTER TABLE tasks ADD COLUMN appointment_minutes INTEGER;
+)sql",
+                stamped(seed_place_kinds({{"werkstatt", "Autohaus/Werkstatt"}}), {"location_kinds"})})},
     {21, R"sql(
 CREATE TABLE IF NOT EXISTS roles (
   tenant_id TEXT NOT NULL,

@@ -103,7 +103,49 @@ CREATE TABLE IF NOT EXISTS invoice_reminders (
 );
 CREATE INDEX IF NOT EXISTS invoice_reminders_by_invoice ON invoice_reminders (tenant_id, invoice_id);
 CREATE UNIQUE INDEX IF NOT EXISTS invoice_reminders_one_per_level ON invoice_reminders (tenant_id, invoice_id, level) WHERE removed_at IS NULL;
-)sql", kRebuildTasks})},
+-- Tasks about an invoice: the CHECK of subject_kind is widened by a rebuild.
+CREATE TABLE IF NOT EXISTS tasks_new (
+  tenant_id TEXT NOT NULL,
+  id TEXT NOT NULL,
+  case_id TEXT,
+  step_id TEXT,
+  name TEXT NOT NULL,
+  automation TEXT NOT NULL,
+  status TEXT NOT NULL,
+  idempotency_key TEXT NOT NULL,
+  created_at TEXT NOT NULL,
+  closed_at TEXT,
+  subject_kind TEXT NOT NULL DEFAULT 'case' CHECK (subject_kind IN ('case', 'vehicle', 'none', 'invoice')),
+  subject_id TEXT,
+  type_key TEXT,
+  rule_id TEXT,
+  title TEXT NOT NULL DEFAULT '',
+  due_at TEXT,
+  assignee_id TEXT,
+  note TEXT,
+  result TEXT,
+  created_by TEXT,
+  done_by TEXT,
+  reminded_at TEXT,
+  escalated_at TEXT,
+  closed_by_rule INTEGER NOT NULL DEFAULT 0,
+  change_seq INTEGER NOT NULL DEFAULT 0,
+  delivery TEXT,
+  delivery_note TEXT,
+  appointment_at TEXT,
+  appointment_minutes INTEGER,
+  PRIMARY KEY (tenant_id, id),
+  UNIQUE (tenant_id, idempotency_key),
+  FOREIGN KEY (tenant_id, case_id) REFERENCES cases (tenant_id, id)
+);
+INSERT INTO tasks_new (tenant_id, id, case_id, step_id, name, automation, status, idempotency_key, created_at, closed_at, subject_kind, subject_id, type_key, rule_id, title, due_at, assignee_id, note, result, created_by, done_by, reminded_at, escalated_at, closed_by_rule, change_seq, delivery, delivery_note, appointment_at, appointment_minutes)
+  SELECT tenant_id, id, case_id, step_id, name, automation, status, idempotency_key, created_at, closed_at, subject_kind, subject_id, type_key, rule_id, title, due_at, assignee_id, note, result, created_by, done_by, reminded_at, escalated_at, closed_by_rule, change_seq, delivery, delivery_note, appointment_at, appointment_minutes FROM tasks ORDER BY rowid;
+DROP TABLE tasks;
+ALTER TABLE tasks_new RENAME TO tasks;
+CREATE INDEX IF NOT EXISTS tasks_by_case ON tasks (tenant_id, case_id, step_id, status);
+CREATE INDEX IF NOT EXISTS tasks_by_status_due ON tasks (tenant_id, status, due_at);
+CREATE INDEX IF NOT EXISTS tasks_by_subject ON tasks (tenant_id, subject_kind, subject_id, status);
+)sql"})},
     {37, R"sql(
 SELECT 1;
 )sql"},

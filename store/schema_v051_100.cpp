@@ -290,6 +290,8 @@ CREATE TABLE IF NOT EXISTS masked_marks (
   cooling_json TEXT,
   PRIMARY KEY (tenant_id, id)
 );
+ALTER TABLE tasks ADD COLUMN branch_id TEXT;
+ALTER TABLE tasks ADD COLUMN company_id TEXT;
 -- Free tasks and appointments of no case belong to the firm of the person who
 -- made them.
 UPDATE tasks
@@ -412,7 +414,7 @@ CREATE TABLE IF NOT EXISTS bank_credits (
 CREATE INDEX IF NOT EXISTS bank_credits_by_status ON bank_credits (tenant_id, company_id, status, booked_on);
 )sql"},
     {71, R"sql(
-SELECT 1;
+ALTER TABLE tasks ADD COLUMN location_id TEXT;
 )sql"},
     {72, entry({"\n", stamped(R"sql(-- The built-in Friedhof asks for its features where it has none.
 UPDATE location_kinds
@@ -424,13 +426,15 @@ UPDATE location_kinds
 )sql",
                               {"location_kinds"})})},
     {73, R"sql(
-SELECT 1;
+ALTER TABLE tasks ADD COLUMN remind_at TEXT;
 )sql"},
     {74, R"sql(
 SELECT 1;
 )sql"},
     {75, R"sql(
-SELECT 1;
+ALTER TABLE tasks ADD COLUMN assignee_by_hand INTEGER NOT NULL DEFAULT 0;
+-- An assignee set before was chosen by a person.
+UPDATE tasks SET assignee_by_hand = 1 WHERE assignee_id IS NOT NULL;
 )sql"},
     {76, R"sql(
 SELECT 1;
@@ -449,11 +453,11 @@ UPDATE location_kinds
 SELECT 1;
 )sql"},
     {80, R"sql(
-SELECT 1;
+ALTER TABLE tasks ADD COLUMN request_person TEXT;
+ALTER TABLE tasks ADD COLUMN request_need TEXT;
 )sql"},
-    {81, R"sql(
-SELECT 1;
-)sql"},
+    {81, entry({"\n", role_area_level("davuzovadod", "einrichten"), role_area_reach("davuzovadod"),
+                role_area_level("abmeldungen", "einrichten"), role_area_reach("abmeldungen")})},
     {82, entry({R"sql(
 )sql",
                 role_area_level("kuehlung", "bearbeiten"), role_area_reach("kuehlung")})},

@@ -114,7 +114,7 @@ SELECT 1;
     {109, R"sql(
 SELECT 1;
 )sql"},
-    {110, R"sql(
+    {110, entry({R"sql(
 CREATE TABLE IF NOT EXISTS inbound_mails (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -142,7 +142,8 @@ CREATE TABLE IF NOT EXISTS inbound_mails (
 CREATE INDEX IF NOT EXISTS inbound_mails_by_status ON inbound_mails (tenant_id, status, received_at);
 CREATE INDEX IF NOT EXISTS inbound_mails_by_case ON inbound_mails (tenant_id, case_id);
 CREATE INDEX IF NOT EXISTS inbound_mails_by_message_id ON inbound_mails (tenant_id, to_address, message_id) WHERE message_id != '';
-)sql"},
+)sql",
+                 role_area_level("posteingang", "bearbeiten", "faelle", {{"bearbeiten", "bearbeiten"}})})},
     {111, R"sql(
 SELECT 1;
 )sql"},
@@ -174,12 +175,12 @@ CREATE TABLE IF NOT EXISTS purged_cases (
 );
 CREATE INDEX IF NOT EXISTS purged_cases_by_number ON purged_cases (tenant_id, number);
 )sql", kRebuildSyncTombstones})},
-    {115, R"sql(
-SELECT 1;
-)sql"},
-    {116, R"sql(
-SELECT 1;
-)sql"},
+    {115, entry({"\n",
+                 role_area_level("auswertungen", "sehen", "rechnungen",
+                                 {{"sehen", "sehen"}, {"bearbeiten", "sehen"}, {"einrichten", "sehen"}}),
+                 role_area_reach("auswertungen", "rechnungen")})},
+    {116, entry({"\n", role_area_level("lager", "bearbeiten", "stammdaten",
+                                      {{"sehen", "sehen"}, {"bearbeiten", "bearbeiten"}})})},
     {117, R"sql(
 SELECT 1;
 )sql"},
@@ -487,7 +488,10 @@ CREATE TABLE IF NOT EXISTS push_devices (
 CREATE INDEX IF NOT EXISTS push_devices_by_user ON push_devices (tenant_id, user_id);
 )sql"},
     {132, R"sql(
-SELECT 1;
+-- The one assignee of a task becomes the first of its list.
+ALTER TABLE tasks ADD COLUMN assignee_ids TEXT NOT NULL DEFAULT '[]';
+UPDATE tasks SET assignee_ids = json_array(assignee_id) WHERE assignee_id IS NOT NULL;
+ALTER TABLE tasks DROP COLUMN assignee_id;
 )sql"},
     {133, R"sql(
 SELECT 1;

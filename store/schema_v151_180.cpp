@@ -108,7 +108,8 @@ CREATE TABLE IF NOT EXISTS seat_request_told (
 );
 )sql"},
     {158, R"sql(
-SELECT 1;
+ALTER TABLE tasks ADD COLUMN written_title TEXT;
+ALTER TABLE tasks ADD COLUMN written_note TEXT;
 )sql"},
     {159, R"sql(
 CREATE TABLE IF NOT EXISTS staffing_answers (

@@ -425,7 +425,7 @@ CREATE TABLE IF NOT EXISTS field_types (
 SELECT 1;
 )sql"},
     {201, R"sql(
-SELECT 1;
+CREATE INDEX IF NOT EXISTS tasks_by_change ON tasks (tenant_id, change_seq);
 )sql"},
     {202, R"sql(
 CREATE TABLE IF NOT EXISTS music_tracks (

@@ -249,17 +249,97 @@ TEST(MigrationSteps, RowsOfOlderVersionsAreDerivedOnEitherRole) {
                       "(SELECT * FROM tasks ORDER BY id)"),
               "free1=f2 free2=-");
     EXPECT_EQ(text_of(*c, "SELECT company_id FROM appointments WHERE id = 'a1'"), "f2");
-    // Areas added later take the level for cases; the Inhaber the highest.
+    // Areas added later take the level of the area they came from; the
+    // Inhaber the highest.
     EXPECT_EQ(text_of(*c, "SELECT levels FROM roles WHERE id = 'r1'"),
-              R"({"faelle":"bearbeiten","kuehlung":"bearbeiten","vorsorge":"bearbeiten",)"
-              R"("online_planner":"einrichten","memorial":"einrichten"})");
+              R"({"faelle":"bearbeiten","davuzovadod":"einrichten","abmeldungen":"einrichten",)"
+              R"("kuehlung":"bearbeiten","posteingang":"bearbeiten","auswertungen":"sehen","lager":"bearbeiten",)"
+              R"("vorsorge":"bearbeiten","online_planner":"einrichten","memorial":"einrichten"})");
     EXPECT_EQ(text_of(*c, "SELECT levels || ' ' || reach FROM roles WHERE id = 'r2'"),
-              R"({"faelle":"sehen","kuehlung":"sehen","vorsorge":"sehen","online_planner":"sehen",)"
-              R"("memorial":"sehen"} {"faelle":"firma","kuehlung":"firma","memorial":"firma"})");
+              R"({"faelle":"sehen","davuzovadod":"sehen","abmeldungen":"sehen","kuehlung":"sehen",)"
+              R"("posteingang":"kein","auswertungen":"kein","lager":"kein","vorsorge":"sehen",)"
+              R"("online_planner":"sehen","memorial":"sehen"} )"
+              R"({"faelle":"firma","davuzovadod":"firma","abmeldungen":"firma","kuehlung":"firma","memorial":"firma"})");
     EXPECT_EQ(text_of(*c, "SELECT levels FROM roles WHERE id = 'r3'"),
-              R"({"aufgaben":"eigene","kuehlung":"kein","vorsorge":"kein","online_planner":"kein",)"
-              R"("memorial":"kein"})");
+              R"({"aufgaben":"eigene","davuzovadod":"kein","abmeldungen":"kein","kuehlung":"kein",)"
+              R"("posteingang":"kein","auswertungen":"kein","lager":"kein","vorsorge":"kein",)"
+              R"("online_planner":"kein","memorial":"kein"})");
     EXPECT_EQ(text_of(*c, "SELECT levels FROM roles WHERE id = 'r4'"), "kein JSON");
+  }
+}
+
+// Entries that move rows from an earlier shape into a later one: a database
+// is built up to the version before the entry, given rows in the shape of
+// that time, and brought to the entry's version; then the rest of the list
+// must still run over the moved rows.
+struct NamedMove {
+  std::uint32_t version;
+  std::string_view what;
+  std::string_view before;  // SQL run on the database at version - 1
+  std::string_view query;   // read after the entry
+  std::string_view expected;
+};
+
+constexpr NamedMove kNamedMoves[] = {
+    {18, "a task of a step is about its case and titled by its name",
+     "INSERT INTO tasks (tenant_id, id, case_id, step_id, name, automation, status, idempotency_key, created_at) "
+     "VALUES ('t1', 'k1', 'c1', 'st1', 'Urkunde holen', 'human_required', 'open', 'i1', 'x')",
+     "SELECT subject_kind || '|' || subject_id || '|' || title || '|' || step_id FROM tasks", "case|c1|Urkunde holen|st1"},
+    {36, "tasks keep every column and their order through the second rebuild",
+     "INSERT INTO tasks (tenant_id, id, case_id, step_id, name, automation, status, idempotency_key, created_at, "
+     "subject_kind, assignee_id, delivery) VALUES "
+     "('t1', 'k2', NULL, NULL, 'B', 'human_required', 'open', 'i2', 'x', 'none', 's2', 'mail'),"
+     "('t1', 'k1', NULL, NULL, 'A', 'human_required', 'open', 'i1', 'x', 'vehicle', 's1', NULL)",
+     "SELECT group_concat(id || ':' || subject_kind || ':' || assignee_id || ':' || ifnull(delivery, '-'), ' ') "
+     "FROM (SELECT * FROM tasks ORDER BY rowid)",
+     "k2:none:s2:mail k1:vehicle:s1:-"},
+    {75, "a task whose assignee was set counts as assigned by hand",
+     "INSERT INTO tasks (tenant_id, id, name, automation, status, idempotency_key, created_at, assignee_id) VALUES "
+     "('t1', 'k1', 'A', 'human_required', 'open', 'i1', 'x', 's1'),"
+     "('t1', 'k2', 'B', 'human_required', 'open', 'i2', 'x', NULL)",
+     "SELECT group_concat(id || '=' || assignee_by_hand, ' ') FROM (SELECT * FROM tasks ORDER BY id)", "k1=1 k2=0"},
+    {132, "a task's one assignee becomes a list of one",
+     "INSERT INTO tasks (tenant_id, id, name, automation, status, idempotency_key, created_at, assignee_id, "
+     "assignee_by_hand) VALUES ('t1', 'k1', 'A', 'human_required', 'open', 'i1', 'x', 's1', 1),"
+     "('t1', 'k2', 'B', 'human_required', 'open', 'i2', 'x', NULL, 0)",
+     "SELECT group_concat(id || '=' || assignee_ids || '/' || assignee_by_hand, ' ') || ' ' || "
+     "(SELECT count(*) FROM pragma_table_info('tasks') WHERE name = 'assignee_id') FROM (SELECT * FROM tasks ORDER BY id)",
+     R"(k1=["s1"]/1 k2=[]/0 0)"},
+    {110, "the mail inbox is open to those who edit cases",
+     "INSERT INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at, reach) VALUES "
+     R"(('t1', 'r1', NULL, 'A', '{"faelle":"bearbeiten"}', '[]', 'x', 'x', '{"faelle":"firma"}'),)"
+     R"(('t1', 'r2', NULL, 'B', '{"faelle":"sehen"}', '[]', 'x', 'x', '{}'),)"
+     R"(('t1', 'r3', 'inhaber', 'C', '{}', '[]', 'x', 'x', '{}'))",
+     "SELECT group_concat(json_extract(levels, '$.posteingang') || ':' || ifnull(json_extract(reach, '$.posteingang'), "
+     "'-'), ' ') FROM (SELECT * FROM roles ORDER BY id)",
+     "bearbeiten:- kein:- bearbeiten:-"},
+    {115, "reports are seen by those who see invoices, as far as they see them",
+     "INSERT INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at, reach) VALUES "
+     R"(('t1', 'r1', NULL, 'A', '{"rechnungen":"einrichten"}', '[]', 'x', 'x', '{"rechnungen":"firma"}'),)"
+     R"(('t1', 'r2', NULL, 'B', '{"faelle":"bearbeiten"}', '[]', 'x', 'x', '{}'),)"
+     R"(('t1', 'r3', 'inhaber', 'C', '{}', '[]', 'x', 'x', '{}'))",
+     "SELECT group_concat(json_extract(levels, '$.auswertungen') || ':' || "
+     "ifnull(json_extract(reach, '$.auswertungen'), '-'), ' ') FROM (SELECT * FROM roles ORDER BY id)",
+     "sehen:firma kein:- sehen:-"},
+    {116, "stock follows the level for master data",
+     "INSERT INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at) VALUES "
+     R"(('t1', 'r1', NULL, 'A', '{"stammdaten":"sehen"}', '[]', 'x', 'x'),)"
+     R"(('t1', 'r2', NULL, 'B', '{"stammdaten":"bearbeiten","lager":"kein"}', '[]', 'x', 'x'),)"
+     R"(('t1', 'r3', NULL, 'C', '{"faelle":"bearbeiten"}', '[]', 'x', 'x'))",
+     "SELECT group_concat(json_extract(levels, '$.lager'), ' ') FROM (SELECT * FROM roles ORDER BY id)",
+     "sehen kein kein"},
+};
+
+TEST(MigrationSteps, EachNamedMoveCarriesTheRowsWrittenJustBeforeIt) {
+  for (const NamedMove& m : kNamedMoves) {
+    SCOPED_TRACE(::testing::Message() << m.version << ": " << m.what);
+    auto c = memory_connection();
+    migrate_to(*c, m.version - 1);
+    sql(*c, m.before);
+    migrate_to(*c, m.version);
+    EXPECT_EQ(text_of(*c, m.query), m.expected);
+    auto rest = run_migrations(*c);
+    EXPECT_TRUE(rest.has_value()) << (rest ? "" : rest.error().message());
   }
 }
 
