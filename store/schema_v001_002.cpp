@@ -179,19 +179,6 @@ CREATE TABLE IF NOT EXISTS staff (
   name TEXT NOT NULL,
   active INTEGER NOT NULL DEFAULT 1,
   change_seq INTEGER NOT NULL DEFAULT 0,
-  activities TEXT NOT NULL DEFAULT '[]',
-  approvers TEXT NOT NULL DEFAULT '[]',
-  roles TEXT NOT NULL DEFAULT '[]',
-  company_id TEXT NOT NULL DEFAULT 'f1',
-  branch_ids TEXT NOT NULL DEFAULT '[]',
-  task_types TEXT NOT NULL DEFAULT '[]',
-  phone TEXT NOT NULL DEFAULT '',
-  email TEXT NOT NULL DEFAULT '',
-  employment TEXT NOT NULL DEFAULT 'fest',
-  shift_plan TEXT NOT NULL DEFAULT '{}',
-  salutation TEXT NOT NULL DEFAULT '',
-  private_address TEXT NOT NULL DEFAULT '',
-  helper INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (tenant_id, id)
 );
 CREATE TABLE IF NOT EXISTS documents (

@@ -285,6 +285,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS location_kinds_name ON location_kinds (tenant_
 SELECT 1;
 )sql"},
     {12, R"sql(
+ALTER TABLE staff ADD COLUMN activities TEXT NOT NULL DEFAULT '[]';
 CREATE TABLE IF NOT EXISTS activities (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -302,6 +303,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS activities_name ON activities (tenant_id, name
 SELECT 1;
 )sql"},
     {14, R"sql(
+ALTER TABLE staff ADD COLUMN approvers TEXT NOT NULL DEFAULT '[]';
 CREATE TABLE IF NOT EXISTS absences (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -324,6 +326,8 @@ CREATE TABLE IF NOT EXISTS absences (
 );
 CREATE INDEX IF NOT EXISTS absences_by_staff ON absences (tenant_id, staff_id, from_date);
 CREATE INDEX IF NOT EXISTS absences_by_change ON absences (tenant_id, change_seq);
+-- Who a person depends on being there: a JSON list of person ids.
+ALTER TABLE staff ADD COLUMN depends_on TEXT NOT NULL DEFAULT '[]';
 )sql"},
     {15, R"sql(
 CREATE TABLE IF NOT EXISTS leave_entitlements (
@@ -353,6 +357,20 @@ CREATE TABLE IF NOT EXISTS staffing_groups (
   members TEXT NOT NULL DEFAULT '[]',
   PRIMARY KEY (tenant_id, id)
 );
+-- Every pair of people who depended on each other, in either direction,
+-- becomes a group of the two that needs one of them present; a pair with
+-- someone who left, and a list that does not read, is dropped.
+INSERT INTO staffing_groups (tenant_id, id, name, min_present, members)
+  SELECT p.tenant_id, lower(hex(randomblob(16))), a.name || ' / ' || b.name, 1, json_array(a.id, b.id)
+  FROM (SELECT DISTINCT s.tenant_id, min(s.id, d.value) AS lo, max(s.id, d.value) AS hi
+        FROM staff s,
+             json_each(CASE WHEN json_valid(s.depends_on) AND json_type(s.depends_on) = 'array'
+                            THEN s.depends_on ELSE '[]' END) d
+        WHERE d.type = 'text' AND d.value != s.id) p
+  JOIN staff a ON a.tenant_id = p.tenant_id AND a.id = p.lo AND a.active = 1
+  JOIN staff b ON b.tenant_id = p.tenant_id AND b.id = p.hi AND b.active = 1
+  ORDER BY p.tenant_id, p.lo, p.hi;
+ALTER TABLE staff DROP COLUMN depends_on;
 )sql"},
     {18, entry({R"sql(
 CREATE TABLE IF NOT EXISTS task_types (
@@ -451,6 +469,7 @@ ALTER TABLE tasks ADD COLUMN appointment_minutes INTEGER;
 )sql",
                 stamped(seed_place_kinds({{"werkstatt", "Autohaus/Werkstatt"}}), {"location_kinds"})})},
     {21, R"sql(
+ALTER TABLE staff ADD COLUMN roles TEXT NOT NULL DEFAULT '[]';
 CREATE TABLE IF NOT EXISTS roles (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,

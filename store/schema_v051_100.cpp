@@ -13,7 +13,7 @@ CREATE TABLE IF NOT EXISTS flow_appointment_types (
   tenant_id TEXT NOT NULL,
   field TEXT NOT NULL,
   title TEXT,
-  color TEXT,
+  grp TEXT,
   minutes INTEGER,
   before INTEGER,
   after INTEGER,
@@ -146,7 +146,8 @@ CREATE TABLE IF NOT EXISTS travel_times (
 CREATE INDEX IF NOT EXISTS travel_times_by_change ON travel_times (tenant_id, change_seq);
 )sql"},
     {55, R"sql(
-SELECT 1;
+ALTER TABLE staff ADD COLUMN company_id TEXT NOT NULL DEFAULT 'f1';
+ALTER TABLE staff ADD COLUMN branch_ids TEXT NOT NULL DEFAULT '[]';
 )sql"},
     {56, entry({R"sql(
 )sql", kRebuildSyncTombstones, R"sql(CREATE TABLE IF NOT EXISTS layout_slots_new (
@@ -327,7 +328,15 @@ ALTER TABLE card_newspapers_new RENAME TO card_newspapers;
                         {{"steinmetz", "Steinmetz"}, {"blumen", "Gärtnerei/Blumen"}, {"zeitung", "Zeitung/Verlag"}}),
                     {"location_kinds"})})},
     {65, R"sql(
-SELECT 1;
+-- Types are told apart by colour instead of by group.
+ALTER TABLE appointment_types RENAME COLUMN grp TO color;
+UPDATE appointment_types
+  SET color = CASE color WHEN 'ueberfuehrung' THEN 'blau' WHEN 'beratung' THEN 'gruen' WHEN 'feier' THEN 'violett'
+                         ELSE 'grau' END;
+ALTER TABLE flow_appointment_types RENAME COLUMN grp TO color;
+UPDATE flow_appointment_types
+  SET color = CASE color WHEN 'ueberfuehrung' THEN 'blau' WHEN 'beratung' THEN 'gruen' WHEN 'feier' THEN 'violett' END
+  WHERE color IS NOT NULL;
 )sql"},
     {66, entry({R"sql(
 CREATE TABLE IF NOT EXISTS bank_accounts (
@@ -388,7 +397,7 @@ END;
 SELECT 1;
 )sql"},
     {69, R"sql(
-SELECT 1;
+ALTER TABLE staff ADD COLUMN task_types TEXT NOT NULL DEFAULT '[]';
 )sql"},
     {70, R"sql(
 CREATE TABLE IF NOT EXISTS bank_credits (

@@ -535,7 +535,8 @@ CREATE TABLE IF NOT EXISTS family_whatsapp_consents (
 );
 )sql"},
     {139, R"sql(
-SELECT 1;
+ALTER TABLE staff ADD COLUMN phone TEXT NOT NULL DEFAULT '';
+ALTER TABLE staff ADD COLUMN email TEXT NOT NULL DEFAULT '';
 )sql"},
     {140, entry({"\n", stamped(append_features({{{"krankenhaus", "pflegeheim"},
                                                  "anfrage-per-e-mail-noetig",

@@ -36,7 +36,8 @@ CREATE TABLE IF NOT EXISTS cemetery_assignments (
 );
 )sql"},
     {152, R"sql(
-SELECT 1;
+ALTER TABLE staff ADD COLUMN employment TEXT NOT NULL DEFAULT 'fest';
+ALTER TABLE staff ADD COLUMN shift_plan TEXT NOT NULL DEFAULT '{}';
 )sql"},
     {153, R"sql(
 CREATE TABLE IF NOT EXISTS staffing_needs (
@@ -251,7 +252,8 @@ CREATE TABLE IF NOT EXISTS licence_photos (
     {170, kRebuildSyncTombstones},
     {171, kRebuildSyncTombstones},
     {172, R"sql(
-SELECT 1;
+ALTER TABLE staff ADD COLUMN salutation TEXT NOT NULL DEFAULT '';
+ALTER TABLE staff ADD COLUMN private_address TEXT NOT NULL DEFAULT '';
 )sql"},
     {173, R"sql(
 SELECT 1;

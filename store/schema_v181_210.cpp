@@ -262,7 +262,7 @@ END;
 SELECT 1;
 )sql"},
     {189, R"sql(
-SELECT 1;
+ALTER TABLE staff ADD COLUMN helper INTEGER NOT NULL DEFAULT 0;
 )sql"},
     {190, R"sql(
 CREATE TABLE IF NOT EXISTS card_print_shops (

@@ -63,8 +63,8 @@ std::unique_ptr<Connection> upgraded(std::string_view role) {
       " '{\"vorlaufzeit-fuer-eine-aufbahrung\":\"24 Stunden\",\"kapelle\":true}'),"
       "('t1', 'p4', 'Bergfriedhof', 'friedhof', 'x', NULL, NULL,"
       " '{\"vorlaufzeit-fuer-eine-aufbahrung\":\"nach Absprache\"}');"
-      "INSERT INTO staff (tenant_id, id, name, approvers, company_id) VALUES "
-      "('t1', 's1', 'Anna', '[\"s2\"]', 'f2'), ('t1', 's2', 'Ben', '[]', '');"
+      "INSERT INTO staff (tenant_id, id, name, approvers) VALUES "
+      "('t1', 's1', 'Anna', '[\"s2\"]'), ('t1', 's2', 'Ben', '[]');"
       "INSERT INTO leave_entitlements (tenant_id, staff_id, year, days, carry_over) VALUES "
       "('t1', 's1', 2020, 30, 0), ('t1', 's2', 2020, 30, 4);");
   migrate_to(*c, 42);
@@ -81,6 +81,7 @@ std::unique_ptr<Connection> upgraded(std::string_view role) {
       "('t1', 'r4', NULL, 'Kaputt', 'kein JSON', '[]', 'x', 'x', '{}');");
   migrate_to(*c, 62);
   sql(*c,
+      "UPDATE staff SET company_id = CASE id WHEN 's1' THEN 'f2' ELSE '' END;"
       "INSERT INTO tasks (tenant_id, id, name, automation, status, idempotency_key, created_at, subject_kind, "
       "created_by) VALUES ('t1', 'free1', 'Frei', 'human_required', 'open', 'free1', 'x', 'none', 's1'),"
       "('t1', 'free2', 'Frei', 'human_required', 'open', 'free2', 'x', 'none', 's2');"
@@ -281,6 +282,14 @@ struct NamedMove {
 };
 
 constexpr NamedMove kNamedMoves[] = {
+    {17, "people who depended on each other become a group of two, once per pair",
+     "INSERT INTO staff (tenant_id, id, name, active, depends_on) VALUES "
+     R"(('t1', 's2', 'Ben', 1, '["s1"]'), ('t1', 's1', 'Anna', 1, '["s2", "s3"]'),)"
+     R"(('t1', 's3', 'Cem', 0, '["s1"]'), ('t1', 's4', 'Dora', 1, 'kaputt'), ('t1', 's5', 'Eva', 1, '["s4"]'),)"
+     R"(('t2', 's1', 'Fritz', 1, '["s9"]'))",
+     "SELECT group_concat(tenant_id || ':' || name || ':' || members || ':' || min_present || ':' || length(id), ' ') || "
+     "' ' || (SELECT count(*) FROM pragma_table_info('staff') WHERE name = 'depends_on') FROM staffing_groups",
+     R"(t1:Anna / Ben:["s1","s2"]:1:32 t1:Dora / Eva:["s4","s5"]:1:32 0)"},
     {18, "a task of a step is about its case and titled by its name",
      "INSERT INTO tasks (tenant_id, id, case_id, step_id, name, automation, status, idempotency_key, created_at) "
      "VALUES ('t1', 'k1', 'c1', 'st1', 'Urkunde holen', 'human_required', 'open', 'i1', 'x')",
@@ -293,6 +302,16 @@ constexpr NamedMove kNamedMoves[] = {
      "SELECT group_concat(id || ':' || subject_kind || ':' || assignee_id || ':' || ifnull(delivery, '-'), ' ') "
      "FROM (SELECT * FROM tasks ORDER BY rowid)",
      "k2:none:s2:mail k1:vehicle:s1:-"},
+    {65, "appointment groups become colours",
+     "INSERT INTO appointment_types (tenant_id, key, name, minutes, grp) VALUES "
+     "('t1', 'a', 'A', 30, 'ueberfuehrung'), ('t1', 'b', 'B', 30, 'beratung'), ('t1', 'c', 'C', 30, 'feier'),"
+     "('t1', 'd', 'D', 30, 'sonstiges'), ('t1', 'e', 'E', 30, '');"
+     "INSERT INTO flow_appointment_types (tenant_id, field, grp) VALUES "
+     "('t1', 'f1', 'feier'), ('t1', 'f2', 'sonstiges'), ('t1', 'f3', NULL), ('t1', 'f4', 'beratung')",
+     "SELECT (SELECT group_concat(color, ' ') FROM (SELECT color FROM appointment_types ORDER BY key)) || ' | ' || "
+     "(SELECT group_concat(field || '=' || ifnull(color, '-'), ' ') FROM "
+     "(SELECT * FROM flow_appointment_types ORDER BY field))",
+     "blau gruen violett grau grau | f1=violett f2=- f3=- f4=gruen"},
     {75, "a task whose assignee was set counts as assigned by hand",
      "INSERT INTO tasks (tenant_id, id, name, automation, status, idempotency_key, created_at, assignee_id) VALUES "
      "('t1', 'k1', 'A', 'human_required', 'open', 'i1', 'x', 's1'),"
