@@ -227,44 +227,20 @@ CREATE TABLE IF NOT EXISTS locations (
   name TEXT NOT NULL,
   kind TEXT NOT NULL,
   address TEXT,
+  phone TEXT,
   active INTEGER NOT NULL DEFAULT 1,
   created_at TEXT NOT NULL,
   change_seq INTEGER NOT NULL DEFAULT 0,
-  osm_ref TEXT,
-  map_name TEXT,
-  map_kind TEXT,
-  map_address TEXT,
-  map_phone TEXT,
-  map_category TEXT,
-  contact_name TEXT,
-  phones TEXT NOT NULL DEFAULT '[]',
-  emails TEXT NOT NULL DEFAULT '[]',
-  phone_note TEXT,
-  pickup_note TEXT,
-  lat REAL,
-  lon REAL,
-  position_source TEXT NOT NULL DEFAULT '',
-  features TEXT NOT NULL DEFAULT '{}',
-  grave_kinds TEXT NOT NULL DEFAULT '[]',
-  works TEXT NOT NULL DEFAULT '[]',
-  jurisdiction TEXT NOT NULL DEFAULT '[]',
-  times TEXT NOT NULL DEFAULT '{}',
-  trips TEXT NOT NULL DEFAULT '{}',
-  rota TEXT NOT NULL DEFAULT '{}',
-  areas TEXT NOT NULL DEFAULT '[]',
-  cemetery_rules TEXT NOT NULL DEFAULT '{}',
-  ceremony_rules TEXT NOT NULL DEFAULT '{}',
-  crematorium_rules TEXT NOT NULL DEFAULT '{}',
-  town TEXT NOT NULL DEFAULT '',
-  website TEXT,
-  fax TEXT,
-  note TEXT,
   PRIMARY KEY (tenant_id, id)
 );
 CREATE UNIQUE INDEX IF NOT EXISTS locations_name ON locations (tenant_id, name COLLATE NOCASE);
-CREATE INDEX IF NOT EXISTS locations_by_change ON locations (tenant_id, change_seq);
 )sql"},
     {10, R"sql(
+ALTER TABLE locations ADD COLUMN osm_ref TEXT;
+ALTER TABLE locations ADD COLUMN map_name TEXT;
+ALTER TABLE locations ADD COLUMN map_kind TEXT;
+ALTER TABLE locations ADD COLUMN map_address TEXT;
+ALTER TABLE locations ADD COLUMN map_phone TEXT;
 CREATE TABLE IF NOT EXISTS location_kinds (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -273,9 +249,6 @@ CREATE TABLE IF NOT EXISTS location_kinds (
   active INTEGER NOT NULL DEFAULT 1,
   created_at TEXT NOT NULL,
   change_seq INTEGER NOT NULL DEFAULT 0,
-  map_category TEXT,
-  features TEXT NOT NULL DEFAULT '[]',
-  works TEXT NOT NULL DEFAULT '[]',
   PRIMARY KEY (tenant_id, id)
 );
 CREATE UNIQUE INDEX IF NOT EXISTS location_kinds_key ON location_kinds (tenant_id, key);
@@ -343,6 +316,8 @@ CREATE TABLE IF NOT EXISTS leave_entitlements (
 CREATE INDEX IF NOT EXISTS leave_entitlements_changes ON leave_entitlements (tenant_id, change_seq);
 )sql"},
     {16, R"sql(
+ALTER TABLE location_kinds ADD COLUMN map_category TEXT;
+ALTER TABLE locations ADD COLUMN map_category TEXT;
 -- Places linked to the map before take the map category of their map kind.
 UPDATE locations SET map_category = map_kind
   WHERE map_category IS NULL
@@ -462,8 +437,12 @@ CREATE TABLE IF NOT EXISTS outbox (
 CREATE INDEX IF NOT EXISTS outbox_due ON outbox (tenant_id, state, next_attempt_at);
 ALTER TABLE tasks ADD COLUMN delivery TEXT;
 ALTER TABLE tasks ADD COLUMN delivery_note TEXT;
+ALTER TABLE locations ADD COLUMN email TEXT;
 )sql"},
     {20, entry({R"sql(
+ALTER TABLE locations ADD COLUMN contact_name TEXT;
+)sql",
+                R"sql(
 ALTER TABLE tasks ADD COLUMN appointment_at TEXT;
 ALTER TABLE tasks ADD COLUMN appointment_minutes INTEGER;
 )sql",

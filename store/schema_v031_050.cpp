@@ -147,7 +147,16 @@ CREATE INDEX IF NOT EXISTS tasks_by_status_due ON tasks (tenant_id, status, due_
 CREATE INDEX IF NOT EXISTS tasks_by_subject ON tasks (tenant_id, subject_kind, subject_id, status);
 )sql"})},
     {37, R"sql(
-SELECT 1;
+ALTER TABLE locations ADD COLUMN phones TEXT NOT NULL DEFAULT '[]';
+ALTER TABLE locations ADD COLUMN emails TEXT NOT NULL DEFAULT '[]';
+ALTER TABLE locations ADD COLUMN phone_note TEXT;
+ALTER TABLE locations ADD COLUMN pickup_note TEXT;
+-- The one phone number and e-mail address of a place become the first
+-- entries of its lists, without a label.
+UPDATE locations SET phones = json_array(json_object('value', phone)) WHERE phone IS NOT NULL AND phone != '';
+UPDATE locations SET emails = json_array(json_object('value', email)) WHERE email IS NOT NULL AND email != '';
+ALTER TABLE locations DROP COLUMN phone;
+ALTER TABLE locations DROP COLUMN email;
 )sql"},
     {38, R"sql(
 CREATE TABLE IF NOT EXISTS card_designs (

@@ -22,7 +22,9 @@ CREATE TABLE IF NOT EXISTS flow_appointment_types (
 );
 )sql"},
     {52, R"sql(
-SELECT 1;
+ALTER TABLE locations ADD COLUMN lat REAL;
+ALTER TABLE locations ADD COLUMN lon REAL;
+ALTER TABLE locations ADD COLUMN position_source TEXT NOT NULL DEFAULT '';
 )sql"},
     {53, R"sql(
 CREATE TABLE IF NOT EXISTS tenant_settings (
@@ -425,7 +427,13 @@ CREATE INDEX IF NOT EXISTS bank_credits_by_status ON bank_credits (tenant_id, co
     {71, R"sql(
 ALTER TABLE tasks ADD COLUMN location_id TEXT;
 )sql"},
-    {72, entry({"\n", stamped(R"sql(-- The built-in Friedhof asks for its features where it has none.
+    {72, entry({R"sql(
+ALTER TABLE locations ADD COLUMN features TEXT NOT NULL DEFAULT '{}';
+)sql",
+                R"sql(
+ALTER TABLE location_kinds ADD COLUMN features TEXT NOT NULL DEFAULT '[]';
+)sql",
+                "\n", stamped(R"sql(-- The built-in Friedhof asks for its features where it has none.
 UPDATE location_kinds
   SET features = json('[{"key":"kapelle","label":"Kapelle","kind":"yes_no"},{"key":"orgel","label":"Orgel","kind":"yes_no"},{"key":"sprecheranlage","label":"Sprecheranlage","kind":"yes_no"},{"key":"aussenmikrofon","label":"Außenmikrofon","kind":"yes_no"},{"key":"staffelei","label":"Staffelei","kind":"yes_no"},{"key":"grabkreuzstaender","label":"Grabkreuzständer","kind":"yes_no"},{"key":"bahrtuch-tuelltuch","label":"Bahrtuch/Tülltuch","kind":"yes_no"},{"key":"grosse-kerzenstaender","label":"Große Kerzenständer","kind":"yes_no"},{"key":"urnenstaender-am-grab","label":"Urnenständer am Grab","kind":"yes_no"},{"key":"sargwagen","label":"Sargwagen","kind":"yes_no"},{"key":"schluessel-fuer-die-aufbahrungsraeume-vorhanden","label":"Schlüssel für die Aufbahrungsräume vorhanden","kind":"yes_no"},{"key":"weihwasserstaender","label":"Weihwasserständer","kind":"yes_no"},{"key":"erdkuebel","label":"Erdkübel","kind":"yes_no"},{"key":"korb-fuer-bluetenblaetter","label":"Korb für Blütenblätter","kind":"yes_no"},{"key":"urnen-grababdeckung","label":"Urnen-Grababdeckung","kind":"yes_no"},{"key":"hussenkiste","label":"Hussenkiste","kind":"yes_no"},{"key":"video-ausstattung","label":"Video-Ausstattung","kind":"yes_no"},{"key":"kondolenzkarten","label":"Kondolenzkarten","kind":"yes_no"},{"key":"sitzplaetze","label":"Sitzplätze","kind":"number"},{"key":"aufbahrungsraeume","label":"Aufbahrungsräume","kind":"number"},{"key":"kuehlungen","label":"Kühlungen","kind":"number"},{"key":"musikanlage","label":"Musikanlage","kind":"choice","options":["Eigene Anlage","CD mitbringen","Keine"]},{"key":"vorlaufzeit-fuer-eine-aufbahrung","label":"Vorlaufzeit für eine Aufbahrung","kind":"text"}]'),
       change_seq = (SELECT seq FROM step)
@@ -451,7 +459,14 @@ SELECT 1;
     {77, R"sql(
 SELECT 1;
 )sql"},
-    {78, entry({"\n", stamped(R"sql(-- The built-in Friedhof's works where it has none.
+    {78, entry({R"sql(
+ALTER TABLE locations ADD COLUMN grave_kinds TEXT NOT NULL DEFAULT '[]';
+ALTER TABLE locations ADD COLUMN works TEXT NOT NULL DEFAULT '[]';
+)sql",
+                R"sql(
+ALTER TABLE location_kinds ADD COLUMN works TEXT NOT NULL DEFAULT '[]';
+)sql",
+                "\n", stamped(R"sql(-- The built-in Friedhof's works where it has none.
 UPDATE location_kinds
   SET works = json('[{"key":"grab-richten","label":"Grab richten"},{"key":"weihwasser-ans-grab","label":"Weihwasser ans Grab"},{"key":"grabkreuz-stellen","label":"Grabkreuz stellen"},{"key":"blumen-ans-grab","label":"Blumen ans Grab"}]'), change_seq = (SELECT seq FROM step)
   WHERE (SELECT server FROM step) AND key = 'friedhof'
@@ -471,7 +486,7 @@ ALTER TABLE tasks ADD COLUMN request_need TEXT;
 )sql",
                 role_area_level("kuehlung", "bearbeiten"), role_area_reach("kuehlung")})},
     {83, R"sql(
-SELECT 1;
+ALTER TABLE locations ADD COLUMN jurisdiction TEXT NOT NULL DEFAULT '[]';
 )sql"},
     {84, entry({"\n", stamped(append_features({{{"standesamt"},
                                                 "beurkundungsweg",
@@ -481,17 +496,17 @@ SELECT 1;
                                                {{"standesamt"}, "oeffnungszeiten", "Öffnungszeiten", "text"}}),
                               {"location_kinds"})})},
     {85, R"sql(
-SELECT 1;
+ALTER TABLE locations ADD COLUMN times TEXT NOT NULL DEFAULT '{}';
 )sql"},
     {86, R"sql(
-SELECT 1;
+ALTER TABLE locations ADD COLUMN trips TEXT NOT NULL DEFAULT '{}';
 )sql"},
     {87, entry({"\n", stamped(seed_place_kinds({{"kirche", "Kirche/Pfarramt"},
                                                 {"redner", "Freie Redner"},
                                                 {"musiker", "Organist/Musiker"}}),
                               {"location_kinds"})})},
     {88, R"sql(
-SELECT 1;
+ALTER TABLE locations ADD COLUMN rota TEXT NOT NULL DEFAULT '{}';
 )sql"},
     {89, R"sql(
 CREATE TABLE IF NOT EXISTS sent_mails (

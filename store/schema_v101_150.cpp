@@ -617,9 +617,11 @@ UPDATE locations
 )sql",
                                {"location_kinds", "grave_kinds", "locations"})})},
     {145, R"sql(
-SELECT 1;
+ALTER TABLE locations ADD COLUMN areas TEXT NOT NULL DEFAULT '[]';
 )sql"},
     {146, R"sql(
+ALTER TABLE locations ADD COLUMN cemetery_rules TEXT NOT NULL DEFAULT '{}';
+ALTER TABLE locations ADD COLUMN ceremony_rules TEXT NOT NULL DEFAULT '{}';
 UPDATE meta SET value = '0'
  WHERE key = 'sync_cursor' AND (SELECT value FROM meta WHERE key = 'role') = 'device';
 )sql"},

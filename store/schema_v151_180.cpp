@@ -55,6 +55,7 @@ CREATE TABLE IF NOT EXISTS staffing_needs (
 );
 )sql"},
     {154, R"sql(
+ALTER TABLE locations ADD COLUMN crematorium_rules TEXT NOT NULL DEFAULT '{}';
 UPDATE meta SET value = '0'
  WHERE key = 'sync_cursor' AND (SELECT value FROM meta WHERE key = 'role') = 'device';
 )sql"},
@@ -152,6 +153,7 @@ BEGIN
 END;
 )sql"},
     {160, R"sql(
+ALTER TABLE locations ADD COLUMN town TEXT NOT NULL DEFAULT '';
 UPDATE meta SET value = '0'
  WHERE key = 'sync_cursor' AND (SELECT value FROM meta WHERE key = 'role') = 'device';
 )sql"},
@@ -252,6 +254,9 @@ CREATE TABLE IF NOT EXISTS licence_photos (
     {170, kRebuildSyncTombstones},
     {171, kRebuildSyncTombstones},
     {172, R"sql(
+ALTER TABLE locations ADD COLUMN website TEXT;
+ALTER TABLE locations ADD COLUMN fax TEXT;
+ALTER TABLE locations ADD COLUMN note TEXT;
 ALTER TABLE staff ADD COLUMN salutation TEXT NOT NULL DEFAULT '';
 ALTER TABLE staff ADD COLUMN private_address TEXT NOT NULL DEFAULT '';
 )sql"},

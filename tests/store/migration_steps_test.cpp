@@ -48,25 +48,25 @@ std::unique_ptr<Connection> upgraded(std::string_view role) {
   migrate_to(*c, 15);
   sql(*c, "INSERT INTO meta (key, value) VALUES ('tenant_id', 't1'), ('device_id', 'd1'), ('role', '" +
               std::string(role) + "'), ('sync_cursor', '77')");
-  // t1 keeps kinds, among them an own kind under a built-in key with a map
-  // category; t2 named an own kind like a built-in one; t3 keeps none.
   sql(*c,
-      "INSERT INTO location_kinds (tenant_id, id, key, name, created_at, map_category, features) VALUES "
-      "('t1', 'k1', 'pflegeheim', 'Pflegeheim', 'x', NULL, '[]'),"
-      "('t1', 'k2', 'friedhof', 'Friedhof', 'x', NULL, '[]'),"
-      "('t1', 'k3', 'werkstatt', 'Meine Werkstatt', 'x', 'werkstatt', '[]'),"
-      "('t2', 'k4', 'amt', 'STANDESAMT', 'x', NULL, '[{\"key\":\"x\",\"label\":\"X\",\"kind\":\"text\"}]');"
-      "INSERT INTO locations (tenant_id, id, name, kind, created_at, map_name, map_kind, features) VALUES "
-      "('t1', 'p1', 'Heim', 'pflegeheim', 'x', 'Heim', 'pflegeheim', '{}'),"
-      "('t1', 'p2', 'Laden', 'sonstiges', 'x', 'Laden', 'shop', '{}'),"
-      "('t1', 'p3', 'Waldfriedhof', 'friedhof', 'x', NULL, NULL,"
-      " '{\"vorlaufzeit-fuer-eine-aufbahrung\":\"24 Stunden\",\"kapelle\":true}'),"
-      "('t1', 'p4', 'Bergfriedhof', 'friedhof', 'x', NULL, NULL,"
-      " '{\"vorlaufzeit-fuer-eine-aufbahrung\":\"nach Absprache\"}');"
+      "INSERT INTO locations (tenant_id, id, name, kind, created_at, map_name, map_kind) VALUES "
+      "('t1', 'p1', 'Heim', 'pflegeheim', 'x', 'Heim', 'pflegeheim'),"
+      "('t1', 'p2', 'Laden', 'sonstiges', 'x', 'Laden', 'shop'),"
+      "('t1', 'p3', 'Waldfriedhof', 'friedhof', 'x', NULL, NULL),"
+      "('t1', 'p4', 'Bergfriedhof', 'friedhof', 'x', NULL, NULL);"
       "INSERT INTO staff (tenant_id, id, name, approvers) VALUES "
       "('t1', 's1', 'Anna', '[\"s2\"]'), ('t1', 's2', 'Ben', '[]');"
       "INSERT INTO leave_entitlements (tenant_id, staff_id, year, days, carry_over) VALUES "
       "('t1', 's1', 2020, 30, 0), ('t1', 's2', 2020, 30, 4);");
+  migrate_to(*c, 16);
+  // t1 keeps kinds, among them an own kind under a built-in key with a map
+  // category; t2 named an own kind like a built-in one; t3 keeps none.
+  sql(*c,
+      "INSERT INTO location_kinds (tenant_id, id, key, name, created_at, map_category) VALUES "
+      "('t1', 'k1', 'pflegeheim', 'Pflegeheim', 'x', NULL),"
+      "('t1', 'k2', 'friedhof', 'Friedhof', 'x', NULL),"
+      "('t1', 'k3', 'werkstatt', 'Meine Werkstatt', 'x', 'werkstatt'),"
+      "('t2', 'k4', 'amt', 'STANDESAMT', 'x', NULL);");
   migrate_to(*c, 42);
   sql(*c,
       "INSERT INTO task_types (tenant_id, id, key, name, created_at, action_json, tuev_days_before, "
@@ -92,6 +92,11 @@ std::unique_ptr<Connection> upgraded(std::string_view role) {
       "INSERT INTO grave_kinds (tenant_id, id, key, name, created_at) VALUES "
       "('t1', 'g1', 'urnengrab', 'Urnengrab', 'x'), ('t1', 'g2', 'wahlgrab', 'Wahlgrab', 'x'),"
       "('t1', 'g3', 'baum', 'Baumbestattung (URNE)', 'x');"
+      "UPDATE location_kinds SET features = '[{\"key\":\"x\",\"label\":\"X\",\"kind\":\"text\"}]' "
+      "WHERE id = 'k4';"
+      "UPDATE locations SET features = '{\"vorlaufzeit-fuer-eine-aufbahrung\":\"24 Stunden\",\"kapelle\":true}' "
+      "WHERE id = 'p3';"
+      "UPDATE locations SET features = '{\"vorlaufzeit-fuer-eine-aufbahrung\":\"nach Absprache\"}' WHERE id = 'p4';"
       "UPDATE locations SET grave_kinds = '[{\"key\":\"urnengrab\",\"name\":\"Urnengrab\"},"
       "{\"key\":\"wahlgrab\",\"name\":\"Wahlgrab\"}]' WHERE id = 'p3';");
   auto all = run_migrations(*c);
@@ -302,6 +307,16 @@ constexpr NamedMove kNamedMoves[] = {
      "SELECT group_concat(id || ':' || subject_kind || ':' || assignee_id || ':' || ifnull(delivery, '-'), ' ') "
      "FROM (SELECT * FROM tasks ORDER BY rowid)",
      "k2:none:s2:mail k1:vehicle:s1:-"},
+    {37, "a place's one phone number and e-mail address become the first of their lists",
+     "INSERT INTO locations (tenant_id, id, name, kind, created_at, phone, email) VALUES "
+     "('t1', 'p1', 'Heim', 'pflegeheim', 'x', '0221 123', 'heim@example.org'),"
+     "('t1', 'p2', 'Amt', 'standesamt', 'x', NULL, ''),"
+     "('t1', 'p3', 'Kirche', 'kirche', 'x', '', 'pfarramt@example.org')",
+     "SELECT group_concat(id || ' ' || phones || ' ' || emails, ' | ') || ' ' || "
+     "(SELECT count(*) FROM pragma_table_info('locations') WHERE name IN ('phone', 'email')) "
+     "FROM (SELECT * FROM locations ORDER BY id)",
+     R"(p1 [{"value":"0221 123"}] [{"value":"heim@example.org"}] | p2 [] [] | )"
+     R"(p3 [] [{"value":"pfarramt@example.org"}] 0)"},
     {65, "appointment groups become colours",
      "INSERT INTO appointment_types (tenant_id, key, name, minutes, grp) VALUES "
      "('t1', 'a', 'A', 30, 'ueberfuehrung'), ('t1', 'b', 'B', 30, 'beratung'), ('t1', 'c', 'C', 30, 'feier'),"
