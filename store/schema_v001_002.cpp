@@ -323,6 +323,19 @@ CREATE TABLE IF NOT EXISTS catalog_news_seen (
   news_id INTEGER NOT NULL,
   PRIMARY KEY (tenant_id, user_id)
 );
+CREATE TABLE IF NOT EXISTS cooling_rooms (
+  tenant_id TEXT NOT NULL,
+  id TEXT NOT NULL,
+  branch_id TEXT NOT NULL,
+  name TEXT NOT NULL,
+  places INTEGER NOT NULL CHECK (places >= 1),
+  active INTEGER NOT NULL DEFAULT 1,
+  created_at TEXT NOT NULL,
+  change_seq INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (tenant_id, id)
+);
+CREATE UNIQUE INDEX IF NOT EXISTS cooling_rooms_name ON cooling_rooms (tenant_id, branch_id, name COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS cooling_rooms_by_change ON cooling_rooms (tenant_id, change_seq);
 )sql"},
 };
 

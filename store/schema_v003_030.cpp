@@ -74,11 +74,10 @@ CREATE TABLE IF NOT EXISTS invoice_lines (
 );
 CREATE TABLE IF NOT EXISTS invoice_sequence (
   tenant_id TEXT NOT NULL,
-  company_id TEXT NOT NULL,
   year INTEGER NOT NULL,
   last_number INTEGER NOT NULL,
   change_seq INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (tenant_id, company_id, year)
+  PRIMARY KEY (tenant_id, year)
 );
 CREATE TABLE IF NOT EXISTS customers (
   tenant_id TEXT NOT NULL,
@@ -124,6 +123,25 @@ WHEN (SELECT value FROM meta WHERE key = 'role') IS NOT 'device' AND OLD.status 
 BEGIN
   SELECT RAISE(ABORT, 'invoice is frozen');
 END;
+-- The tenant's company as invoices print it.
+CREATE TABLE IF NOT EXISTS tenant_profile (
+  tenant_id TEXT PRIMARY KEY,
+  company_name TEXT NOT NULL DEFAULT '',
+  street TEXT NOT NULL DEFAULT '',
+  postcode TEXT NOT NULL DEFAULT '',
+  city TEXT NOT NULL DEFAULT '',
+  phone TEXT NOT NULL DEFAULT '',
+  email TEXT NOT NULL DEFAULT '',
+  tax_number TEXT NOT NULL DEFAULT '',
+  vat_id TEXT NOT NULL DEFAULT '',
+  payment_days INTEGER NOT NULL DEFAULT 14 CHECK (payment_days BETWEEN 0 AND 365),
+  footer_text TEXT NOT NULL DEFAULT '',
+  number_pattern TEXT NOT NULL DEFAULT 'RE-{JJJJ}-{NNNN}',
+  start_number INTEGER NOT NULL DEFAULT 1 CHECK (start_number >= 1),
+  mail_subject TEXT NOT NULL DEFAULT '',
+  mail_body TEXT NOT NULL DEFAULT '',
+  change_seq INTEGER NOT NULL DEFAULT 0
+);
 )sql"},
     {4, R"sql(
 CREATE TRIGGER IF NOT EXISTS invoice_lines_frozen_insert BEFORE INSERT ON invoice_lines
@@ -150,11 +168,10 @@ CREATE TABLE IF NOT EXISTS invoice_number_checks (
 );
 CREATE TABLE IF NOT EXISTS invoice_number_reports (
   tenant_id TEXT NOT NULL,
-  company_id TEXT NOT NULL,
   year INTEGER NOT NULL,
   last_number INTEGER NOT NULL,
   reported_at INTEGER NOT NULL,
-  PRIMARY KEY (tenant_id, company_id, year)
+  PRIMARY KEY (tenant_id, year)
 );
 )sql"},
     {6, entry({R"sql(
@@ -273,7 +290,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS activities_key ON activities (tenant_id, key);
 CREATE UNIQUE INDEX IF NOT EXISTS activities_name ON activities (tenant_id, name COLLATE NOCASE);
 )sql"},
     {13, R"sql(
-SELECT 1;
+ALTER TABLE tenant_profile ADD COLUMN country TEXT NOT NULL DEFAULT '';
 )sql"},
     {14, R"sql(
 ALTER TABLE staff ADD COLUMN approvers TEXT NOT NULL DEFAULT '[]';
@@ -314,6 +331,7 @@ CREATE TABLE IF NOT EXISTS leave_entitlements (
   PRIMARY KEY (tenant_id, staff_id, year)
 );
 CREATE INDEX IF NOT EXISTS leave_entitlements_changes ON leave_entitlements (tenant_id, change_seq);
+ALTER TABLE tenant_profile ADD COLUMN holiday_region TEXT NOT NULL DEFAULT '';
 )sql"},
     {16, R"sql(
 ALTER TABLE location_kinds ADD COLUMN map_category TEXT;
@@ -502,7 +520,9 @@ CREATE TABLE IF NOT EXISTS attachment_files (
 );
 )sql"},
     {23, R"sql(
-SELECT 1;
+ALTER TABLE cooling_rooms ADD COLUMN layout TEXT;
+ALTER TABLE cooling_rooms ADD COLUMN first_number INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE cooling_rooms ADD COLUMN position INTEGER;
 )sql"},
     {24, R"sql(
 CREATE TABLE IF NOT EXISTS vehicle_papers (
@@ -567,6 +587,16 @@ CREATE TABLE IF NOT EXISTS datev_exports (
   PRIMARY KEY (tenant_id, id)
 );
 CREATE INDEX IF NOT EXISTS datev_exports_by_time ON datev_exports (tenant_id, created_at);
+ALTER TABLE tenant_profile ADD COLUMN datev_advisor INTEGER;
+ALTER TABLE tenant_profile ADD COLUMN datev_client INTEGER;
+ALTER TABLE tenant_profile ADD COLUMN datev_chart TEXT NOT NULL DEFAULT 'skr03' CHECK (datev_chart IN ('skr03', 'skr04'));
+ALTER TABLE tenant_profile ADD COLUMN datev_account_length INTEGER NOT NULL DEFAULT 4;
+ALTER TABLE tenant_profile ADD COLUMN datev_fiscal_start INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE tenant_profile ADD COLUMN datev_debtor TEXT NOT NULL DEFAULT '';
+ALTER TABLE tenant_profile ADD COLUMN datev_revenue_normal TEXT NOT NULL DEFAULT '';
+ALTER TABLE tenant_profile ADD COLUMN datev_revenue_reduced TEXT NOT NULL DEFAULT '';
+ALTER TABLE tenant_profile ADD COLUMN datev_revenue_exempt TEXT NOT NULL DEFAULT '';
+ALTER TABLE tenant_profile ADD COLUMN datev_outlay TEXT NOT NULL DEFAULT '';
 )sql"},
     {27, R"sql(
 CREATE TABLE IF NOT EXISTS vehicle_kinds (

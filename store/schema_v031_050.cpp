@@ -50,10 +50,10 @@ BEGIN
 END;
 )sql"},
     {32, R"sql(
-SELECT 1;
+ALTER TABLE cooling_rooms ADD COLUMN tab TEXT;
 )sql"},
     {33, R"sql(
-SELECT 1;
+ALTER TABLE tenant_profile ADD COLUMN free_days TEXT NOT NULL DEFAULT '[]';
 )sql"},
     {34, R"sql(
 CREATE TABLE IF NOT EXISTS suppliers (

@@ -25,8 +25,11 @@ CREATE TABLE IF NOT EXISTS flow_appointment_types (
 ALTER TABLE locations ADD COLUMN lat REAL;
 ALTER TABLE locations ADD COLUMN lon REAL;
 ALTER TABLE locations ADD COLUMN position_source TEXT NOT NULL DEFAULT '';
+ALTER TABLE tenant_profile ADD COLUMN lat REAL;
+ALTER TABLE tenant_profile ADD COLUMN lon REAL;
+ALTER TABLE tenant_profile ADD COLUMN position_source TEXT NOT NULL DEFAULT '';
 )sql"},
-    {53, R"sql(
+    {53, entry({R"sql(
 CREATE TABLE IF NOT EXISTS tenant_settings (
   tenant_id TEXT PRIMARY KEY,
   holiday_region TEXT NOT NULL DEFAULT '',
@@ -109,6 +112,7 @@ CREATE TABLE IF NOT EXISTS companies (
   zugferd INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (tenant_id, id)
 );
+-- Invoice numbers count per firm; the numbers so far are the first firm's.
 CREATE TABLE IF NOT EXISTS invoice_sequence_new (
   tenant_id TEXT NOT NULL,
   company_id TEXT NOT NULL,
@@ -118,7 +122,7 @@ CREATE TABLE IF NOT EXISTS invoice_sequence_new (
   PRIMARY KEY (tenant_id, company_id, year)
 );
 INSERT INTO invoice_sequence_new (tenant_id, company_id, year, last_number, change_seq)
-  SELECT tenant_id, company_id, year, last_number, change_seq FROM invoice_sequence ORDER BY rowid;
+  SELECT tenant_id, 'f1', year, last_number, change_seq FROM invoice_sequence ORDER BY rowid;
 DROP TABLE invoice_sequence;
 ALTER TABLE invoice_sequence_new RENAME TO invoice_sequence;
 CREATE TABLE IF NOT EXISTS invoice_number_reports_new (
@@ -130,10 +134,21 @@ CREATE TABLE IF NOT EXISTS invoice_number_reports_new (
   PRIMARY KEY (tenant_id, company_id, year)
 );
 INSERT INTO invoice_number_reports_new (tenant_id, company_id, year, last_number, reported_at)
-  SELECT tenant_id, company_id, year, last_number, reported_at FROM invoice_number_reports ORDER BY rowid;
+  SELECT tenant_id, 'f1', year, last_number, reported_at FROM invoice_number_reports ORDER BY rowid;
 DROP TABLE invoice_number_reports;
 ALTER TABLE invoice_number_reports_new RENAME TO invoice_number_reports;
-)sql"},
+)sql",
+                stamped(R"sql(-- The tenant's one company becomes its first firm, f1, and the tenant's own
+-- settings move to a row of their own.
+INSERT INTO companies (tenant_id, id, name, created_at, company_name, street, postcode, city, country, phone, email, tax_number, vat_id, payment_days, footer_text, number_pattern, start_number, mail_subject, mail_body, datev_advisor, datev_client, datev_chart, datev_account_length, datev_fiscal_start, datev_debtor, datev_revenue_normal, datev_revenue_reduced, datev_revenue_exempt, datev_outlay, lat, lon, position_source, change_seq)
+  SELECT p.tenant_id, 'f1', CASE WHEN trim(p.company_name) != '' THEN p.company_name ELSE 'Firma' END, s.at, p.company_name, p.street, p.postcode, p.city, p.country, p.phone, p.email, p.tax_number, p.vat_id, p.payment_days, p.footer_text, p.number_pattern, p.start_number, p.mail_subject, p.mail_body, p.datev_advisor, p.datev_client, p.datev_chart, p.datev_account_length, p.datev_fiscal_start, p.datev_debtor, p.datev_revenue_normal, p.datev_revenue_reduced, p.datev_revenue_exempt, p.datev_outlay, p.lat, p.lon, p.position_source, p.change_seq
+  FROM tenant_profile p, step s ORDER BY p.rowid;
+INSERT INTO tenant_settings (tenant_id, holiday_region, free_days, change_seq)
+  SELECT p.tenant_id, p.holiday_region, p.free_days, CASE WHEN s.server THEN s.seq ELSE p.change_seq END
+  FROM tenant_profile p, step s ORDER BY p.rowid;
+DROP TABLE tenant_profile;
+)sql",
+                        {"tenant_settings"})})},
     {54, R"sql(
 CREATE TABLE IF NOT EXISTS travel_times (
   tenant_id TEXT NOT NULL,
@@ -189,7 +204,7 @@ CREATE TABLE IF NOT EXISTS mail_accounts (
 );
 )sql"},
     {58, R"sql(
-SELECT 1;
+ALTER TABLE cooling_rooms ADD COLUMN company_ids TEXT NOT NULL DEFAULT '[]';
 )sql"},
     {59, R"sql(
 CREATE TABLE IF NOT EXISTS card_share_settings (
@@ -581,15 +596,18 @@ CREATE TABLE IF NOT EXISTS rooms (
   position INTEGER,
   tab TEXT,
   company_ids TEXT NOT NULL DEFAULT '[]',
-  page_row INTEGER,
-  page_column INTEGER,
-  after_coffining TEXT,
   PRIMARY KEY (tenant_id, id),
   CHECK ((branch_id IS NULL) <> (location_id IS NULL)),
   CHECK (kind != 'kuehlraum' OR places >= 1)
 );
 CREATE UNIQUE INDEX IF NOT EXISTS rooms_branch_name ON rooms (tenant_id, branch_id, name COLLATE NOCASE) WHERE branch_id IS NOT NULL;
 CREATE UNIQUE INDEX IF NOT EXISTS rooms_location_name ON rooms (tenant_id, location_id, name COLLATE NOCASE) WHERE location_id IS NOT NULL;
+-- The cooling rooms of the branches become rooms of their kind, keeping
+-- their ids and change values.
+INSERT INTO rooms (tenant_id, id, kind, branch_id, location_id, name, places, active, created_at, change_seq, layout, first_number, position, tab, company_ids)
+  SELECT tenant_id, id, 'kuehlraum', branch_id, NULL, name, places, active, created_at, change_seq, layout, first_number, position, tab, company_ids
+  FROM cooling_rooms ORDER BY rowid;
+DROP TABLE cooling_rooms;
 )sql"},
     {93, R"sql(
 CREATE TABLE IF NOT EXISTS activity_log (
@@ -746,7 +764,8 @@ UPDATE locations
 )sql",
                               {"location_kinds", "locations"})})},
     {100, R"sql(
-SELECT 1;
+ALTER TABLE rooms ADD COLUMN page_row INTEGER;
+ALTER TABLE rooms ADD COLUMN page_column INTEGER;
 )sql"},
 };
 

@@ -544,7 +544,7 @@ ALTER TABLE staff ADD COLUMN email TEXT NOT NULL DEFAULT '';
                                                  "yes_no"}}),
                                {"location_kinds"})})},
     {141, R"sql(
-SELECT 1;
+ALTER TABLE rooms ADD COLUMN after_coffining TEXT;
 )sql"},
     {142, R"sql(
 CREATE TABLE IF NOT EXISTS payers_new (

@@ -317,6 +317,23 @@ constexpr NamedMove kNamedMoves[] = {
      "FROM (SELECT * FROM locations ORDER BY id)",
      R"(p1 [{"value":"0221 123"}] [{"value":"heim@example.org"}] | p2 [] [] | )"
      R"(p3 [] [{"value":"pfarramt@example.org"}] 0)"},
+    {53, "the tenant's company becomes its first firm, its own settings a row of their own",
+     "INSERT INTO meta (key, value) VALUES ('role', 'server'), ('change_seq', '41');"
+     "INSERT INTO tenant_profile (tenant_id, company_name, city, country, payment_days, datev_chart, holiday_region, "
+     "free_days, lat, change_seq) VALUES "
+     "('t1', 'Bestattungen Ruh', 'Köln', 'DE', 21, 'skr04', 'NW', '[\"2024-12-24\"]', 50.9, 7),"
+     "('t2', '', '', '', 14, 'skr03', '', '[]', NULL, 3);"
+     "INSERT INTO invoice_sequence (tenant_id, year, last_number, change_seq) VALUES ('t1', 2023, 118, 5);"
+     "INSERT INTO invoice_number_reports (tenant_id, year, last_number, reported_at) VALUES ('t1', 2023, 118, 9)",
+     "SELECT (SELECT group_concat(tenant_id || ':' || id || ':' || name || ':' || city || ':' || country || ':' || "
+     "payment_days || ':' || datev_chart || ':' || ifnull(lat, '-') || ':' || change_seq, ' ') FROM companies) || ' | ' || "
+     "(SELECT group_concat(tenant_id || ':' || holiday_region || ':' || free_days || ':' || change_seq, ' ') "
+     "FROM tenant_settings) || ' | ' || (SELECT value FROM meta WHERE key = 'change_seq') || ' | ' || "
+     "(SELECT group_concat(company_id || ':' || year || ':' || last_number, ' ') FROM invoice_sequence) || ' ' || "
+     "(SELECT group_concat(company_id || ':' || year || ':' || reported_at, ' ') FROM invoice_number_reports) || ' ' || "
+     "(SELECT count(*) FROM sqlite_master WHERE name = 'tenant_profile')",
+     R"(t1:f1:Bestattungen Ruh:Köln:DE:21:skr04:50.9:7 t2:f1:Firma:::14:skr03:-:3 | )"
+     R"(t1:NW:["2024-12-24"]:42 t2::[]:42 | 42 | f1:2023:118 f1:2023:9 0)"},
     {65, "appointment groups become colours",
      "INSERT INTO appointment_types (tenant_id, key, name, minutes, grp) VALUES "
      "('t1', 'a', 'A', 30, 'ueberfuehrung'), ('t1', 'b', 'B', 30, 'beratung'), ('t1', 'c', 'C', 30, 'feier'),"
@@ -339,6 +356,16 @@ constexpr NamedMove kNamedMoves[] = {
      "SELECT group_concat(id || '=' || assignee_ids || '/' || assignee_by_hand, ' ') || ' ' || "
      "(SELECT count(*) FROM pragma_table_info('tasks') WHERE name = 'assignee_id') FROM (SELECT * FROM tasks ORDER BY id)",
      R"(k1=["s1"]/1 k2=[]/0 0)"},
+    {92, "the cooling rooms of the branches become rooms of their kind",
+     "INSERT INTO cooling_rooms (tenant_id, id, branch_id, name, places, created_at, change_seq, layout, first_number, "
+     "position, tab, company_ids) VALUES "
+     R"(('t1', 'r2', 'b1', 'Kühlraum 2', 4, 'x', 12, '{"rows":2}', 5, 1, 'Nord', '["f1"]'),)"
+     "('t1', 'r1', 'b2', 'Kühlraum', 1, 'x', 3, NULL, 1, NULL, NULL, '[]')",
+     "SELECT group_concat(id || ':' || kind || ':' || branch_id || ':' || ifnull(location_id, '-') || ':' || name || ':' "
+     "|| places || ':' || change_seq || ':' || ifnull(layout, '-') || ':' || first_number || ':' || ifnull(tab, '-') || "
+     "':' || company_ids, ' ') || ' ' || (SELECT count(*) FROM sqlite_master WHERE name = 'cooling_rooms') "
+     "FROM (SELECT * FROM rooms ORDER BY rowid)",
+     R"(r2:kuehlraum:b1:-:Kühlraum 2:4:12:{"rows":2}:5:Nord:["f1"] r1:kuehlraum:b2:-:Kühlraum:1:3:-:1:-:[] 0)"},
     {110, "the mail inbox is open to those who edit cases",
      "INSERT INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at, reach) VALUES "
      R"(('t1', 'r1', NULL, 'A', '{"faelle":"bearbeiten"}', '[]', 'x', 'x', '{"faelle":"firma"}'),)"
