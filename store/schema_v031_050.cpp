@@ -286,7 +286,7 @@ CREATE TABLE IF NOT EXISTS card_printers (
 CREATE TABLE IF NOT EXISTS card_newspapers (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
-  location_id TEXT NOT NULL,
+  name TEXT NOT NULL,
   email TEXT NOT NULL,
   column_mm REAL NOT NULL,
   gap_mm REAL NOT NULL,

@@ -320,8 +320,34 @@ UPDATE appointments
                     WHERE s.tenant_id = appointments.tenant_id AND s.id = appointments.created_by)
   WHERE case_id = '' AND company_id IS NULL;
 )sql"},
-    {64,
-     entry({R"sql(
+    {64, entry({"\n",
+                stamped(seed_place_kinds({{"steinmetz", "Steinmetz"},
+                                          {"blumen", "Gärtnerei/Blumen"},
+                                          {"zeitung", "Zeitung/Verlag"}}) +
+                            R"sql(-- Every newspaper of the cards becomes a place of the kind Zeitung/Verlag:
+-- a place of its name (in any case) is taken, else one is made with the
+-- newspaper's address as its first e-mail, active while a newspaper of that
+-- name is still offered.
+INSERT INTO locations (tenant_id, id, name, kind, active, created_at, change_seq, emails)
+  SELECT n.tenant_id,
+         printf('%08x-%04x-7%03x-8%03x-%012x', (s.ms + n.k) >> 16, (s.ms + n.k) & 65535,
+                abs(random() % 4096), abs(random() % 4096), abs(random() % 281474976710656)),
+         n.name, 'zeitung',
+         EXISTS (SELECT 1 FROM card_newspapers o
+                 WHERE o.tenant_id = n.tenant_id AND o.name = n.name COLLATE NOCASE AND o.retired_at IS NULL),
+         s.at, s.seq,
+         CASE WHEN n.email != '' THEN json_array(json_object('value', n.email)) ELSE '[]' END
+  FROM step s,
+       (SELECT tenant_id, name, email, row_number() OVER (ORDER BY tenant_id, first) - 1 AS k
+        FROM (SELECT tenant_id, name, email, min(rowid) AS first FROM card_newspapers
+              GROUP BY tenant_id, name COLLATE NOCASE)) n
+  WHERE s.server
+    AND NOT EXISTS (SELECT 1 FROM locations l WHERE l.tenant_id = n.tenant_id AND l.name = n.name COLLATE NOCASE)
+  ORDER BY n.k;
+)sql",
+                        {"location_kinds", "locations"}),
+                R"sql(-- A newspaper names its place instead of itself; a device that does not
+-- know the place yet leaves it empty until the server's rows come.
 CREATE TABLE IF NOT EXISTS card_newspapers_new (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -337,13 +363,13 @@ CREATE TABLE IF NOT EXISTS card_newspapers_new (
   PRIMARY KEY (tenant_id, id)
 );
 INSERT INTO card_newspapers_new (tenant_id, id, location_id, email, column_mm, gap_mm, greyscale, created_by, created_at, retired_at, company_ids)
-  SELECT tenant_id, id, location_id, email, column_mm, gap_mm, greyscale, created_by, created_at, retired_at, company_ids FROM card_newspapers ORDER BY rowid;
+  SELECT n.tenant_id, n.id,
+         ifnull((SELECT l.id FROM locations l WHERE l.tenant_id = n.tenant_id AND l.name = n.name COLLATE NOCASE), ''),
+         n.email, n.column_mm, n.gap_mm, n.greyscale, n.created_by, n.created_at, n.retired_at, n.company_ids
+  FROM card_newspapers n ORDER BY n.rowid;
 DROP TABLE card_newspapers;
 ALTER TABLE card_newspapers_new RENAME TO card_newspapers;
-)sql",
-            stamped(seed_place_kinds(
-                        {{"steinmetz", "Steinmetz"}, {"blumen", "Gärtnerei/Blumen"}, {"zeitung", "Zeitung/Verlag"}}),
-                    {"location_kinds"})})},
+)sql"})},
     {65, R"sql(
 -- Types are told apart by colour instead of by group.
 ALTER TABLE appointment_types RENAME COLUMN grp TO color;

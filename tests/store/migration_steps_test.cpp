@@ -334,6 +334,29 @@ constexpr NamedMove kNamedMoves[] = {
      "(SELECT count(*) FROM sqlite_master WHERE name = 'tenant_profile')",
      R"(t1:f1:Bestattungen Ruh:Köln:DE:21:skr04:50.9:7 t2:f1:Firma:::14:skr03:-:3 | )"
      R"(t1:NW:["2024-12-24"]:42 t2::[]:42 | 42 | f1:2023:118 f1:2023:9 0)"},
+    {64, "on a server the newspapers of the cards become places, found by name or made",
+     "INSERT INTO meta (key, value) VALUES ('role', 'server'), ('change_seq', '8');"
+     "INSERT INTO locations (tenant_id, id, name, kind, created_at) VALUES ('t1', 'p1', 'Stadt-Anzeiger', 'sonstiges', 'x');"
+     "INSERT INTO card_newspapers (tenant_id, id, name, email, column_mm, gap_mm, greyscale, created_by, created_at, "
+     "retired_at) VALUES "
+     "('t1', 'n1', 'STADT-ANZEIGER', 'anzeigen@sta.example', 45, 2, 0, 'Anna', 'x', NULL),"
+     "('t1', 'n2', 'Rundschau', 'rs@example.org', 45, 2, 1, 'Anna', 'x', 'y'),"
+     "('t1', 'n3', 'rundschau', 'neu@example.org', 45, 2, 1, 'Anna', 'x', NULL),"
+     "('t1', 'n4', 'Wochenblatt', '', 40, 3, 0, 'Anna', 'x', 'y')",
+     "SELECT (SELECT group_concat(n.id || '>' || l.name || ':' || l.kind || ':' || l.active || ':' || l.emails || ':' || "
+     "l.change_seq, ' ') FROM card_newspapers n JOIN locations l ON l.id = n.location_id ORDER BY n.rowid) || ' | ' || "
+     "(SELECT value FROM meta WHERE key = 'change_seq')",
+     R"(n1>Stadt-Anzeiger:sonstiges:1:[]:0 n2>Rundschau:zeitung:1:[{"value":"rs@example.org"}]:9 )"
+     R"(n3>Rundschau:zeitung:1:[{"value":"rs@example.org"}]:9 n4>Wochenblatt:zeitung:0:[]:9 | 9)"},
+    {64, "a device makes no places and names only the places it knows",
+     "INSERT INTO meta (key, value) VALUES ('role', 'device');"
+     "INSERT INTO locations (tenant_id, id, name, kind, created_at) VALUES ('t1', 'p1', 'Stadt-Anzeiger', 'zeitung', 'x');"
+     "INSERT INTO card_newspapers (tenant_id, id, name, email, column_mm, gap_mm, greyscale, created_by, created_at) "
+     "VALUES ('t1', 'n1', 'Stadt-Anzeiger', 'a@example.org', 45, 2, 0, 'Anna', 'x'),"
+     "('t1', 'n2', 'Rundschau', 'rs@example.org', 45, 2, 1, 'Anna', 'x')",
+     "SELECT group_concat(id || '>' || location_id, ' ') || ' ' || (SELECT count(*) FROM locations) "
+     "FROM (SELECT * FROM card_newspapers ORDER BY rowid)",
+     "n1>p1 n2> 1"},
     {65, "appointment groups become colours",
      "INSERT INTO appointment_types (tenant_id, key, name, minutes, grp) VALUES "
      "('t1', 'a', 'A', 30, 'ueberfuehrung'), ('t1', 'b', 'B', 30, 'beratung'), ('t1', 'c', 'C', 30, 'feier'),"
