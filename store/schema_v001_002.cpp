@@ -86,29 +86,26 @@ CREATE TABLE IF NOT EXISTS case_events (
 );
 CREATE TABLE IF NOT EXISTS case_numbers (
   tenant_id TEXT NOT NULL,
-  series TEXT NOT NULL DEFAULT '',
   year INTEGER NOT NULL,
   last INTEGER NOT NULL,
-  PRIMARY KEY (tenant_id, series, year)
+  PRIMARY KEY (tenant_id, year)
 );
 CREATE TABLE IF NOT EXISTS number_blocks (
   tenant_id TEXT NOT NULL,
-  series TEXT NOT NULL DEFAULT '',
   year INTEGER NOT NULL,
   first INTEGER NOT NULL,
   next INTEGER NOT NULL,
   last INTEGER NOT NULL,
-  PRIMARY KEY (tenant_id, series, year, first)
+  PRIMARY KEY (tenant_id, year, first)
 );
 CREATE TABLE IF NOT EXISTS number_reservations (
   tenant_id TEXT NOT NULL,
   device_id TEXT NOT NULL,
-  series TEXT NOT NULL DEFAULT '',
   year INTEGER NOT NULL,
   first INTEGER NOT NULL,
   last INTEGER NOT NULL,
   reserved_at TEXT NOT NULL,
-  PRIMARY KEY (tenant_id, series, year, first)
+  PRIMARY KEY (tenant_id, year, first)
 );
 CREATE TABLE IF NOT EXISTS refused_cases (
   tenant_id TEXT NOT NULL,

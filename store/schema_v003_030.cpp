@@ -204,10 +204,9 @@ CREATE TABLE IF NOT EXISTS layout_versions (
 CREATE TABLE IF NOT EXISTS layout_slots (
   tenant_id TEXT NOT NULL,
   slot TEXT NOT NULL,
-  company_id TEXT NOT NULL DEFAULT '',
   layout_id TEXT NOT NULL,
   change_seq INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (tenant_id, slot, company_id)
+  PRIMARY KEY (tenant_id, slot)
 );
 CREATE TABLE IF NOT EXISTS layout_assets (
   tenant_id TEXT NOT NULL,

@@ -250,6 +250,16 @@ CREATE TABLE IF NOT EXISTS card_comments (
 );
 CREATE INDEX IF NOT EXISTS card_comments_by_share ON card_comments (tenant_id, share_id);
 CREATE INDEX IF NOT EXISTS card_comments_by_card ON card_comments (tenant_id, card_id);
+CREATE TABLE IF NOT EXISTS card_share_settings (
+  tenant_id TEXT NOT NULL,
+  subject TEXT,
+  body TEXT,
+  days INTEGER,
+  logo_sha TEXT,
+  updated_by TEXT NOT NULL,
+  updated_at TEXT NOT NULL,
+  PRIMARY KEY (tenant_id)
+);
 )sql"},
     {41, R"sql(
 CREATE TABLE IF NOT EXISTS card_papers (

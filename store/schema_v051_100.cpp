@@ -167,7 +167,8 @@ ALTER TABLE staff ADD COLUMN company_id TEXT NOT NULL DEFAULT 'f1';
 ALTER TABLE staff ADD COLUMN branch_ids TEXT NOT NULL DEFAULT '[]';
 )sql"},
     {56, entry({R"sql(
-)sql", kRebuildSyncTombstones, R"sql(CREATE TABLE IF NOT EXISTS layout_slots_new (
+)sql", kRebuildSyncTombstones, R"sql(-- Layouts are chosen per firm; the slots chosen so far hold for every firm.
+CREATE TABLE IF NOT EXISTS layout_slots_new (
   tenant_id TEXT NOT NULL,
   slot TEXT NOT NULL,
   company_id TEXT NOT NULL DEFAULT '',
@@ -176,7 +177,7 @@ ALTER TABLE staff ADD COLUMN branch_ids TEXT NOT NULL DEFAULT '[]';
   PRIMARY KEY (tenant_id, slot, company_id)
 );
 INSERT INTO layout_slots_new (tenant_id, slot, company_id, layout_id, change_seq)
-  SELECT tenant_id, slot, company_id, layout_id, change_seq FROM layout_slots ORDER BY rowid;
+  SELECT tenant_id, slot, '', layout_id, change_seq FROM layout_slots ORDER BY rowid;
 DROP TABLE layout_slots;
 ALTER TABLE layout_slots_new RENAME TO layout_slots;
 )sql",
@@ -207,17 +208,7 @@ CREATE TABLE IF NOT EXISTS mail_accounts (
 ALTER TABLE cooling_rooms ADD COLUMN company_ids TEXT NOT NULL DEFAULT '[]';
 )sql"},
     {59, R"sql(
-CREATE TABLE IF NOT EXISTS card_share_settings (
-  tenant_id TEXT NOT NULL,
-  company_id TEXT NOT NULL DEFAULT '',
-  subject TEXT,
-  body TEXT,
-  days INTEGER,
-  logo_sha TEXT,
-  updated_by TEXT NOT NULL,
-  updated_at TEXT NOT NULL,
-  PRIMARY KEY (tenant_id, company_id)
-);
+-- Share settings per firm; the settings so far hold for every firm.
 CREATE TABLE IF NOT EXISTS card_share_settings_new (
   tenant_id TEXT NOT NULL,
   company_id TEXT NOT NULL DEFAULT '',
@@ -230,7 +221,7 @@ CREATE TABLE IF NOT EXISTS card_share_settings_new (
   PRIMARY KEY (tenant_id, company_id)
 );
 INSERT INTO card_share_settings_new (tenant_id, company_id, subject, body, days, logo_sha, updated_by, updated_at)
-  SELECT tenant_id, company_id, subject, body, days, logo_sha, updated_by, updated_at FROM card_share_settings ORDER BY rowid;
+  SELECT tenant_id, '', subject, body, days, logo_sha, updated_by, updated_at FROM card_share_settings ORDER BY rowid;
 DROP TABLE card_share_settings;
 ALTER TABLE card_share_settings_new RENAME TO card_share_settings;
 )sql"},
@@ -242,6 +233,7 @@ CREATE TABLE IF NOT EXISTS released_numbers (
   n INTEGER NOT NULL,
   PRIMARY KEY (tenant_id, series, year, n)
 );
+-- Case numbers count per series; the numbers so far are the shared series.
 CREATE TABLE IF NOT EXISTS case_numbers_new (
   tenant_id TEXT NOT NULL,
   series TEXT NOT NULL DEFAULT '',
@@ -250,7 +242,7 @@ CREATE TABLE IF NOT EXISTS case_numbers_new (
   PRIMARY KEY (tenant_id, series, year)
 );
 INSERT INTO case_numbers_new (tenant_id, series, year, last)
-  SELECT tenant_id, series, year, last FROM case_numbers ORDER BY rowid;
+  SELECT tenant_id, '', year, last FROM case_numbers ORDER BY rowid;
 DROP TABLE case_numbers;
 ALTER TABLE case_numbers_new RENAME TO case_numbers;
 CREATE TABLE IF NOT EXISTS number_blocks_new (
@@ -263,7 +255,7 @@ CREATE TABLE IF NOT EXISTS number_blocks_new (
   PRIMARY KEY (tenant_id, series, year, first)
 );
 INSERT INTO number_blocks_new (tenant_id, series, year, first, next, last)
-  SELECT tenant_id, series, year, first, next, last FROM number_blocks ORDER BY rowid;
+  SELECT tenant_id, '', year, first, next, last FROM number_blocks ORDER BY rowid;
 DROP TABLE number_blocks;
 ALTER TABLE number_blocks_new RENAME TO number_blocks;
 CREATE TABLE IF NOT EXISTS number_reservations_new (
@@ -277,7 +269,7 @@ CREATE TABLE IF NOT EXISTS number_reservations_new (
   PRIMARY KEY (tenant_id, series, year, first)
 );
 INSERT INTO number_reservations_new (tenant_id, device_id, series, year, first, last, reserved_at)
-  SELECT tenant_id, device_id, series, year, first, last, reserved_at FROM number_reservations ORDER BY rowid;
+  SELECT tenant_id, device_id, '', year, first, last, reserved_at FROM number_reservations ORDER BY rowid;
 DROP TABLE number_reservations;
 ALTER TABLE number_reservations_new RENAME TO number_reservations;
 )sql"},

@@ -334,6 +334,23 @@ constexpr NamedMove kNamedMoves[] = {
      "(SELECT count(*) FROM sqlite_master WHERE name = 'tenant_profile')",
      R"(t1:f1:Bestattungen Ruh:Köln:DE:21:skr04:50.9:7 t2:f1:Firma:::14:skr03:-:3 | )"
      R"(t1:NW:["2024-12-24"]:42 t2::[]:42 | 42 | f1:2023:118 f1:2023:9 0)"},
+    {56, "layouts chosen before a firm had its own hold for every firm",
+     "INSERT INTO layout_slots (tenant_id, slot, layout_id, change_seq) VALUES ('t1', 'rechnung', 'l1', 4)",
+     "SELECT slot || ':' || quote(company_id) || ':' || layout_id || ':' || change_seq FROM layout_slots",
+     "rechnung:'':l1:4"},
+    {59, "share settings written before a firm had its own hold for every firm",
+     "INSERT INTO card_share_settings (tenant_id, subject, days, updated_by, updated_at) VALUES "
+     "('t1', 'Traueranzeige', 14, 'Anna', 'x')",
+     "SELECT quote(company_id) || ':' || subject || ':' || days FROM card_share_settings", "'':Traueranzeige:14"},
+    {60, "case numbers counted so far are the shared series",
+     "INSERT INTO case_numbers (tenant_id, year, last) VALUES ('t1', 2024, 17);"
+     "INSERT INTO number_blocks (tenant_id, year, first, next, last) VALUES ('t1', 2024, 20, 21, 29);"
+     "INSERT INTO number_reservations (tenant_id, device_id, year, first, last, reserved_at) VALUES "
+     "('t1', 'd1', 2024, 20, 29, 'x')",
+     "SELECT (SELECT quote(series) || ':' || last FROM case_numbers) || ' ' || "
+     "(SELECT quote(series) || ':' || next FROM number_blocks) || ' ' || "
+     "(SELECT quote(series) || ':' || device_id FROM number_reservations)",
+     "'':17 '':21 '':d1"},
     {64, "on a server the newspapers of the cards become places, found by name or made",
      "INSERT INTO meta (key, value) VALUES ('role', 'server'), ('change_seq', '8');"
      "INSERT INTO locations (tenant_id, id, name, kind, created_at) VALUES ('t1', 'p1', 'Stadt-Anzeiger', 'sonstiges', 'x');"
