@@ -146,12 +146,11 @@ CREATE TABLE IF NOT EXISTS workflow_definitions (
 );
 CREATE TABLE IF NOT EXISTS active_definition (
   tenant_id TEXT NOT NULL,
-  process TEXT NOT NULL,
   definition_id TEXT NOT NULL,
   definition_version INTEGER NOT NULL,
   activated_at TEXT NOT NULL,
   change_seq INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (tenant_id, process),
+  PRIMARY KEY (tenant_id),
   FOREIGN KEY (tenant_id, definition_id, definition_version) REFERENCES workflow_definitions (tenant_id, id, version)
 );
 CREATE TABLE IF NOT EXISTS tasks (
@@ -309,7 +308,7 @@ CREATE TABLE IF NOT EXISTS sync_ops (
   device_seq INTEGER NOT NULL,
   result_json TEXT NOT NULL,
   applied_at TEXT NOT NULL,
-  PRIMARY KEY (tenant_id, device_id, op_id),
+  PRIMARY KEY (tenant_id, op_id),
   UNIQUE (tenant_id, device_id, device_seq)
 );
 )sql"},

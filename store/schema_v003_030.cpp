@@ -12,7 +12,7 @@ const Migration kEntries[] = {
 CREATE TABLE IF NOT EXISTS invoices (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
-  case_id TEXT,
+  case_id TEXT NOT NULL,
   kind TEXT NOT NULL CHECK (kind IN ('invoice', 'storno')),
   status TEXT NOT NULL CHECK (status IN ('draft', 'issued', 'cancelled')),
   number TEXT,
@@ -64,7 +64,7 @@ CREATE TABLE IF NOT EXISTS invoice_lines (
   name TEXT NOT NULL,
   quantity_hundredths INTEGER NOT NULL CHECK (quantity_hundredths != 0),
   unit_price_cents INTEGER NOT NULL,
-  vat_rate_bp INTEGER NOT NULL CHECK (vat_rate_bp IN (0, 260, 380, 700, 810, 1000, 1300, 1900, 2000)),
+  vat_rate_bp INTEGER NOT NULL CHECK (vat_rate_bp IN (0, 700, 1900)),
   price_missing INTEGER NOT NULL DEFAULT 0,
   line_total_cents INTEGER NOT NULL,
   price_note TEXT NOT NULL DEFAULT '',
@@ -222,18 +222,13 @@ SELECT 1;
     {8, R"sql(
 CREATE TABLE IF NOT EXISTS process_designs (
   tenant_id TEXT NOT NULL,
-  process TEXT NOT NULL,
   definition_id TEXT NOT NULL,
   standard_base INTEGER NOT NULL,
   base_version INTEGER NOT NULL,
   draft_json TEXT,
   updated_at TEXT NOT NULL,
   updated_by TEXT NOT NULL,
-  draft_standard_base INTEGER,
-  assistant_undo_json TEXT,
-  assistant_checked_at TEXT,
-  updated_via TEXT,
-  PRIMARY KEY (tenant_id, process)
+  PRIMARY KEY (tenant_id)
 );
 )sql"},
     {9, R"sql(

@@ -335,6 +335,7 @@ CREATE TABLE IF NOT EXISTS whats_new_seen (
   version INTEGER NOT NULL,
   PRIMARY KEY (tenant_id, user_id, definition_id)
 );
+ALTER TABLE process_designs ADD COLUMN draft_standard_base INTEGER;
 )sql"},
     {46, R"sql(
 SELECT 1;

@@ -384,6 +384,7 @@ CREATE TABLE IF NOT EXISTS notification_runs (
 );
 )sql"},
     {127, R"sql(
+-- Several processes: the definition active so far is the main process's.
 CREATE TABLE IF NOT EXISTS active_definition_new (
   tenant_id TEXT NOT NULL,
   process TEXT NOT NULL,
@@ -395,7 +396,7 @@ CREATE TABLE IF NOT EXISTS active_definition_new (
   FOREIGN KEY (tenant_id, definition_id, definition_version) REFERENCES workflow_definitions (tenant_id, id, version)
 );
 INSERT INTO active_definition_new (tenant_id, process, definition_id, definition_version, activated_at, change_seq)
-  SELECT tenant_id, process, definition_id, definition_version, activated_at, change_seq FROM active_definition ORDER BY rowid;
+  SELECT tenant_id, 'sterbefall', definition_id, definition_version, activated_at, change_seq FROM active_definition ORDER BY rowid;
 DROP TABLE active_definition;
 ALTER TABLE active_definition_new RENAME TO active_definition;
 )sql"},
@@ -452,6 +453,7 @@ CREATE TABLE IF NOT EXISTS family_messages (
 CREATE INDEX IF NOT EXISTS family_messages_by_case ON family_messages (tenant_id, case_id, created_at);
 )sql"},
     {130, R"sql(
+-- A draft per process: the draft so far is the main process's.
 CREATE TABLE IF NOT EXISTS process_designs_new (
   tenant_id TEXT NOT NULL,
   process TEXT NOT NULL,
@@ -462,13 +464,10 @@ CREATE TABLE IF NOT EXISTS process_designs_new (
   updated_at TEXT NOT NULL,
   updated_by TEXT NOT NULL,
   draft_standard_base INTEGER,
-  assistant_undo_json TEXT,
-  assistant_checked_at TEXT,
-  updated_via TEXT,
   PRIMARY KEY (tenant_id, process)
 );
-INSERT INTO process_designs_new (tenant_id, process, definition_id, standard_base, base_version, draft_json, updated_at, updated_by, draft_standard_base, assistant_undo_json, assistant_checked_at, updated_via)
-  SELECT tenant_id, process, definition_id, standard_base, base_version, draft_json, updated_at, updated_by, draft_standard_base, assistant_undo_json, assistant_checked_at, updated_via FROM process_designs ORDER BY rowid;
+INSERT INTO process_designs_new (tenant_id, process, definition_id, standard_base, base_version, draft_json, updated_at, updated_by, draft_standard_base)
+  SELECT tenant_id, 'sterbefall', definition_id, standard_base, base_version, draft_json, updated_at, updated_by, draft_standard_base FROM process_designs ORDER BY rowid;
 DROP TABLE process_designs;
 ALTER TABLE process_designs_new RENAME TO process_designs;
 )sql"},
@@ -641,6 +640,7 @@ CREATE TABLE IF NOT EXISTS refused_ops (
   reapplied_at TEXT,
   PRIMARY KEY (tenant_id, device_id, op_id)
 );
+-- An operation's id is unique on its device only.
 CREATE TABLE IF NOT EXISTS sync_ops_new (
   tenant_id TEXT NOT NULL,
   op_id TEXT NOT NULL,

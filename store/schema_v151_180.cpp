@@ -291,7 +291,8 @@ CREATE TABLE IF NOT EXISTS mail_ai_read (
 );
 )sql"},
     {176, R"sql(
-SELECT 1;
+ALTER TABLE process_designs ADD COLUMN assistant_undo_json TEXT;
+ALTER TABLE process_designs ADD COLUMN assistant_checked_at TEXT;
 )sql"},
     {177, R"sql(
 CREATE TABLE IF NOT EXISTS retention_holds (
@@ -304,7 +305,7 @@ CREATE TABLE IF NOT EXISTS retention_holds (
 );
 )sql"},
     {178, R"sql(
-SELECT 1;
+ALTER TABLE process_designs ADD COLUMN updated_via TEXT;
 )sql"},
     {179, R"sql(
 CREATE TABLE IF NOT EXISTS document_ai_on (

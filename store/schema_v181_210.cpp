@@ -307,7 +307,7 @@ CREATE INDEX IF NOT EXISTS card_print_orders_case ON card_print_orders (tenant_i
 CREATE TABLE IF NOT EXISTS accounting_connections (
   tenant_id TEXT NOT NULL,
   company_id TEXT NOT NULL,
-  provider TEXT NOT NULL CHECK (provider IN ('lexware', 'sevdesk', 'bexio')),
+  provider TEXT NOT NULL CHECK (provider IN ('lexware', 'sevdesk')),
   api_key TEXT NOT NULL,
   since TEXT NOT NULL,
   connected_at TEXT NOT NULL,

@@ -384,18 +384,15 @@ constexpr NamedMove kNamedMoves[] = {
      "(SELECT group_concat(field || '=' || ifnull(color, '-'), ' ') FROM "
      "(SELECT * FROM flow_appointment_types ORDER BY field))",
      "blau gruen violett grau grau | f1=violett f2=- f3=- f4=gruen"},
+    {67, "invoice lines at the German rates stay through the widening of the rates",
+     "INSERT INTO invoice_lines (tenant_id, invoice_id, position, kind, name, quantity_hundredths, unit_price_cents, "
+     "vat_rate_bp, line_total_cents) VALUES ('t1', 'i1', 1, 'goods', 'Sarg', 100, 90000, 1900, 90000)",
+     "SELECT name || ':' || vat_rate_bp || ':' || line_total_cents FROM invoice_lines", "Sarg:1900:90000"},
     {75, "a task whose assignee was set counts as assigned by hand",
      "INSERT INTO tasks (tenant_id, id, name, automation, status, idempotency_key, created_at, assignee_id) VALUES "
      "('t1', 'k1', 'A', 'human_required', 'open', 'i1', 'x', 's1'),"
      "('t1', 'k2', 'B', 'human_required', 'open', 'i2', 'x', NULL)",
      "SELECT group_concat(id || '=' || assignee_by_hand, ' ') FROM (SELECT * FROM tasks ORDER BY id)", "k1=1 k2=0"},
-    {132, "a task's one assignee becomes a list of one",
-     "INSERT INTO tasks (tenant_id, id, name, automation, status, idempotency_key, created_at, assignee_id, "
-     "assignee_by_hand) VALUES ('t1', 'k1', 'A', 'human_required', 'open', 'i1', 'x', 's1', 1),"
-     "('t1', 'k2', 'B', 'human_required', 'open', 'i2', 'x', NULL, 0)",
-     "SELECT group_concat(id || '=' || assignee_ids || '/' || assignee_by_hand, ' ') || ' ' || "
-     "(SELECT count(*) FROM pragma_table_info('tasks') WHERE name = 'assignee_id') FROM (SELECT * FROM tasks ORDER BY id)",
-     R"(k1=["s1"]/1 k2=[]/0 0)"},
     {92, "the cooling rooms of the branches become rooms of their kind",
      "INSERT INTO cooling_rooms (tenant_id, id, branch_id, name, places, created_at, change_seq, layout, first_number, "
      "position, tab, company_ids) VALUES "
@@ -429,13 +426,60 @@ constexpr NamedMove kNamedMoves[] = {
      R"(('t1', 'r3', NULL, 'C', '{"faelle":"bearbeiten"}', '[]', 'x', 'x'))",
      "SELECT group_concat(json_extract(levels, '$.lager'), ' ') FROM (SELECT * FROM roles ORDER BY id)",
      "sehen kein kein"},
+    {127, "the definition active so far is the main process's",
+     "INSERT INTO active_definition (tenant_id, definition_id, definition_version, activated_at, change_seq) VALUES "
+     "('t1', 'd1', 3, 'x', 6)",
+     "SELECT process || ':' || definition_id || ':' || definition_version || ':' || change_seq FROM active_definition",
+     "sterbefall:d1:3:6"},
+    {130, "the designer's draft so far is the main process's",
+     "INSERT INTO process_designs (tenant_id, definition_id, standard_base, base_version, draft_json, updated_at, "
+     "updated_by, draft_standard_base) VALUES ('t1', 'd1', 2, 3, '{}', 'x', 'Anna', 4)",
+     "SELECT process || ':' || definition_id || ':' || base_version || ':' || draft_standard_base FROM process_designs",
+     "sterbefall:d1:3:4"},
+    {132, "a task's one assignee becomes a list of one",
+     "INSERT INTO tasks (tenant_id, id, name, automation, status, idempotency_key, created_at, assignee_id, "
+     "assignee_by_hand) VALUES ('t1', 'k1', 'A', 'human_required', 'open', 'i1', 'x', 's1', 1),"
+     "('t1', 'k2', 'B', 'human_required', 'open', 'i2', 'x', NULL, 0)",
+     "SELECT group_concat(id || '=' || assignee_ids || '/' || assignee_by_hand, ' ') || ' ' || "
+     "(SELECT count(*) FROM pragma_table_info('tasks') WHERE name = 'assignee_id') FROM (SELECT * FROM tasks ORDER BY id)",
+     R"(k1=["s1"]/1 k2=[]/0 0)"},
+    {148, "operations the server applied keep their results when ids become per device",
+     "INSERT INTO sync_ops (tenant_id, op_id, device_id, device_seq, result_json, applied_at) VALUES "
+     "('t1', 'o1', 'd1', 1, '{}', 'x'), ('t1', 'o2', 'd2', 1, '{\"ok\":true}', 'x')",
+     "SELECT group_concat(device_id || ':' || op_id || ':' || result_json, ' ') FROM (SELECT * FROM sync_ops ORDER BY rowid)",
+     R"(d1:o1:{} d2:o2:{"ok":true})"},
+    {204, "connections to the first two providers stay",
+     "INSERT INTO accounting_connections (tenant_id, company_id, provider, api_key, since, connected_at, connected_by) "
+     "VALUES ('t1', 'f1', 'sevdesk', 'k', '2024-01-01', 'x', 'Anna')",
+     "SELECT company_id || ':' || provider || ':' || since FROM accounting_connections", "f1:sevdesk:2024-01-01"},
+    {205, "invoices of cases stay when an invoice may have no case",
+     "INSERT INTO invoices (tenant_id, id, case_id, kind, status, service_date, created_at, created_by) VALUES "
+     "('t1', 'i1', 'c1', 'invoice', 'issued', '2024-01-01', 'x', 'Anna')",
+     "SELECT id || ':' || case_id || ':' || status || ':' || (SELECT count(*) FROM sqlite_master WHERE type = 'trigger' "
+     "AND tbl_name = 'invoices') FROM invoices",
+     "i1:c1:issued:6"},
 };
 
+// A fresh in-memory copy of the database on `from`.
+std::unique_ptr<Connection> copy_of(Connection& from) {
+  auto to = memory_connection();
+  sqlite3_backup* b = sqlite3_backup_init(to->handle(), "main", from.handle(), "main");
+  EXPECT_NE(b, nullptr);
+  if (b) {
+    EXPECT_EQ(sqlite3_backup_step(b, -1), SQLITE_DONE);
+    sqlite3_backup_finish(b);
+  }
+  return to;
+}
+
 TEST(MigrationSteps, EachNamedMoveCarriesTheRowsWrittenJustBeforeIt) {
+  // The table is ordered by version: one empty database walks up the list,
+  // and every case starts from a copy of it at the version before its entry.
+  auto empty = memory_connection();
   for (const NamedMove& m : kNamedMoves) {
     SCOPED_TRACE(::testing::Message() << m.version << ": " << m.what);
-    auto c = memory_connection();
-    migrate_to(*c, m.version - 1);
+    migrate_to(*empty, m.version - 1);
+    auto c = copy_of(*empty);
     sql(*c, m.before);
     migrate_to(*c, m.version);
     EXPECT_EQ(text_of(*c, m.query), m.expected);
