@@ -43,7 +43,6 @@ CREATE TABLE IF NOT EXISTS case_fields (
   case_id TEXT NOT NULL,
   key TEXT NOT NULL,
   value_json TEXT NOT NULL,
-  copied INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (tenant_id, case_id, key),
   FOREIGN KEY (tenant_id, case_id) REFERENCES cases (tenant_id, id)
 );

@@ -338,7 +338,8 @@ CREATE TABLE IF NOT EXISTS whats_new_seen (
 ALTER TABLE process_designs ADD COLUMN draft_standard_base INTEGER;
 )sql"},
     {46, R"sql(
-SELECT 1;
+-- Values written so far were entered, not copied: they keep the default.
+ALTER TABLE case_fields ADD COLUMN copied INTEGER NOT NULL DEFAULT 0;
 )sql"},
     {47, entry({R"sql(
 CREATE TABLE IF NOT EXISTS staff_workweeks (

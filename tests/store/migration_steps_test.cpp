@@ -317,6 +317,10 @@ constexpr NamedMove kNamedMoves[] = {
      "FROM (SELECT * FROM locations ORDER BY id)",
      R"(p1 [{"value":"0221 123"}] [{"value":"heim@example.org"}] | p2 [] [] | )"
      R"(p3 [] [{"value":"pfarramt@example.org"}] 0)"},
+    {46, "field values written before copies were marked count as entered",
+     "INSERT INTO case_fields (tenant_id, case_id, key, value_json) VALUES "
+     "('t1', 'c1', 'deceased.last_name', '{\"type\":\"text\",\"value\":\"Ruh\"}')",
+     "SELECT key || ':' || copied FROM case_fields", "deceased.last_name:0"},
     {53, "the tenant's company becomes its first firm, its own settings a row of their own",
      "INSERT INTO meta (key, value) VALUES ('role', 'server'), ('change_seq', '41');"
      "INSERT INTO tenant_profile (tenant_id, company_name, city, country, payment_days, datev_chart, holiday_region, "
