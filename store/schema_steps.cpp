@@ -136,6 +136,40 @@ std::string append_features(std::initializer_list<AddedFeature> features) {
   return sql;
 }
 
+std::string seed_role_templates(std::string_view tenants, std::initializer_list<RoleTemplate> templates) {
+  std::string sql =
+      "-- The template roles, on a server, for every tenant that has none of the\n"
+      "-- same key or name.\n"
+      "INSERT INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at)\n"
+      "  SELECT t.tenant_id,\n"
+      "         printf('%08x-%04x-7%03x-8%03x-%012x', (s.ms + k.n) >> 16, (s.ms + k.n) & 65535,\n"
+      "                abs(random() % 4096), abs(random() % 4096), abs(random() % 281474976710656)),\n"
+      "         k.key, k.name, json(k.levels), '[]', s.at, s.at\n"
+      "  FROM (SELECT CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,\n"
+      "               strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at) s,\n"
+      "       (";
+  sql += tenants;
+  sql += ") t,\n       (";
+  int n = 0;
+  for (const RoleTemplate& r : templates) {
+    if (n == 0) {
+      sql += "SELECT 0 AS n, " + literal(r.key) + " AS key, " + literal(r.name) + " AS name, " + literal(r.levels) +
+             " AS levels";
+    } else {
+      sql += "\n        UNION ALL SELECT " + std::to_string(n) + ", " + literal(r.key) + ", " + literal(r.name) + ", " +
+             literal(r.levels);
+    }
+    ++n;
+  }
+  sql +=
+      ") k\n"
+      "  WHERE (SELECT value FROM meta WHERE key = 'role') = 'server' AND t.tenant_id IS NOT NULL\n"
+      "    AND NOT EXISTS (SELECT 1 FROM roles x\n"
+      "                    WHERE x.tenant_id = t.tenant_id AND (x.key = k.key OR x.name = k.name COLLATE NOCASE))\n"
+      "  ORDER BY t.tenant_id, k.n;\n";
+  return sql;
+}
+
 std::string role_area_level(std::string_view area, std::string_view owner_level) {
   return role_area_level(area, owner_level, "faelle", {{"sehen", "sehen"}, {"bearbeiten", "bearbeiten"}});
 }

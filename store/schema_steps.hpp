@@ -42,6 +42,16 @@ struct AddedFeature {
 };
 std::string append_features(std::initializer_list<AddedFeature> features);
 
+// Inserts on a server, for every tenant `tenants` (a SELECT of tenant_id)
+// lists, the template roles it has neither by key nor by name; ids are
+// time-ordered like a UUIDv7. Roles are not in the change feed.
+struct RoleTemplate {
+  std::string_view key;
+  std::string_view name;
+  std::string_view levels;  // JSON object {area: level}
+};
+std::string seed_role_templates(std::string_view tenants, std::initializer_list<RoleTemplate> templates);
+
 // Every role takes a level for the new `area` from its level for cases; the
 // Inhaber template takes `owner_level`.
 std::string role_area_level(std::string_view area, std::string_view owner_level);

@@ -459,7 +459,7 @@ ALTER TABLE tasks ADD COLUMN appointment_at TEXT;
 ALTER TABLE tasks ADD COLUMN appointment_minutes INTEGER;
 )sql",
                 stamped(seed_place_kinds({{"werkstatt", "Autohaus/Werkstatt"}}), {"location_kinds"})})},
-    {21, R"sql(
+    {21, entry({R"sql(
 ALTER TABLE staff ADD COLUMN roles TEXT NOT NULL DEFAULT '[]';
 CREATE TABLE IF NOT EXISTS roles (
   tenant_id TEXT NOT NULL,
@@ -477,7 +477,25 @@ CREATE TABLE IF NOT EXISTS roles (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS roles_key ON roles (tenant_id, key) WHERE key IS NOT NULL;
 CREATE UNIQUE INDEX IF NOT EXISTS roles_name ON roles (tenant_id, name COLLATE NOCASE);
-)sql"},
+)sql",
+                seed_role_templates(
+                    "SELECT value AS tenant_id FROM meta WHERE key = 'tenant_id' UNION SELECT tenant_id FROM staff",
+                    {{"inhaber", "Inhaber",
+                      R"({"faelle":"bearbeiten","aufgaben":"alle","kalender":"sehen","team":"alle",)"
+                      R"("rechnungen":"einrichten","stammdaten":"bearbeiten","ablaeufe":"bearbeiten",)"
+                      R"("team_einstellungen":"bearbeiten","benutzer":"bearbeiten","verwaltung":"bearbeiten"})"},
+                     {"buero", "Büro",
+                      R"({"faelle":"bearbeiten","aufgaben":"alle","kalender":"sehen","team":"alle",)"
+                      R"("rechnungen":"bearbeiten","stammdaten":"bearbeiten","ablaeufe":"sehen",)"
+                      R"("team_einstellungen":"sehen","benutzer":"kein","verwaltung":"kein"})"},
+                     {"mitarbeiter", "Mitarbeiter",
+                      R"({"faelle":"bearbeiten","aufgaben":"eigene","kalender":"sehen","team":"eigene",)"
+                      R"("rechnungen":"kein","stammdaten":"sehen","ablaeufe":"kein",)"
+                      R"("team_einstellungen":"kein","benutzer":"kein","verwaltung":"kein"})"},
+                     {"fahrer", "Fahrer",
+                      R"({"faelle":"sehen","aufgaben":"eigene","kalender":"sehen","team":"eigene",)"
+                      R"("rechnungen":"kein","stammdaten":"kein","ablaeufe":"kein",)"
+                      R"("team_einstellungen":"kein","benutzer":"kein","verwaltung":"kein"})"}})})},
     {22, R"sql(
 CREATE TABLE IF NOT EXISTS attachments (
   tenant_id TEXT NOT NULL,

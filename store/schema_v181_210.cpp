@@ -261,9 +261,10 @@ END;
     {188, R"sql(
 SELECT 1;
 )sql"},
-    {189, R"sql(
+    {189, entry({R"sql(
 ALTER TABLE staff ADD COLUMN helper INTEGER NOT NULL DEFAULT 0;
-)sql"},
+)sql",
+                 seed_role_templates("SELECT DISTINCT tenant_id FROM roles", {{"aushilfe", "Aushilfe", "{}"}})})},
     {190, R"sql(
 CREATE TABLE IF NOT EXISTS card_print_shops (
   tenant_id TEXT NOT NULL,

@@ -74,9 +74,10 @@ std::unique_ptr<Connection> upgraded(std::string_view role) {
       "('t1', 'tt1', 'tuev', 'TÜV', 'x', '{}', 30, NULL),"
       "('t1', 'tt2', 'mahnung', 'Mahnung', 'x', '{}', 30, 14),"
       "('t1', 'tt3', 'anruf', 'Anruf', 'x', '{}', NULL, NULL);"
-      "INSERT INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at, reach) VALUES "
+      // The Inhaber template, seeded on a server, is written over.
+      "INSERT OR REPLACE INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at, reach) VALUES "
       "('t1', 'r1', 'inhaber', 'Inhaber', '{\"faelle\":\"bearbeiten\"}', '[]', 'x', 'x', '{}'),"
-      "('t1', 'r2', NULL, 'Büro', '{\"faelle\":\"sehen\"}', '[]', 'x', 'x', '{\"faelle\":\"firma\"}'),"
+      "('t1', 'r2', NULL, 'Buchhaltung', '{\"faelle\":\"sehen\"}', '[]', 'x', 'x', '{\"faelle\":\"firma\"}'),"
       "('t1', 'r3', NULL, 'Fahrer', '{\"aufgaben\":\"eigene\"}', '[]', 'x', 'x', '{}'),"
       "('t1', 'r4', NULL, 'Kaputt', 'kein JSON', '[]', 'x', 'x', '{}');");
   migrate_to(*c, 62);
@@ -299,6 +300,18 @@ constexpr NamedMove kNamedMoves[] = {
      "INSERT INTO tasks (tenant_id, id, case_id, step_id, name, automation, status, idempotency_key, created_at) "
      "VALUES ('t1', 'k1', 'c1', 'st1', 'Urkunde holen', 'human_required', 'open', 'i1', 'x')",
      "SELECT subject_kind || '|' || subject_id || '|' || title || '|' || step_id FROM tasks", "case|c1|Urkunde holen|st1"},
+    {21, "a server gets the template roles for its tenant and every tenant with staff",
+     "INSERT INTO meta (key, value) VALUES ('role', 'server'), ('tenant_id', 't1');"
+     "INSERT INTO staff (tenant_id, id, name) VALUES ('t2', 's1', 'Anna')",
+     "SELECT group_concat(tenant_id || ':' || key || ':' || name || ':' || json_extract(levels, '$.rechnungen') || ':' || "
+     "length(id), ' ') FROM (SELECT * FROM roles ORDER BY tenant_id, id)",
+     "t1:inhaber:Inhaber:einrichten:36 t1:buero:Büro:bearbeiten:36 t1:mitarbeiter:Mitarbeiter:kein:36 "
+     "t1:fahrer:Fahrer:kein:36 t2:inhaber:Inhaber:einrichten:36 t2:buero:Büro:bearbeiten:36 "
+     "t2:mitarbeiter:Mitarbeiter:kein:36 t2:fahrer:Fahrer:kein:36"},
+    {21, "a device gets no roles",
+     "INSERT INTO meta (key, value) VALUES ('role', 'device'), ('tenant_id', 't1');"
+     "INSERT INTO staff (tenant_id, id, name) VALUES ('t1', 's1', 'Anna')",
+     "SELECT 'roles: ' || count(*) FROM roles", "roles: 0"},
     {36, "tasks keep every column and their order through the second rebuild",
      "INSERT INTO tasks (tenant_id, id, case_id, step_id, name, automation, status, idempotency_key, created_at, "
      "subject_kind, assignee_id, delivery) VALUES "
@@ -452,6 +465,13 @@ constexpr NamedMove kNamedMoves[] = {
      "('t1', 'o1', 'd1', 1, '{}', 'x'), ('t1', 'o2', 'd2', 1, '{\"ok\":true}', 'x')",
      "SELECT group_concat(device_id || ':' || op_id || ':' || result_json, ' ') FROM (SELECT * FROM sync_ops ORDER BY rowid)",
      R"(d1:o1:{} d2:o2:{"ok":true})"},
+    {189, "tenants with roles get the Aushilfe template unless a role has its name",
+     "INSERT INTO meta (key, value) VALUES ('role', 'server');"
+     "INSERT INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at) VALUES "
+     "('t1', 'r1', 'inhaber', 'Inhaber', '{}', '[]', 'x', 'x'), ('t2', 'r2', NULL, 'AUSHILFE', '{}', '[]', 'x', 'x')",
+     "SELECT group_concat(tenant_id || ':' || ifnull(key, '-') || ':' || name, ' ') FROM "
+     "(SELECT * FROM roles ORDER BY tenant_id, rowid)",
+     "t1:inhaber:Inhaber t1:aushilfe:Aushilfe t2:-:AUSHILFE"},
     {204, "connections to the first two providers stay",
      "INSERT INTO accounting_connections (tenant_id, company_id, provider, api_key, since, connected_at, connected_by) "
      "VALUES ('t1', 'f1', 'sevdesk', 'k', '2024-01-01', 'x', 'Anna')",
