@@ -1,0 +1,11 @@
+#pragma once
+// The native functions of the standard library and the constructors of the
+// types, bound into the global scope.
+#include "typeset/library/engine.hpp"
+
+namespace morvel {
+
+// The constructor of a type, or none for the types without one.
+const NativeFuncRecord* type_constructor(const TypeRecord& type);
+
+}  // namespace morvel

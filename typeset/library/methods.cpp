@@ -1,0 +1,634 @@
+#include "typeset/library/methods.hpp"
+
+#include <algorithm>
+
+#include "typeset/library/foundations/args.hpp"
+#include "typeset/library/foundations/content.hpp"
+#include "typeset/library/foundations/ops.hpp"
+#include "typeset/library/foundations/repr.hpp"
+#include "typeset/utils/unicode.hpp"
+
+namespace morvel {
+
+namespace {
+
+using Result = SourceResult<Value>;
+
+std::string oob(std::string_view what, std::int64_t index, std::size_t len) {
+  return std::string(what) + " index out of bounds (index: " + std::to_string(index) + ", len: " + std::to_string(len) +
+         ")";
+}
+
+// A possibly negative index into `len` items; none when out of range.
+std::optional<std::size_t> resolve_index(std::int64_t index, std::size_t len, bool inclusive = false) {
+  const auto n = static_cast<std::int64_t>(len);
+  const std::int64_t i = index < 0 ? n + index : index;
+  if (i < 0 || i > n || (!inclusive && i == n)) return std::nullopt;
+  return static_cast<std::size_t>(i);
+}
+
+// The `index` argument and optional `default` of `at` and `remove`: the
+// resolved index, or the default value, or the out-of-bounds error.
+SourceResult<std::variant<std::size_t, Value>> index_or_default(Args& a, std::size_t len, Span span) {
+  MV_TRY(i, args::expect(a, "index"));
+  MV_TRY(index, args::to_int(i));
+  auto def = args::named(a, "default");
+  MV_CHECK(args::finish(a));
+  if (auto at = resolve_index(index, len)) return *at;
+  if (def) return std::move(def->value);
+  return fail_at(span, oob("array", index, len) + " and no default value was specified");
+}
+
+// The `start`, optional `end` and `count` arguments of `slice`.
+SourceResult<std::pair<std::size_t, std::size_t>> slice_range(Args& a, std::size_t len, std::string_view what,
+                                                               Span span) {
+  MV_TRY(st, args::expect(a, "start"));
+  MV_TRY(start_i, args::to_int(st));
+  auto end_arg = args::eat(a);
+  auto count_arg = args::named(a, "count");
+  MV_CHECK(args::finish(a));
+  auto start = resolve_index(start_i, len, true);
+  if (!start) return fail_at(span, oob(what, start_i, len));
+  std::size_t end = len;
+  if (end_arg && !end_arg->value.is(Kind::None)) {
+    if (count_arg) return fail_at(span, "`end` and `count` are mutually exclusive");
+    MV_TRY(e, args::to_int(*end_arg));
+    auto r = resolve_index(e, len, true);
+    if (!r) return fail_at(span, oob(what, e, len));
+    end = *r;
+  } else if (count_arg) {
+    MV_TRY(c, args::to_int(*count_arg));
+    const std::int64_t last = static_cast<std::int64_t>(*start) + c;
+    auto r = resolve_index(last, len, true);
+    if (!r || c < 0) return fail_at(span, oob(what, last, len));
+    end = *r;
+  }
+  return std::pair(*start, std::max(end, *start));
+}
+
+std::vector<Str> clusters(std::string_view s) {
+  std::vector<Str> out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t n = unicode::grapheme_len(s, i);
+    if (n == 0) n = 1;
+    out.emplace_back(s.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+Result sorted_values(Engine& engine, Array array, std::optional<Func> key, Span span) {
+  auto items = array.take();
+  std::optional<HintedString> error;
+  std::optional<Diags> call_error;
+  std::vector<Value> keys;
+  if (key) {
+    keys.reserve(items.size());
+    for (const auto& v : items) {
+      Args a(span, {Arg{span, std::nullopt, v, span}});
+      auto k = engine.call(*key, std::move(a));
+      if (!k) return std::unexpected(k.error());
+      keys.push_back(std::move(*k));
+    }
+  }
+  std::vector<std::size_t> order(items.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto& by = key ? keys : items;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (error) return false;
+    auto c = ops::compare(by[a], by[b]);
+    if (!c) {
+      error = c.error();
+      return false;
+    }
+    return *c < 0;
+  });
+  if (error) return fail_at(span, *error);
+  std::vector<Value> out;
+  out.reserve(items.size());
+  for (auto i : order) out.push_back(std::move(items[i]));
+  return Value(Array(std::move(out)));
+}
+
+Result call1(Engine& engine, const Func& f, Value v, Span span) {
+  return engine.call(f, Args(span, {Arg{span, std::nullopt, std::move(v), span}}));
+}
+
+SourceResult<bool> truthy(const Value& v, Span span) {
+  if (v.is(Kind::Bool)) return v.as<bool>();
+  return fail_at(span, args::cast_error("boolean", v));
+}
+
+std::optional<Result> str_method(Engine&, Value& self, std::string_view name, Args& a, Span span) {
+  const std::string_view s = self.as<Str>().view();
+  auto done = [&](Value v) -> Result {
+    MV_CHECK(args::finish(a));
+    return v;
+  };
+  if (name == "len") return done(static_cast<std::int64_t>(s.size()));
+  if (name == "first" || name == "last") {
+    if (s.empty()) return fail_at(span, "string is empty");
+    auto cs = clusters(s);
+    return done(name == "first" ? cs.front() : cs.back());
+  }
+  if (name == "at") {
+    MV_TRY(i, args::expect(a, "index"));
+    MV_TRY(index, args::to_int(i));
+    auto def = args::named(a, "default");
+    MV_CHECK(args::finish(a));
+    auto at = resolve_index(index, s.size());
+    if (!at) {
+      if (def) return def->value;
+      return fail_at(span, oob("string", index, s.size()));
+    }
+    if (unicode::floor_boundary(s, *at) != *at)
+      return fail_at(span, "string index " + std::to_string(index) + " is not a character boundary");
+    return Value(Str(s.substr(*at, unicode::grapheme_len(s, *at))));
+  }
+  if (name == "slice") {
+    MV_TRY(range, slice_range(a, s.size(), "string", span));
+    const auto [start, end] = range;
+    for (auto b : {start, end})
+      if (unicode::floor_boundary(s, b) != b)
+        return fail_at(span, "string index " + std::to_string(b) + " is not a character boundary");
+    return Value(Str(s.substr(start, end - start)));
+  }
+  if (name == "clusters" || name == "codepoints") {
+    MV_CHECK(args::finish(a));
+    std::vector<Value> out;
+    if (name == "clusters") {
+      for (auto& c : clusters(s)) out.emplace_back(std::move(c));
+    } else {
+      for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = 0;
+        unicode::decode(s, i, n);
+        out.emplace_back(Str(s.substr(i, n)));
+        i += n;
+      }
+    }
+    return Value(Array(std::move(out)));
+  }
+  if (name == "contains" || name == "starts-with" || name == "ends-with" || name == "find" || name == "position") {
+    MV_TRY(p, args::expect(a, "pattern"));
+    MV_TRY(pat, args::to_str(p));
+    MV_CHECK(args::finish(a));
+    const auto needle = pat.view();
+    if (name == "contains") return Value(s.find(needle) != std::string_view::npos);
+    if (name == "starts-with") return Value(s.starts_with(needle));
+    if (name == "ends-with") return Value(s.ends_with(needle));
+    const auto at = s.find(needle);
+    if (at == std::string_view::npos) return Value();
+    if (name == "find") return Value(pat);
+    return Value(static_cast<std::int64_t>(at));
+  }
+  if (name == "split") {
+    auto p = args::eat(a);
+    MV_CHECK(args::finish(a));
+    std::vector<Value> out;
+    if (!p || p->value.is(Kind::None)) {
+      std::size_t i = 0;
+      while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\t' || s[i] == '\r')) ++i;
+        if (i >= s.size()) break;
+        std::size_t j = i;
+        while (j < s.size() && !(s[j] == ' ' || s[j] == '\n' || s[j] == '\t' || s[j] == '\r')) ++j;
+        out.emplace_back(Str(s.substr(i, j - i)));
+        i = j;
+      }
+      return Value(Array(std::move(out)));
+    }
+    MV_TRY(pat, args::to_str(*p));
+    const auto sep = pat.view();
+    if (sep.empty()) {
+      out.emplace_back(Str());
+      for (auto& c : clusters(s)) out.emplace_back(std::move(c));
+      out.emplace_back(Str());
+      return Value(Array(std::move(out)));
+    }
+    std::size_t start = 0;
+    for (;;) {
+      auto at = s.find(sep, start);
+      if (at == std::string_view::npos) break;
+      out.emplace_back(Str(s.substr(start, at - start)));
+      start = at + sep.size();
+    }
+    out.emplace_back(Str(s.substr(start)));
+    return Value(Array(std::move(out)));
+  }
+  if (name == "trim") {
+    auto p = args::eat(a);
+    MV_CHECK(args::finish(a));
+    if (p && !p->value.is(Kind::None)) {
+      MV_TRY(pat, args::to_str(*p));
+      std::string_view t = s;
+      if (!pat.empty()) {
+        while (t.starts_with(pat.view())) t.remove_prefix(pat.size());
+        while (t.ends_with(pat.view())) t.remove_suffix(pat.size());
+      }
+      return Value(Str(t));
+    }
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\n' || s[b] == '\t' || s[b] == '\r')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\n' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+    return Value(Str(s.substr(b, e - b)));
+  }
+  if (name == "replace") {
+    MV_TRY(p, args::expect(a, "pattern"));
+    MV_TRY(pat, args::to_str(p));
+    MV_TRY(r, args::expect(a, "replacement"));
+    MV_TRY(rep, args::to_str(r));
+    auto count_arg = args::named(a, "count");
+    MV_CHECK(args::finish(a));
+    std::int64_t count = -1;
+    if (count_arg) {
+      MV_TRY(c, args::to_int(*count_arg));
+      count = c;
+    }
+    std::string out;
+    std::size_t start = 0;
+    const auto needle = pat.view();
+    while (count != 0) {
+      auto at = needle.empty() ? (start <= s.size() ? start : std::string_view::npos) : s.find(needle, start);
+      if (at == std::string_view::npos) break;
+      out += s.substr(start, at - start);
+      out += rep.view();
+      if (needle.empty()) {
+        if (at >= s.size()) {
+          start = s.size() + 1;
+          break;
+        }
+        const std::size_t n = unicode::grapheme_len(s, at);
+        out += s.substr(at, n);
+        start = at + n;
+      } else {
+        start = at + needle.size();
+      }
+      if (count > 0) --count;
+    }
+    if (start <= s.size()) out += s.substr(start);
+    return Value(Str(std::move(out)));
+  }
+  if (name == "rev") {
+    MV_CHECK(args::finish(a));
+    auto cs = clusters(s);
+    std::string out;
+    for (auto it = cs.rbegin(); it != cs.rend(); ++it) out += it->view();
+    return Value(Str(std::move(out)));
+  }
+  return std::nullopt;
+}
+
+std::optional<Result> array_method(Engine& engine, Value& self, std::string_view name, Args& a, Span span) {
+  auto& arr = self.as_mut<Array>();
+  const auto& items = arr.items();
+  const std::size_t len = items.size();
+  auto done = [&](Value v) -> Result {
+    MV_CHECK(args::finish(a));
+    return v;
+  };
+  if (name == "len") return done(static_cast<std::int64_t>(len));
+  if (name == "first" || name == "last") {
+    MV_CHECK(args::finish(a));
+    if (items.empty()) return fail_at(span, "array is empty");
+    return name == "first" ? items.front() : items.back();
+  }
+  if (name == "at") {
+    MV_TRY(at, index_or_default(a, len, span));
+    if (auto* v = std::get_if<Value>(&at)) return std::move(*v);
+    return items[std::get<std::size_t>(at)];
+  }
+  if (name == "push") {
+    MV_TRY(v, args::expect(a, "value"));
+    MV_CHECK(args::finish(a));
+    arr.make_mut().push_back(std::move(v.value));
+    return Value();
+  }
+  if (name == "pop") {
+    MV_CHECK(args::finish(a));
+    if (items.empty()) return fail_at(span, "array is empty");
+    auto& m = arr.make_mut();
+    Value out = std::move(m.back());
+    m.pop_back();
+    return out;
+  }
+  if (name == "insert") {
+    MV_TRY(i, args::expect(a, "index"));
+    MV_TRY(index, args::to_int(i));
+    MV_TRY(v, args::expect(a, "value"));
+    MV_CHECK(args::finish(a));
+    auto at = resolve_index(index, len, true);
+    if (!at) return fail_at(span, oob("array", index, len));
+    auto& m = arr.make_mut();
+    m.insert(m.begin() + static_cast<std::ptrdiff_t>(*at), std::move(v.value));
+    return Value();
+  }
+  if (name == "remove") {
+    MV_TRY(at, index_or_default(a, len, span));
+    if (auto* v = std::get_if<Value>(&at)) return std::move(*v);
+    auto& m = arr.make_mut();
+    const auto i = std::get<std::size_t>(at);
+    Value out = std::move(m[i]);
+    m.erase(m.begin() + static_cast<std::ptrdiff_t>(i));
+    return out;
+  }
+  if (name == "slice") {
+    MV_TRY(range, slice_range(a, len, "array", span));
+    const auto [start, end] = range;
+    return Value(Array(std::vector<Value>(items.begin() + static_cast<std::ptrdiff_t>(start),
+                                          items.begin() + static_cast<std::ptrdiff_t>(end))));
+  }
+  if (name == "contains") {
+    MV_TRY(v, args::expect(a, "value"));
+    MV_CHECK(args::finish(a));
+    return Value(*ops::contains(v.value, self));
+  }
+  if (name == "find" || name == "position" || name == "filter" || name == "map" || name == "any" || name == "all") {
+    MV_TRY(f, args::expect(a, name == "map" ? "mapper" : "searcher"));
+    MV_TRY(func, args::to_func(f));
+    MV_CHECK(args::finish(a));
+    const Array keep = arr;  // the callback may not change what we walk
+    std::vector<Value> out;
+    for (std::size_t i = 0; i < keep.items().size(); ++i) {
+      const Value& item = keep.items()[i];
+      MV_TRY(r, call1(engine, func, item, span));
+      if (name == "map") {
+        out.push_back(std::move(r));
+        continue;
+      }
+      MV_TRY(b, truthy(r, span));
+      if (name == "filter") {
+        if (b) out.push_back(item);
+      } else if (name == "find" && b) {
+        return item;
+      } else if (name == "position" && b) {
+        return Value(static_cast<std::int64_t>(i));
+      } else if (name == "any" && b) {
+        return Value(true);
+      } else if (name == "all" && !b) {
+        return Value(false);
+      }
+    }
+    if (name == "map" || name == "filter") return Value(Array(std::move(out)));
+    if (name == "any") return Value(false);
+    if (name == "all") return Value(true);
+    return Value();
+  }
+  if (name == "fold") {
+    MV_TRY(init, args::expect(a, "init"));
+    MV_TRY(f, args::expect(a, "folder"));
+    MV_TRY(func, args::to_func(f));
+    MV_CHECK(args::finish(a));
+    Value acc = std::move(init.value);
+    for (const auto& item : Array(arr).items()) {
+      MV_TRY(r, engine.call(func, Args(span, {Arg{span, std::nullopt, std::move(acc), span},
+                                              Arg{span, std::nullopt, item, span}})));
+      acc = std::move(r);
+    }
+    return acc;
+  }
+  if (name == "sum" || name == "product") {
+    auto def = args::named(a, "default");
+    MV_CHECK(args::finish(a));
+    if (items.empty()) {
+      if (def) return def->value;
+      return fail_at(span, "cannot calculate " + std::string(name) + " of empty array with no default");
+    }
+    Value acc = items[0];
+    for (std::size_t i = 1; i < len; ++i) {
+      auto r = name == "sum" ? ops::add(std::move(acc), items[i]) : ops::mul(std::move(acc), items[i]);
+      if (!r) return fail_at(span, r.error());
+      acc = std::move(*r);
+    }
+    return acc;
+  }
+  if (name == "join") {
+    auto sep = args::eat(a);
+    auto last = args::named(a, "last");
+    MV_CHECK(args::finish(a));
+    Value acc;
+    for (std::size_t i = 0; i < len; ++i) {
+      if (i > 0 && sep) {
+        const bool is_last = i + 1 == len && last;
+        auto r = ops::join(std::move(acc), is_last ? last->value : sep->value);
+        if (!r) return fail_at(span, r.error());
+        acc = std::move(*r);
+      }
+      auto r = ops::join(std::move(acc), items[i]);
+      if (!r) return fail_at(span, r.error());
+      acc = std::move(*r);
+    }
+    return acc;
+  }
+  if (name == "rev") {
+    MV_CHECK(args::finish(a));
+    return Value(Array(std::vector<Value>(items.rbegin(), items.rend())));
+  }
+  if (name == "enumerate") {
+    auto start_arg = args::named(a, "start");
+    MV_CHECK(args::finish(a));
+    std::int64_t start = 0;
+    if (start_arg) {
+      MV_TRY(s, args::to_int(*start_arg));
+      start = s;
+    }
+    std::vector<Value> out;
+    out.reserve(len);
+    for (std::size_t i = 0; i < len; ++i)
+      out.emplace_back(Array({Value(start + static_cast<std::int64_t>(i)), items[i]}));
+    return Value(Array(std::move(out)));
+  }
+  if (name == "zip") {
+    auto others = args::all_positional(a);
+    MV_CHECK(args::finish(a));
+    std::vector<Array> lists{arr};
+    for (const auto& o : others) {
+      MV_TRY(l, args::to_array(o));
+      lists.push_back(std::move(l));
+    }
+    std::size_t n = len;
+    for (const auto& l : lists) n = std::min(n, l.size());
+    std::vector<Value> out;
+    for (std::size_t i = 0; i < n; ++i) {
+      std::vector<Value> row;
+      for (const auto& l : lists) row.push_back(l.items()[i]);
+      out.emplace_back(Array(std::move(row)));
+    }
+    return Value(Array(std::move(out)));
+  }
+  if (name == "flatten") {
+    MV_CHECK(args::finish(a));
+    std::vector<Value> out;
+    std::function<void(const Value&)> walk = [&](const Value& v) {
+      if (v.is(Kind::Array))
+        for (const auto& x : v.as<Array>().items()) walk(x);
+      else
+        out.push_back(v);
+    };
+    for (const auto& v : items) walk(v);
+    return Value(Array(std::move(out)));
+  }
+  if (name == "dedup") {
+    MV_CHECK(args::finish(a));
+    std::vector<Value> out;
+    for (const auto& v : items)
+      if (std::none_of(out.begin(), out.end(), [&](const Value& w) { return ops::equal(v, w); })) out.push_back(v);
+    return Value(Array(std::move(out)));
+  }
+  if (name == "sorted") {
+    auto key = args::named(a, "key");
+    MV_CHECK(args::finish(a));
+    std::optional<Func> key_func;
+    if (key && !key->value.is(Kind::None)) {
+      MV_TRY(k, args::to_func(*key));
+      key_func = std::move(k);
+    }
+    return sorted_values(engine, arr, key_func, span);
+  }
+  return std::nullopt;
+}
+
+std::optional<Result> dict_method(Value& self, std::string_view name, Args& a, Span span) {
+  auto& dict = self.as_mut<Dict>();
+  auto missing = [](std::string_view key) {
+    return "dictionary does not contain key " + repr_text::str(key);
+  };
+  if (name == "len") {
+    MV_CHECK(args::finish(a));
+    return Value(static_cast<std::int64_t>(dict.size()));
+  }
+  if (name == "at" || name == "remove") {
+    MV_TRY(k, args::expect(a, "key"));
+    MV_TRY(key, args::to_str(k));
+    auto def = args::named(a, "default");
+    MV_CHECK(args::finish(a));
+    if (name == "remove") {
+      if (auto v = dict.remove(key.view())) return std::move(*v);
+    } else if (const Value* v = dict.find(key.view())) {
+      return *v;
+    }
+    if (def) return def->value;
+    HintedString e(missing(key.view()));
+    if (name == "at") e.hint("use `insert` to add or update values");
+    return fail_at(span, std::move(e));
+  }
+  if (name == "insert") {
+    MV_TRY(k, args::expect(a, "key"));
+    MV_TRY(key, args::to_str(k));
+    MV_TRY(v, args::expect(a, "value"));
+    MV_CHECK(args::finish(a));
+    dict.insert(std::move(key), std::move(v.value));
+    return Value();
+  }
+  if (name == "keys" || name == "values" || name == "pairs") {
+    MV_CHECK(args::finish(a));
+    std::vector<Value> out;
+    out.reserve(dict.size());
+    for (const auto& [k, v] : dict.entries()) {
+      if (name == "keys") out.emplace_back(k);
+      else if (name == "values") out.push_back(v);
+      else out.emplace_back(Array({Value(k), v}));
+    }
+    return Value(Array(std::move(out)));
+  }
+  return std::nullopt;
+}
+
+std::optional<Result> content_method(Value& self, std::string_view name, Args& a, Span span) {
+  const auto& c = self.as<Content>();
+  if (name == "func") {
+    MV_CHECK(args::finish(a));
+    return Value(element_func(*c.record().kind));
+  }
+  if (name == "has") {
+    MV_TRY(f, args::expect(a, "field"));
+    MV_TRY(field, args::to_str(f));
+    MV_CHECK(args::finish(a));
+    return Value(content_field_opt(c, field.view()).has_value());
+  }
+  if (name == "at") {
+    MV_TRY(f, args::expect(a, "field"));
+    MV_TRY(field, args::to_str(f));
+    auto def = args::named(a, "default");
+    MV_CHECK(args::finish(a));
+    auto v = content_field(c, field.view());
+    if (v) return std::move(*v);
+    if (def) return def->value;
+    return fail_at(span, v.error());
+  }
+  if (name == "fields") {
+    MV_CHECK(args::finish(a));
+    Dict d;
+    const auto& r = c.record();
+    for (std::size_t i = 0; i < r.kind->fields.size(); ++i)
+      if (r.fields[i]) d.insert(Str(r.kind->fields[i].name), *r.fields[i]);
+    if (r.kind == &elements::kSequence) d.insert("children", *content_field_opt(c, "children"));
+    if (r.label) d.insert("label", Value(Label{*r.label}));
+    return Value(std::move(d));
+  }
+  return std::nullopt;
+}
+
+std::optional<Result> args_method(Value& self, std::string_view name, Args& a, Span span) {
+  const auto& items = self.as<Args>().items();
+  if (name == "pos") {
+    MV_CHECK(args::finish(a));
+    std::vector<Value> out;
+    for (const auto& arg : items)
+      if (!arg.name) out.push_back(arg.value);
+    return Value(Array(std::move(out)));
+  }
+  if (name == "named") {
+    MV_CHECK(args::finish(a));
+    Dict out;
+    for (const auto& arg : items)
+      if (arg.name) out.insert(*arg.name, arg.value);
+    return Value(std::move(out));
+  }
+  if (name == "at") {
+    MV_TRY(k, args::expect(a, "key"));
+    auto def = args::named(a, "default");
+    MV_CHECK(args::finish(a));
+    if (k.value.is(Kind::Int)) {
+      std::vector<const Value*> pos;
+      for (const auto& arg : items)
+        if (!arg.name) pos.push_back(&arg.value);
+      if (auto i = resolve_index(k.value.as<std::int64_t>(), pos.size())) return *pos[*i];
+      if (def) return def->value;
+      return fail_at(span, "no positional argument at index " + std::to_string(k.value.as<std::int64_t>()) +
+                               " and no default value was specified");
+    }
+    if (k.value.is(Kind::Str)) {
+      for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (it->name && *it->name == k.value.as<Str>()) return it->value;
+      if (def) return def->value;
+      return fail_at(span, "no named argument " + repr_text::str(k.value.as<Str>().view()) +
+                               " and no default value was specified");
+    }
+    return fail_at(k.value_span, args::cast_error("integer or string", k.value));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool is_mutating_method(std::string_view name) {
+  return name == "push" || name == "pop" || name == "insert" || name == "remove";
+}
+
+std::optional<SourceResult<Value>> call_method(Engine& engine, Value& self, std::string_view name, Args& args,
+                                               Span span) {
+  switch (self.kind()) {
+    case Kind::Str: return str_method(engine, self, name, args, span);
+    case Kind::Array: return array_method(engine, self, name, args, span);
+    case Kind::Dict: return dict_method(self, name, args, span);
+    case Kind::Content: return content_method(self, name, args, span);
+    case Kind::Args: return args_method(self, name, args, span);
+    case Kind::Func:
+      if (name == "with") return Value(func_with(self.as<Func>(), args));
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace morvel
