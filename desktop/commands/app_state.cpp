@@ -1,0 +1,93 @@
+#include "desktop/commands/app_state.hpp"
+
+#include "support/json/json.hpp"
+
+namespace pelora::desktop {
+
+const json::Record& json_record(json::Type<SyncStatus>) {
+  static constexpr json::Field fields[] = {
+      json::field<&SyncStatus::pending>("pending"),
+      json::field<&SyncStatus::state>("state"),
+      json::field<&SyncStatus::last_sync_at>("last_sync_at"),
+      json::field<&SyncStatus::loading>("loading"),
+      json::field<&SyncStatus::message>("message"),
+      json::field<&SyncStatus::incomplete>("incomplete"),
+      json::field<&SyncStatus::pending_since>("pending_since"),
+  };
+  static constexpr json::Record record{"SyncStatus", fields};
+  return record;
+}
+
+void SyncWake::send() {
+  {
+    std::lock_guard lock(mutex_);
+    ++waiting_;
+  }
+  woken_.notify_one();
+}
+
+std::uint64_t SyncWake::take() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(waiting_, 0);
+}
+
+AppState::AppState(std::filesystem::path data_dir, std::filesystem::path open_dir)
+    : data_dir_(std::move(data_dir)), open_dir_(std::move(open_dir)) {}
+
+std::expected<SignedInSession, UiError> AppState::check_session(std::int64_t now, bool touch) {
+  std::lock_guard lock(session_mutex_);
+  if (!session_) return std::unexpected(UiError::unauthenticated(std::string(kSessionExpired)));
+  const bool idle = now - session_->last_use >= 3600;
+  const bool short_over = session_->short_lived_since && now - *session_->short_lived_since >= 300;
+  if (idle || short_over) {
+    session_.reset();
+    return std::unexpected(UiError::unauthenticated(std::string(kSessionExpired)));
+  }
+  if (touch) session_->last_use = now;
+  return *session_;
+}
+
+void AppState::sign_in(SignedInSession session) {
+  std::lock_guard lock(session_mutex_);
+  session_ = std::move(session);
+}
+
+bool AppState::note_visibility(bool visible, std::int64_t now) {
+  std::lock_guard lock(hidden_mutex_);
+  if (!visible) {
+    hidden_since_ = now;
+    return false;
+  }
+  if (hidden_since_) {
+    hidden_since_.reset();
+    sync_wake_.send();
+  }
+  return false;
+}
+
+SyncStatus AppState::last_status() {
+  std::lock_guard lock(status_mutex_);
+  return last_status_;
+}
+
+bool AppState::last_sync_ok() { return last_status().state == "ok"; }
+
+std::expected<void, std::string> remove_if_present(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) return std::unexpected(ec.message());
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return std::unexpected(ec.message());
+  return {};
+}
+
+std::expected<std::filesystem::path, std::string> prepare_data_dir(const std::filesystem::path& data_root) {
+  std::error_code ec;
+  std::filesystem::create_directories(data_root, ec);
+  if (ec) return std::unexpected(ec.message());
+  const auto open_dir = data_root / "geoeffnet";
+  if (!remove_if_present(open_dir)) std::filesystem::create_directories(open_dir, ec);
+  return open_dir;
+}
+
+}  // namespace pelora::desktop

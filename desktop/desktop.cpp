@@ -1,1 +1,0 @@
-// The desktop program's sources are added by the folders of this layer.
