@@ -2,6 +2,7 @@
 // Field helpers for record tables: members written only when they differ from
 // their default, and members whose JSON form is a text or another value read
 // and written through functions of the caller's own.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,14 @@ struct WireMember {
   }
 };
 
+// An optional member given only by a value of its own type: null is refused.
+template <class T>
+struct PresentCodec {
+  static bool read(TextReader& r, std::optional<T>& out) { return Codec<T>::read(r, out.emplace()); }
+  static bool read(const Value& v, std::optional<T>& out, TreeReader& t) { return Codec<T>::read(v, out.emplace(), t); }
+  static void write(Writer& w, const std::optional<T>& in) { Codec<T>::write(w, *in); }
+};
+
 }  // namespace member_detail
 
 // Read when present (else the member keeps its initial value), written only
@@ -75,6 +84,34 @@ template <auto M>
 constexpr Field field_unless_default(std::string_view key) {
   Field f = field<M>(key).defaulted().skip_if_zero();
   f.skipped = &member_detail::equals_default<M>;
+  return f;
+}
+
+// An optional member whose key may be left out (none) but whose value, when
+// given, is never null; written only when it holds a value.
+template <auto M>
+constexpr Field present_field(std::string_view key) {
+  using V = typename member_detail::member_value<M>::value_type;
+  Field f = field<M>(key).defaulted().skip_if_none();
+  using C = member_detail::PresentCodec<V>;
+  f.read_text = [](TextReader& r, void* o) { return C::read(r, static_cast<member_detail::member_record<M>*>(o)->*M); };
+  f.read_tree = [](const Value& v, void* o, TreeReader& t) {
+    return C::read(v, static_cast<member_detail::member_record<M>*>(o)->*M, t);
+  };
+  f.write = [](Writer& w, const void* o) { C::write(w, static_cast<const member_detail::member_record<M>*>(o)->*M); };
+  return f;
+}
+
+// A position of the array form whose element is read past and not kept. No
+// key of the object form names it, and the writers leave it out.
+constexpr Field unused_position() {
+  Field f;
+  f.presence = Presence::defaulted;
+  f.rule = WriteRule::skip_if_none;
+  f.read_text = [](TextReader& r, void*) { return r.skip(); };
+  f.read_tree = [](const Value&, void*, TreeReader&) { return true; };
+  f.write = [](Writer&, const void*) {};
+  f.skipped = [](const void*, WriteRule) { return true; };
   return f;
 }
 

@@ -19,7 +19,7 @@ std::size_t match(const Record& rec, std::string_view key) {
   const std::size_t n = rec.fields.size();
   for (std::size_t i = 0; i < n; ++i) {
     const Field& f = rec.fields[i];
-    if (f.flatten) continue;
+    if (f.flatten || f.key.empty()) continue;
     if (same(f.key, key) || (!f.alias_key.empty() && same(f.alias_key, key))) return i;
   }
   return npos;
@@ -142,7 +142,7 @@ bool read_array(TextReader& r, const Record& rec, void* out) {
 std::size_t field_number(const Record& rec, std::string_view key) {
   for (std::size_t i = 0; i < rec.fields.size(); ++i) {
     const Field& f = rec.fields[i];
-    if (f.flatten) continue;
+    if (f.flatten || f.key.empty()) continue;
     if (f.key == key || (!f.alias_key.empty() && f.alias_key == key)) return i;
   }
   return rec.fields.size();

@@ -1,0 +1,113 @@
+#pragma once
+
+// One page of server changes: the reply of a sync pull. It says where the
+// next pull continues, whether further pages follow, whether the server's
+// data was restored, what the person who pulls may do and see, and carries
+// the changed rows of the tenant's tables. Read from an object or from an
+// array of its 72 values; a page that fails to read is refused whole.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "domain/rights/rights.hpp"
+#include "domain/rights/visibility.hpp"
+#include "support/json/fwd.hpp"
+#include "support/json/value.hpp"
+#include "sync/invoices/invoice_image.hpp"
+#include "sync/invoices/offer_image.hpp"
+#include "sync/master/branch_image.hpp"
+#include "sync/master/company_image.hpp"
+#include "sync/master/location_image.hpp"
+#include "sync/pull/tombstone_image.hpp"
+
+namespace pelora::sync {
+
+// Rows of a table whose record this layer does not declare yet: each element
+// is kept as the JSON value it was read as.
+using RawRows = std::vector<json::Value>;
+
+struct PullPage {
+  RawRows definitions;
+  std::vector<BranchImage> branches;
+  RawRows vehicles;
+  RawRows vehicle_kinds;
+  RawRows parish_offices;
+  RawRows clergy;
+  RawRows cemetery_offices;
+  RawRows cemetery_assignments;
+  RawRows vehicle_papers;
+  RawRows rooms;
+  RawRows carriers;
+  RawRows location_kinds;
+  RawRows grave_kinds;
+  std::vector<LocationImage> locations;
+  RawRows product_categories;
+  RawRows suppliers;
+  RawRows payers;
+  RawRows own_field_sets;
+  RawRows own_field_values;
+  RawRows task_series;
+  RawRows products;
+  RawRows staff;
+  RawRows activities;
+  RawRows absences;
+  RawRows leave_entitlements;
+  RawRows task_types;
+  RawRows appointment_types;
+  RawRows travel_times;
+  RawRows rotation_turns;
+  // A list, even an empty one, is the whole set; none leaves the device's
+  // set unchanged.
+  std::optional<RawRows> flow_appointment_types;
+  std::optional<RawRows> choice_values;
+  RawRows tasks;  // tasks that belong to no case
+  RawRows appointments;
+  std::vector<CustomerImage> customers;
+  std::vector<InvoiceImage> invoices;
+  std::vector<OfferImage> offers;
+  RawRows case_payers;
+  std::vector<ProfileImage> profiles;
+  std::vector<TombstoneImage> tombstones;
+  RawRows invoice_sequence;
+  std::optional<RawRows> processes;
+  RawRows layouts;
+  RawRows layout_slots;
+  std::vector<CompanyImage> companies;
+  RawRows bank_accounts;
+  std::optional<json::Value> tenant_settings;  // none leaves the stored settings unchanged
+  RawRows cases;
+  // Where the next pull continues in the case, master and invoice data.
+  std::int64_t cursor = 0;
+  std::int64_t master_cursor = 0;
+  bool more = false;
+  std::optional<std::int64_t> restored_at;  // the server's restore marker
+  // (position 51 of the array form is read past)
+  std::map<std::string, std::int64_t> prices;
+  std::string currency;
+  std::map<std::string, std::int64_t> price_list;
+  std::int64_t invoice_cursor = 0;
+  domain::Rights rights = domain::Rights::defaults();
+  std::vector<std::string> roles;
+  std::optional<bool> mail_ready;
+  std::vector<std::string> invoice_viewers;
+  std::optional<std::map<std::string, std::vector<std::string>>> invoice_viewers_by_firm;
+  std::optional<RawRows> staffing_groups;
+  std::optional<domain::Access> access;
+  std::optional<domain::Visibility> visibility;
+  std::string fingerprint;  // counts only together with `visibility`
+  RawRows masked;
+  std::vector<std::string> masked_tasks;
+  std::vector<std::string> masked_appointments;
+  RawRows masked_bookings;
+  std::vector<std::string> masked_absences;
+  RawRows outside_busy;
+  std::optional<RawRows> people;
+  bool operator==(const PullPage&) const = default;
+};
+
+const json::Record& json_record(json::Type<PullPage>);
+
+}  // namespace pelora::sync

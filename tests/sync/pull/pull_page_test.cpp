@@ -1,0 +1,96 @@
+// The pull page and its rows: one page in object form and the same page with
+// every row that has an array form written as an array read alike, write back
+// and read back equal; bad inputs per reading rule come from the case files.
+#include "sync/pull/pull_page.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/json/json.hpp"
+#include "tests/sync/wire_cases.hpp"
+
+namespace pelora::sync {
+namespace {
+
+using test::data_path;
+using test::read_file;
+
+PullPage read_page(const std::string& file) {
+  auto page = json::from_text<PullPage>(read_file(data_path(file)));
+  if (!page) ADD_FAILURE() << file << ": " << page.error().to_string();
+  return page.value_or(PullPage{});
+}
+
+TEST(PullPageTest, ObjectAndArrayFormsReadTheSamePageAndWriteBack) {
+  const PullPage page = read_page("pull_page_object.json");
+  EXPECT_EQ(read_page("pull_page_array.json"), page);
+
+  auto again = json::from_text<PullPage>(json::to_text(page));
+  ASSERT_TRUE(again) << again.error().to_string();
+  EXPECT_EQ(*again, page);
+
+  // A few values that only a correct field order and default give.
+  ASSERT_EQ(page.invoices.size(), 1u);
+  const InvoiceImage& inv = page.invoices[0];
+  EXPECT_EQ(inv.lines.at(1).name, "Gebühr \"Friedhof\"");
+  EXPECT_FALSE(inv.lines.at(1).product_id);
+  EXPECT_EQ(inv.reminders.at(0).level, 2);
+  EXPECT_EQ(inv.deductions.at(0).totals.total_cents, 1190);
+  EXPECT_EQ(inv.currency, "CHF");
+  EXPECT_EQ(page.offers.at(0).total_gross_cents, -11900);
+  EXPECT_EQ(page.master_cursor, -3);
+  EXPECT_EQ(page.invoice_cursor, 77);
+  EXPECT_EQ(page.prices.at("sarg"), 2000);
+  EXPECT_FALSE(page.flow_appointment_types);
+  ASSERT_TRUE(page.choice_values);
+  EXPECT_TRUE(page.choice_values->empty());
+  EXPECT_EQ(page.rights, domain::Rights::defaults());
+
+  ASSERT_EQ(page.companies.size(), 2u);
+  EXPECT_EQ(page.companies[0].place.lat, 51.05);
+  EXPECT_EQ(page.companies[0].place.position_source, "karte");
+  EXPECT_FALSE(page.companies[1].place.lat);
+  EXPECT_EQ(page.companies[1].case_prefix, "");
+  EXPECT_EQ(page.branches.at(0).place.lat, 51.0);
+  EXPECT_EQ(page.branches.at(0).transfer_pricing.zones.at(0).up_to_km, 30u);
+  const LocationImage& loc = page.locations.at(0);
+  EXPECT_EQ(loc.features.size(), 3u);
+  ASSERT_TRUE(loc.ceremony_rules);
+  EXPECT_TRUE(loc.ceremony_rules->cemetery_hours);
+  EXPECT_EQ(loc.cemetery_rules, domain::CemeteryRules{});
+}
+
+// Only the five required keys: everything else takes its default.
+TEST(PullPageTest, TheSmallestPagesInBothForms) {
+  const auto object = json::from_text<PullPage>(R"({"definitions":[],"branches":[],"cases":[],"cursor":5,"more":false})");
+  ASSERT_TRUE(object) << object.error().to_string();
+  EXPECT_EQ(object->cursor, 5);
+  EXPECT_EQ(object->master_cursor, 0);
+  EXPECT_FALSE(object->restored_at);
+  EXPECT_FALSE(object->people);
+  EXPECT_EQ(object->rights, domain::Rights::defaults());
+
+  std::string fifty = "[[],[]";
+  for (int i = 2; i < 46; ++i) fifty += i == 29 || i == 30 || i == 40 || i == 45 ? ",null" : ",[]";
+  fifty += ",[],5,0,false]";
+  const auto array = json::from_text<PullPage>(fifty);
+  ASSERT_TRUE(array) << array.error().to_string();
+  EXPECT_EQ(*array, *object);
+}
+
+TEST(PullPageTest, BadInputsGiveTheirMessagesAndPositions) {
+  test::run_wire_cases("pull_page.cases", {test::reader<PullPage>("PullPage")});
+}
+
+TEST(PullPageTest, BadRowsGiveTheirMessagesAndPositions) {
+  test::run_wire_cases("invoice_rows.cases",
+                       {test::reader<InvoiceLineImage>("InvoiceLineImage"), test::reader<PaymentImage>("PaymentImage"),
+                        test::reader<ReminderImage>("ReminderImage"), test::reader<InvoiceImage>("InvoiceImage"),
+                        test::reader<ProfileImage>("ProfileImage"), test::reader<OfferImage>("OfferImage"),
+                        test::reader<CustomerImage>("CustomerImage"), test::reader<TombstoneImage>("TombstoneImage")});
+  test::run_wire_cases("master_rows.cases",
+                       {test::reader<CompanyImage>("CompanyImage"), test::reader<BranchImage>("BranchImage"),
+                        test::reader<LocationImage>("LocationImage")});
+}
+
+}  // namespace
+}  // namespace pelora::sync
