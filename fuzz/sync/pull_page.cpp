@@ -1,0 +1,38 @@
+// Reads arbitrary bytes as a pull page and as each of its row records.
+// Whatever is read must be written back to a text that reads as the same
+// record and is written the same way.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "support/json/json.hpp"
+#include "sync/pull/pull_page.hpp"
+
+using namespace pelora;
+
+namespace {
+
+template <class T>
+void round_trip(std::string_view text) {
+  auto v = json::from_text<T>(text);
+  if (!v) return;
+  const std::string written = json::to_text(*v);
+  auto again = json::from_text<T>(written);
+  if (!again || !(*again == *v) || json::to_text(*again) != written) std::abort();
+}
+
+template <class... T>
+void round_trip_all(std::string_view text) {
+  (round_trip<T>(text), ...);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  round_trip_all<sync::PullPage, sync::InvoiceImage, sync::ProfileImage, sync::OfferImage, sync::CustomerImage,
+                 sync::TombstoneImage, sync::CompanyImage, sync::BranchImage, sync::LocationImage>(text);
+  return 0;
+}
