@@ -22,6 +22,19 @@ constexpr json::Field one_of_field() {
 
 }  // namespace
 
+const json::Record& json_record(json::Type<Case>) {
+  static constexpr json::Field fields[] = {
+      json::field<&Case::id>("id"),
+      json::field<&Case::definition_id>("definition_id"),
+      json::field<&Case::definition_version>("definition_version"),
+      json::field<&Case::number>("number"),
+      json::field<&Case::fields>("fields").defaulted(),
+      json::field<&Case::copied>("copied").defaulted(),
+  };
+  static constexpr json::Record record{"Case", fields};
+  return record;
+}
+
 const json::Record& json_record(json::Type<ListRow>) {
   static constexpr json::Field fields[] = {
       json::field<&ListRow::id>("id"),

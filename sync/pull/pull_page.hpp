@@ -16,6 +16,8 @@
 #include "domain/rights/visibility.hpp"
 #include "support/json/fwd.hpp"
 #include "support/json/value.hpp"
+#include "sync/cases/case_image.hpp"
+#include "sync/cases/task_row.hpp"
 #include "sync/invoices/invoice_image.hpp"
 #include "sync/invoices/offer_image.hpp"
 #include "sync/master/branch_image.hpp"
@@ -63,8 +65,8 @@ struct PullPage {
   // set unchanged.
   std::optional<RawRows> flow_appointment_types;
   std::optional<RawRows> choice_values;
-  RawRows tasks;  // tasks that belong to no case
-  RawRows appointments;
+  std::vector<TaskImage> tasks;  // tasks that belong to no case
+  std::vector<AppointmentImage> appointments;
   std::vector<CustomerImage> customers;
   std::vector<InvoiceImage> invoices;
   std::vector<OfferImage> offers;
@@ -78,7 +80,7 @@ struct PullPage {
   std::vector<CompanyImage> companies;
   RawRows bank_accounts;
   std::optional<json::Value> tenant_settings;  // none leaves the stored settings unchanged
-  RawRows cases;
+  std::vector<CaseImage> cases;
   // Where the next pull continues in the case, master and invoice data.
   std::int64_t cursor = 0;
   std::int64_t master_cursor = 0;

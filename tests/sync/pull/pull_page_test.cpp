@@ -57,6 +57,22 @@ TEST(PullPageTest, ObjectAndArrayFormsReadTheSamePageAndWriteBack) {
   ASSERT_TRUE(loc.ceremony_rules);
   EXPECT_TRUE(loc.ceremony_rules->cemetery_hours);
   EXPECT_EQ(loc.cemetery_rules, domain::CemeteryRules{});
+
+  ASSERT_EQ(page.cases.size(), 1u);
+  const CaseImage& c = page.cases[0];
+  EXPECT_EQ(c.revision, 18446744073709551615u);
+  EXPECT_EQ(c.case_record.fields.size(), 2u);
+  EXPECT_EQ(c.steps.at(0).state, store::StepState::in_progress);
+  EXPECT_FALSE(c.steps.at(0).assignee_ids);
+  EXPECT_EQ(c.tasks.at(0).automation, AutomationLevel::prepare_and_confirm);
+  EXPECT_EQ(c.tasks.at(0).appointment_minutes, 4294967295u);
+  EXPECT_EQ(c.conflicts.at(0).resolution, store::Resolution::kept_current);
+  EXPECT_EQ(c.deregistrations.at(0).way, store::DeregistrationWay::letter);
+  EXPECT_EQ(c.flow_seats.at("feier").seats.at(0).parts.size(), 3u);
+  ASSERT_TRUE(c.trash);
+  EXPECT_EQ(c.trash->reason, "doppelt");
+  EXPECT_EQ(page.tasks.at(0).branch_id, "b-1");
+  EXPECT_EQ(page.appointments.at(0).appointment.seats.at(0).id, 1u);
 }
 
 // Only the five required keys: everything else takes its default.
@@ -87,6 +103,9 @@ TEST(PullPageTest, BadRowsGiveTheirMessagesAndPositions) {
                         test::reader<ReminderImage>("ReminderImage"), test::reader<InvoiceImage>("InvoiceImage"),
                         test::reader<ProfileImage>("ProfileImage"), test::reader<OfferImage>("OfferImage"),
                         test::reader<CustomerImage>("CustomerImage"), test::reader<TombstoneImage>("TombstoneImage")});
+  test::run_wire_cases("case_rows.cases",
+                       {test::reader<TaskRow>("TaskRow"), test::reader<TaskImage>("TaskImage"),
+                        test::reader<AppointmentImage>("AppointmentImage"), test::reader<CaseImage>("CaseImage")});
   test::run_wire_cases("master_rows.cases",
                        {test::reader<CompanyImage>("CompanyImage"), test::reader<BranchImage>("BranchImage"),
                         test::reader<LocationImage>("LocationImage")});
