@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "domain/unicode/text.hpp"
+#include "support/json/words.hpp"
 
 namespace pelora::domain {
 
@@ -312,6 +313,12 @@ const country::CountryEntry* find_lowered_name(std::string_view lowered) {
 }
 
 }  // namespace
+
+const json::Words& json_words(json::Type<VatClass>) {
+  static constexpr std::string_view words[] = {"normal", "reduced", "reduced2", "exempt"};
+  static constexpr json::Words w{"VatClass", words};
+  return w;
+}
 
 std::string_view vat_class_key(VatClass c) {
   switch (c) {

@@ -10,11 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "support/json/fwd.hpp"
+
 namespace pelora::domain {
 
 enum class VatClass : std::uint8_t { Normal = 0, Reduced = 1, Reduced2 = 2, Exempt = 3 };
 
-// The stored key of a class: "normal", "reduced", "reduced2", "exempt".
+// The stored key of a class: "normal", "reduced", "reduced2", "exempt"; the
+// same words are its JSON form.
+const json::Words& json_words(json::Type<VatClass>);
 std::string_view vat_class_key(VatClass c);
 // Exact, case-sensitive match of one of the four keys.
 std::optional<VatClass> vat_class_from_key(std::string_view key);

@@ -22,7 +22,12 @@
 #include "sync/invoices/offer_image.hpp"
 #include "sync/master/branch_image.hpp"
 #include "sync/master/company_image.hpp"
+#include "sync/master/catalogue_image.hpp"
 #include "sync/master/location_image.hpp"
+#include "sync/master/office_image.hpp"
+#include "sync/master/own_field_image.hpp"
+#include "sync/master/room_image.hpp"
+#include "sync/master/staff_image.hpp"
 #include "sync/pull/tombstone_image.hpp"
 
 namespace pelora::sync {
@@ -32,31 +37,31 @@ namespace pelora::sync {
 using RawRows = std::vector<json::Value>;
 
 struct PullPage {
-  RawRows definitions;
+  std::vector<DefinitionImage> definitions;
   std::vector<BranchImage> branches;
-  RawRows vehicles;
-  RawRows vehicle_kinds;
-  RawRows parish_offices;
-  RawRows clergy;
-  RawRows cemetery_offices;
-  RawRows cemetery_assignments;
-  RawRows vehicle_papers;
-  RawRows rooms;
-  RawRows carriers;
-  RawRows location_kinds;
-  RawRows grave_kinds;
+  std::vector<VehicleImage> vehicles;
+  std::vector<VehicleKindImage> vehicle_kinds;
+  std::vector<ParishOfficeImage> parish_offices;
+  std::vector<ClergyImage> clergy;
+  std::vector<CemeteryOfficeImage> cemetery_offices;
+  std::vector<CemeteryAssignmentImage> cemetery_assignments;
+  std::vector<VehiclePaperImage> vehicle_papers;
+  std::vector<RoomImage> rooms;
+  std::vector<CarrierImage> carriers;
+  std::vector<LocationKindImage> location_kinds;
+  std::vector<GraveKindImage> grave_kinds;
   std::vector<LocationImage> locations;
-  RawRows product_categories;
-  RawRows suppliers;
+  std::vector<ProductCategoryImage> product_categories;
+  std::vector<SupplierImage> suppliers;
   RawRows payers;
-  RawRows own_field_sets;
-  RawRows own_field_values;
+  std::vector<OwnFieldSetImage> own_field_sets;
+  std::vector<OwnFieldValuesImage> own_field_values;
   RawRows task_series;
-  RawRows products;
-  RawRows staff;
-  RawRows activities;
-  RawRows absences;
-  RawRows leave_entitlements;
+  std::vector<ProductImage> products;
+  std::vector<StaffImage> staff;
+  std::vector<ActivityImage> activities;
+  std::vector<AbsenceImage> absences;
+  std::vector<LeaveEntitlementImage> leave_entitlements;
   RawRows task_types;
   RawRows appointment_types;
   RawRows travel_times;
@@ -74,7 +79,7 @@ struct PullPage {
   std::vector<ProfileImage> profiles;
   std::vector<TombstoneImage> tombstones;
   RawRows invoice_sequence;
-  std::optional<RawRows> processes;
+  std::optional<std::vector<ActiveImage>> processes;
   RawRows layouts;
   RawRows layout_slots;
   std::vector<CompanyImage> companies;
