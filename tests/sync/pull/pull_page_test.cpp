@@ -73,6 +73,18 @@ TEST(PullPageTest, ObjectAndArrayFormsReadTheSamePageAndWriteBack) {
   EXPECT_EQ(c.trash->reason, "doppelt");
   EXPECT_EQ(page.tasks.at(0).branch_id, "b-1");
   EXPECT_EQ(page.appointments.at(0).appointment.seats.at(0).id, 1u);
+
+  // Work weeks come in ascending order of their first day.
+  const auto& weeks = page.staff.at(0).workweeks;
+  ASSERT_EQ(weeks.size(), 2u);
+  EXPECT_LT(weeks[0].from, weeks[1].from);
+  EXPECT_EQ(page.staff[0].employment, domain::StaffEmployment::Aushilfe);
+  EXPECT_EQ(page.products.at(0).vat_class, domain::VatClass::Reduced2);
+  EXPECT_EQ(page.rooms.at(0).layout->cells.at(1), std::nullopt);
+  EXPECT_FALSE(page.parish_offices.at(0).clergy.at(0).in_distribution);
+  EXPECT_EQ(page.cemetery_assignments.at(0).recipients_mode, RecipientsMode::replaces);
+  ASSERT_TRUE(page.processes);
+  EXPECT_EQ(page.processes->at(0).definition_version, 4u);
 }
 
 // Only the five required keys: everything else takes its default.
@@ -106,9 +118,14 @@ TEST(PullPageTest, BadRowsGiveTheirMessagesAndPositions) {
   test::run_wire_cases("case_rows.cases",
                        {test::reader<TaskRow>("TaskRow"), test::reader<TaskImage>("TaskImage"),
                         test::reader<AppointmentImage>("AppointmentImage"), test::reader<CaseImage>("CaseImage")});
-  test::run_wire_cases("master_rows.cases",
-                       {test::reader<CompanyImage>("CompanyImage"), test::reader<BranchImage>("BranchImage"),
-                        test::reader<LocationImage>("LocationImage")});
+  test::run_wire_cases(
+      "master_rows.cases",
+      {test::reader<CompanyImage>("CompanyImage"), test::reader<BranchImage>("BranchImage"),
+       test::reader<LocationImage>("LocationImage"), test::reader<StaffImage>("StaffImage"),
+       test::reader<ProductImage>("ProductImage"), test::reader<RoomImage>("RoomImage"),
+       test::reader<VehicleImage>("VehicleImage"), test::reader<ClergyLink>("ClergyLink"),
+       test::reader<ActiveImage>("ActiveImage"), test::reader<AbsenceImage>("AbsenceImage"),
+       test::reader<CemeteryOfficeImage>("CemeteryOfficeImage")});
 }
 
 }  // namespace
