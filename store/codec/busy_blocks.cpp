@@ -14,4 +14,14 @@ std::string write_busy_blocks(std::span<const BusyBlock> blocks) {
   return json::to_text(std::vector<BusyBlock>(blocks.begin(), blocks.end()));
 }
 
+const json::Record& json_record(json::Type<OutsideBusy>) {
+  static constexpr json::Field fields[] = {
+      json::field<&OutsideBusy::staff_id>("staff_id"),
+      json::field<&OutsideBusy::blocks>("blocks"),
+      json::field<&OutsideBusy::change_seq>("change_seq"),
+  };
+  static constexpr json::Record record{"OutsideBusyImage", fields};
+  return record;
+}
+
 }  // namespace pelora::store

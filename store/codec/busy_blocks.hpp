@@ -8,16 +8,21 @@
 #include <utility>
 #include <vector>
 
+#include "support/json/fwd.hpp"
+
 namespace pelora::store {
 
 using BusyBlock = std::pair<std::int64_t, std::int64_t>;
 
+// The busy times of one person as a row of a pulled page.
 struct OutsideBusy {
   std::string staff_id;
   std::vector<BusyBlock> blocks;
   std::int64_t change_seq = 0;
   bool operator==(const OutsideBusy&) const = default;
 };
+
+const json::Record& json_record(json::Type<OutsideBusy>);
 
 // The blocks of a stored text; a text that does not read whole gives no
 // blocks at all (never a part of them), since the next pull replaces it.

@@ -15,9 +15,11 @@
 #include "domain/rights/rights.hpp"
 #include "domain/rights/visibility.hpp"
 #include "support/json/fwd.hpp"
-#include "support/json/value.hpp"
+#include "store/codec/busy_blocks.hpp"
 #include "sync/cases/case_image.hpp"
 #include "sync/cases/task_row.hpp"
+#include "sync/cases/task_type_image.hpp"
+#include "sync/invoices/account_image.hpp"
 #include "sync/invoices/invoice_image.hpp"
 #include "sync/invoices/offer_image.hpp"
 #include "sync/master/branch_image.hpp"
@@ -27,14 +29,12 @@
 #include "sync/master/office_image.hpp"
 #include "sync/master/own_field_image.hpp"
 #include "sync/master/room_image.hpp"
+#include "sync/master/settings_image.hpp"
 #include "sync/master/staff_image.hpp"
+#include "sync/pull/sight_records.hpp"
 #include "sync/pull/tombstone_image.hpp"
 
 namespace pelora::sync {
-
-// Rows of a table whose record this layer does not declare yet: each element
-// is kept as the JSON value it was read as.
-using RawRows = std::vector<json::Value>;
 
 struct PullPage {
   std::vector<DefinitionImage> definitions;
@@ -53,38 +53,38 @@ struct PullPage {
   std::vector<LocationImage> locations;
   std::vector<ProductCategoryImage> product_categories;
   std::vector<SupplierImage> suppliers;
-  RawRows payers;
+  std::vector<PayerImage> payers;
   std::vector<OwnFieldSetImage> own_field_sets;
   std::vector<OwnFieldValuesImage> own_field_values;
-  RawRows task_series;
+  std::vector<TaskSeriesRow> task_series;
   std::vector<ProductImage> products;
   std::vector<StaffImage> staff;
   std::vector<ActivityImage> activities;
   std::vector<AbsenceImage> absences;
   std::vector<LeaveEntitlementImage> leave_entitlements;
-  RawRows task_types;
-  RawRows appointment_types;
-  RawRows travel_times;
-  RawRows rotation_turns;
+  std::vector<TaskTypeImage> task_types;
+  std::vector<AppointmentTypeImage> appointment_types;
+  std::vector<TravelTimeImage> travel_times;
+  std::vector<RotationTurnImage> rotation_turns;
   // A list, even an empty one, is the whole set; none leaves the device's
   // set unchanged.
-  std::optional<RawRows> flow_appointment_types;
-  std::optional<RawRows> choice_values;
+  std::optional<std::vector<FlowAppointmentTypeImage>> flow_appointment_types;
+  std::optional<std::vector<ChoiceValueImage>> choice_values;
   std::vector<TaskImage> tasks;  // tasks that belong to no case
   std::vector<AppointmentImage> appointments;
   std::vector<CustomerImage> customers;
   std::vector<InvoiceImage> invoices;
   std::vector<OfferImage> offers;
-  RawRows case_payers;
+  std::vector<CasePayerImage> case_payers;
   std::vector<ProfileImage> profiles;
   std::vector<TombstoneImage> tombstones;
-  RawRows invoice_sequence;
+  std::vector<InvoiceSequenceImage> invoice_sequence;
   std::optional<std::vector<ActiveImage>> processes;
-  RawRows layouts;
-  RawRows layout_slots;
+  std::vector<LayoutImage> layouts;
+  std::vector<SlotImage> layout_slots;
   std::vector<CompanyImage> companies;
-  RawRows bank_accounts;
-  std::optional<json::Value> tenant_settings;  // none leaves the stored settings unchanged
+  std::vector<BankAccountImage> bank_accounts;
+  std::optional<TenantSettingsImage> tenant_settings;  // none leaves the stored settings unchanged
   std::vector<CaseImage> cases;
   // Where the next pull continues in the case, master and invoice data.
   std::int64_t cursor = 0;
@@ -101,17 +101,17 @@ struct PullPage {
   std::optional<bool> mail_ready;
   std::vector<std::string> invoice_viewers;
   std::optional<std::map<std::string, std::vector<std::string>>> invoice_viewers_by_firm;
-  std::optional<RawRows> staffing_groups;
+  std::optional<std::vector<StaffingGroup>> staffing_groups;
   std::optional<domain::Access> access;
   std::optional<domain::Visibility> visibility;
   std::string fingerprint;  // counts only together with `visibility`
-  RawRows masked;
+  std::vector<MaskedCase> masked;
   std::vector<std::string> masked_tasks;
   std::vector<std::string> masked_appointments;
-  RawRows masked_bookings;
+  std::vector<MaskedCase> masked_bookings;
   std::vector<std::string> masked_absences;
-  RawRows outside_busy;
-  std::optional<RawRows> people;
+  std::vector<store::OutsideBusy> outside_busy;
+  std::optional<std::vector<PersonSight>> people;
   bool operator==(const PullPage&) const = default;
 };
 

@@ -40,10 +40,19 @@ TEST(PullPageTest, ObjectAndArrayFormsReadTheSamePageAndWriteBack) {
   EXPECT_EQ(page.master_cursor, -3);
   EXPECT_EQ(page.invoice_cursor, 77);
   EXPECT_EQ(page.prices.at("sarg"), 2000);
-  EXPECT_FALSE(page.flow_appointment_types);
-  ASSERT_TRUE(page.choice_values);
-  EXPECT_TRUE(page.choice_values->empty());
-  EXPECT_EQ(page.rights, domain::Rights::defaults());
+  ASSERT_TRUE(page.flow_appointment_types);
+  EXPECT_EQ(page.flow_appointment_types->at(0).color, domain::CalendarColor::Blau);
+  EXPECT_FALSE(page.flow_appointment_types->at(0).before);
+  EXPECT_NE(page.rights, domain::Rights::defaults());
+  ASSERT_TRUE(page.tenant_settings);
+  EXPECT_EQ(page.tenant_settings->case_numbering, CaseNumbering::per_company);
+  EXPECT_EQ(page.tenant_settings->work_hours.from, "07:30");
+  EXPECT_EQ(page.task_types.at(0).action->to, store::SendTo::pool);
+  EXPECT_EQ(page.task_series.at(0).rhythm, Rhythm::monthly);
+  EXPECT_EQ(page.outside_busy.at(0).blocks.at(0).second, 1767229200);
+  EXPECT_EQ(page.invoice_viewers_by_firm->at("f1").at(0), "u-1");
+  EXPECT_EQ(page.masked.at(0).marks.size(), 1u);
+  EXPECT_EQ(page.people->at(0).access, domain::Access{});
 
   ASSERT_EQ(page.companies.size(), 2u);
   EXPECT_EQ(page.companies[0].place.lat, 51.05);
