@@ -14,7 +14,7 @@
 #include "store/cases/case_image.hpp"
 #include "store/cases/case_list.hpp"
 #include "store/cases/case_view.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 #include "support/json/value.hpp"
 
 namespace pelora::store {

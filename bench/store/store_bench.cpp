@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "store/meta.hpp"
-#include "store/store.hpp"
+#include "store/db/meta.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store {
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::cli {
 

@@ -12,7 +12,7 @@
 
 #include "domain/rights/requirement.hpp"
 #include "domain/rights/rights.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store {
 

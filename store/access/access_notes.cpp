@@ -1,6 +1,6 @@
 #include "store/access/access_notes.hpp"
 
-#include "store/activity_log_link.hpp"
+#include "store/activity/activity_log_link.hpp"
 
 namespace pelora::store {
 

@@ -1,7 +1,7 @@
 #include "store/access/kept_rights_store.hpp"
 
 #include "store/codec/column_errors.hpp"
-#include "store/meta.hpp"
+#include "store/db/meta.hpp"
 
 namespace pelora::store {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "store/codec/kept_rights.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "store/codec/busy_blocks.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store {
 

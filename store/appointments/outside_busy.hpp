@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "store/codec/busy_blocks.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store {
 

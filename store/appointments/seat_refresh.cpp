@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "domain/staffing/appointment_seat.hpp"
-#include "store/activity_log_link.hpp"
+#include "store/activity/activity_log_link.hpp"
 #include "store/staff/staff_rows.hpp"
 #include "support/json/json.hpp"
 

@@ -12,7 +12,7 @@
 
 #include "domain/staffing/staffing_need.hpp"
 #include "store/appointments/appointment_reads.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store {
 

@@ -1,6 +1,6 @@
 #include "store/attachments/attachment_rows.hpp"
 
-#include "store/tenant_guard.hpp"
+#include "store/db/tenant_guard.hpp"
 
 namespace pelora::store::attachments {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "store/cases/case_records.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store::attachments {
 

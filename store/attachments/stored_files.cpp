@@ -6,7 +6,7 @@
 
 #include "store/codec/action_json.hpp"
 #include "store/documents/document_versions.hpp"
-#include "store/tenant_guard.hpp"
+#include "store/db/tenant_guard.hpp"
 
 namespace pelora::store::attachments {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store::cards {
 

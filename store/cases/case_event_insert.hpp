@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "store/codec/case_event.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store {
 

@@ -16,7 +16,7 @@
 #include "store/cases/case_records.hpp"
 #include "store/cases/image_rows.hpp"
 #include "store/deregistrations/deregistrations.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 #include "support/json/value.hpp"
 
 namespace pelora::store {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "domain/cases/field_value.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store {
 

@@ -4,9 +4,9 @@
 
 #include "domain/rights/rights_json.hpp"
 #include "store/access/access_checks.hpp"
-#include "store/cases.hpp"
+#include "store/cases/cases.hpp"
 #include "store/cases/field_json.hpp"
-#include "store/meta.hpp"
+#include "store/db/meta.hpp"
 #include "store/tasks/task_rows.hpp"
 #include "support/json/json.hpp"
 #include "support/time/iso_text.hpp"

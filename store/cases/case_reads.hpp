@@ -14,7 +14,7 @@
 #include "domain/rights/visibility.hpp"
 #include "store/cases/case_records.hpp"
 #include "store/codec/task_ref.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store {
 

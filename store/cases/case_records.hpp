@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "domain/cases/field_value.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 #include "support/json/value.hpp"
 
 namespace pelora::store {

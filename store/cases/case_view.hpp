@@ -14,7 +14,7 @@
 
 #include "store/cases/case_records.hpp"
 #include "store/cases/process_definition.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store {
 

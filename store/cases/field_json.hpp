@@ -10,7 +10,7 @@
 
 #include "domain/cases/field_value.hpp"
 #include "store/codec/column_errors.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store {
 

@@ -17,7 +17,7 @@
 
 #include "domain/schema/schema.hpp"
 #include "store/cases/case_records.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "store/access/access_checks.hpp"
-#include "store/pending_actions.hpp"
-#include "store/statement.hpp"
+#include "store/queue/pending_actions.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "domain/schema/schema.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "store/codec/action.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store::deregistrations {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "store/cases/case_records.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store::documents {
 

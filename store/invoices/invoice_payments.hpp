@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 #include "support/time/date.hpp"
 
 namespace pelora::store::invoice_payments {

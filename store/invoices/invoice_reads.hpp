@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store::invoices {
 

@@ -17,7 +17,7 @@
 #include "store/codec/columns/invoice_print.hpp"
 #include "store/codec/combined_invoice.hpp"
 #include "store/invoices/invoice_payments.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 #include "support/time/date.hpp"
 
 namespace pelora::store::invoices {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "store/rows/text_codes.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 #include "support/time/date.hpp"
 
 namespace pelora::store::invoice_reminders {

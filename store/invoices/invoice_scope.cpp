@@ -1,6 +1,6 @@
 #include "store/invoices/invoice_scope.hpp"
 
-#include "store/meta.hpp"
+#include "store/db/meta.hpp"
 
 namespace pelora::store {
 namespace {

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store::offers {
 

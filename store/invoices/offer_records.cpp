@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "store/codec/column_errors.hpp"
-#include "store/tenant_guard.hpp"
+#include "store/db/tenant_guard.hpp"
 #include "support/json/json.hpp"
 #include "support/time/iso_text.hpp"
 

@@ -1,7 +1,7 @@
 #include "store/mail/recipients.hpp"
 
 #include "store/codec/columns/place_columns.hpp"
-#include "store/tenant_guard.hpp"
+#include "store/db/tenant_guard.hpp"
 
 namespace pelora::store::mail {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "store/masterdata/branches.hpp"
 #include "store/masterdata/cemetery_offices.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store::mail {
 

@@ -1,7 +1,7 @@
 #include "store/masterdata/branches.hpp"
 
 #include "store/codec/columns/seat_columns.hpp"
-#include "store/tenant_guard.hpp"
+#include "store/db/tenant_guard.hpp"
 
 namespace pelora::store::branches {
 

@@ -10,7 +10,7 @@
 
 #include "domain/staffing/transfer_pricing.hpp"
 #include "store/places/locations.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store::branches {
 

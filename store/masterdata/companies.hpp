@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "store/codec/datev_options.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store::companies {
 

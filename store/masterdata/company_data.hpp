@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "store/masterdata/companies.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store {
 

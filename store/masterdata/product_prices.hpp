@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "domain/staffing/seat_request.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store {
 

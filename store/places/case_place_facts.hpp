@@ -15,7 +15,7 @@
 #include "domain/patch/place_work.hpp"
 #include "domain/rights/rights.hpp"
 #include "domain/rota/place_rota.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store::places {
 

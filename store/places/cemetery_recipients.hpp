@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "store/codec/seat_records.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store::places {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store::places {
 

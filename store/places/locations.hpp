@@ -20,7 +20,7 @@
 #include "store/codec/columns/place_columns.hpp"
 #include "store/codec/own_field.hpp"
 #include "store/codec/own_field_value.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store::places {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store::places {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "domain/country/country_profile.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store::products {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "store/codec/action.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store {
 

@@ -12,7 +12,7 @@
 
 #include "domain/cases/field_value.hpp"
 #include "store/places/rooms.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store {
 

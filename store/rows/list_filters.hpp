@@ -14,7 +14,7 @@
 
 #include "domain/cases/field_value.hpp"
 #include "store/rows/case_trash.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 #include "support/time/date_time.hpp"
 
 namespace pelora::store {

@@ -11,7 +11,7 @@
 #include "domain/cases/field_value.hpp"
 #include "store/codec/columns/place_columns.hpp"
 #include "store/codec/task_type_action.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 #include "support/time/date_time.hpp"
 
 namespace pelora::store {

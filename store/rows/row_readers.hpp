@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "store/codec/task_type_action.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 #include "support/time/date.hpp"
 
 namespace pelora::store {

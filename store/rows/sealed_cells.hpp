@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "store/codec/sealed_work.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store::sealed {
 

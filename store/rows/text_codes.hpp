@@ -9,7 +9,7 @@
 
 #include "domain/cases/field_value.hpp"
 #include "store/codec/action.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store {
 

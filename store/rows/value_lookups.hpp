@@ -7,7 +7,7 @@
 
 #include "domain/cases/field_value.hpp"
 #include "store/places/place_checks.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store {
 

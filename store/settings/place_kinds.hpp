@@ -11,7 +11,7 @@
 
 #include "domain/patch/place_work.hpp"
 #include "store/codec/own_field.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store {
 

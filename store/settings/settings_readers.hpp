@@ -12,7 +12,7 @@
 
 #include "domain/places/map_category.hpp"
 #include "store/masterdata/parish_offices.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store {
 

@@ -1,6 +1,6 @@
 #include "store/sight/sight_reads.hpp"
 
-#include "store/tenant_guard.hpp"
+#include "store/db/tenant_guard.hpp"
 #include "support/json/json.hpp"
 #include "support/log/log.hpp"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "domain/staffing/staffing_need.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store::staff {
 

@@ -11,7 +11,7 @@
 
 #include "store/cases/case_records.hpp"
 #include "store/codec/task_ref.hpp"
-#include "store/statement.hpp"
+#include "store/db/statement.hpp"
 
 namespace pelora::store::tasks {
 

@@ -1,6 +1,6 @@
 #include "store/tasks/task_series.hpp"
 
-#include "store/tenant_guard.hpp"
+#include "store/db/tenant_guard.hpp"
 
 namespace pelora::store::task_series {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "store/rows/text_codes.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store::task_series {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store::vehicles {
 

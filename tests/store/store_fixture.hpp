@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 #include "tests/store/test_support.hpp"
 
 namespace pelora::store::testing {

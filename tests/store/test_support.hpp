@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 
 namespace pelora::store::testing {
 

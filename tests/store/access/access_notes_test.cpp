@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/activity_log_link.hpp"
+#include "store/activity/activity_log_link.hpp"
 #include "tests/store/cases/case_fixture.hpp"
 
 namespace pelora::store {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/meta.hpp"
+#include "store/db/meta.hpp"
 #include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {

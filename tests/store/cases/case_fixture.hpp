@@ -15,7 +15,7 @@
 
 #include "store/access/access_checks.hpp"
 #include "store/cases/process_definition.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 #include "support/json/value.hpp"
 #include "tests/store/store_fixture.hpp"
 

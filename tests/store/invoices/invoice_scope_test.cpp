@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "store/meta.hpp"
+#include "store/db/meta.hpp"
 #include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {

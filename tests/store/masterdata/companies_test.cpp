@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 #include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {

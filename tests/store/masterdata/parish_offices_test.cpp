@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/codec/text_list.hpp"
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 #include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {

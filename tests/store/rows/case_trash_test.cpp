@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/store.hpp"
+#include "store/db/store.hpp"
 #include "support/ids/mark_id.hpp"
 #include "tests/store/store_fixture.hpp"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "domain/rights/rights_json.hpp"
-#include "store/activity_log_link.hpp"
+#include "store/activity/activity_log_link.hpp"
 #include "store/rows/file_checks.hpp"
 #include "store/rows/list_filters.hpp"
 #include "store/rows/list_orders.hpp"

@@ -1,0 +1,123 @@
+#include "store/access/device_reads.hpp"
+
+#include "support/json/value.hpp"
+
+namespace pelora::store::reads {
+namespace {
+
+// Visibility kept as JSON: only an object counts; anything else is no
+// visibility, without an error.
+std::optional<std::string> visibility(std::optional<std::string> text) {
+  if (!text) return std::nullopt;
+  auto v = json::parse(*text);
+  if (!v || !v->is_object()) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+Result<bool> case_purged(Connection& c, std::string_view tenant_id, std::string_view case_id) {
+  return query_row(c, "SELECT EXISTS (SELECT 1 FROM purged_cases WHERE tenant_id = ?1 AND id = ?2)",
+                   {tenant_id, case_id}, col_flag);
+}
+
+Result<bool> case_refused(Connection& c, std::string_view tenant_id, std::string_view case_id) {
+  return query_row(c, "SELECT EXISTS (SELECT 1 FROM refused_cases WHERE tenant_id = ?1 AND case_id = ?2)",
+                   {tenant_id, case_id}, col_flag);
+}
+
+Result<SavepointOrigins> savepoint_origins(Connection& c, std::string_view tenant_id) {
+  struct Origin {
+    std::string copy, name;
+    std::optional<std::string> number;
+  };
+  auto rows = query_rows(c,
+                         "SELECT k.case_id, p.name, c.number FROM case_savepoint_copies k "
+                         "JOIN case_savepoints p ON p.tenant_id = k.tenant_id AND p.id = k.savepoint_id "
+                         "LEFT JOIN cases c ON c.tenant_id = k.tenant_id AND c.id = p.case_id "
+                         "WHERE k.tenant_id = ?1",
+                         {tenant_id}, [](const Row& r) -> Result<Origin> {
+                           Columns k(r);
+                           Origin o{k.text(0), k.text(1), k.optional_text(2)};
+                           return k.done(std::move(o));
+                         });
+  if (!rows) return std::unexpected(std::move(rows.error()));
+  SavepointOrigins out;
+  for (auto& o : *rows) out[o.copy] = {std::move(o.name), std::move(o.number)};
+  return out;
+}
+
+Result<std::vector<PcHolder>> pc_holders(Connection& c, std::string_view tenant_id) {
+  return query_rows(c,
+                    "SELECT person_id, email, name, visibility_json, extras, last_seen FROM pc_holders "
+                    "WHERE tenant_id = ?1 ORDER BY name, email",
+                    {tenant_id}, [](const Row& r) -> Result<PcHolder> {
+                      Columns k(r);
+                      PcHolder h{k.text(0), k.text(1), k.text(2), visibility(k.optional_text(3)), k.flag(4), k.text(5)};
+                      return k.done(std::move(h));
+                    });
+}
+
+Result<std::vector<SealKeyHolder>> holders_with_seal_key(Connection& c, std::string_view tenant_id) {
+  return query_rows(c,
+                    "SELECT person_id, seal_key, visibility_json FROM pc_holders "
+                    "WHERE tenant_id = ?1 AND seal_key IS NOT NULL ORDER BY person_id",
+                    {tenant_id}, [](const Row& r) -> Result<SealKeyHolder> {
+                      Columns k(r);
+                      SealKeyHolder h{k.text(0), k.text(1), visibility(k.optional_text(2))};
+                      return k.done(std::move(h));
+                    });
+}
+
+Result<std::vector<SealedItem>> sealed_items(Connection& c, std::string_view tenant_id) {
+  return query_rows(c, "SELECT id, owner_id, sealed FROM sealed_items WHERE tenant_id = ?1 ORDER BY id", {tenant_id},
+                    [](const Row& r) -> Result<SealedItem> {
+                      Columns k(r);
+                      SealedItem s{k.text(0), k.text(1), k.bytes(2)};
+                      return k.done(std::move(s));
+                    });
+}
+
+Result<std::optional<PersonRoles>> person_roles(Connection& c, std::string_view tenant_id,
+                                                std::string_view person_id) {
+  return query_optional_row(c, "SELECT roles, company_id, branch_ids FROM staff WHERE tenant_id = ?1 AND id = ?2",
+                            {tenant_id, person_id}, [](const Row& r) -> Result<PersonRoles> {
+                              Columns k(r);
+                              PersonRoles p{k.text(0), k.text(1), k.text(2)};
+                              return k.done(std::move(p));
+                            });
+}
+
+Result<std::optional<bool>> person_is_helper(Connection& c, std::string_view tenant_id, std::string_view person_id) {
+  return query_optional_row(c, "SELECT helper FROM staff WHERE tenant_id = ?1 AND id = ?2", {tenant_id, person_id},
+                            col_flag);
+}
+
+Result<std::vector<std::pair<std::string, std::string>>> branch_firms(Connection& c, std::string_view tenant_id) {
+  return query_rows(c, "SELECT id, company_id FROM branches WHERE tenant_id = ?1 ORDER BY id", {tenant_id},
+                    [](const Row& r) -> Result<std::pair<std::string, std::string>> {
+                      Columns k(r);
+                      std::pair<std::string, std::string> p{k.text(0), k.text(1)};
+                      return k.done(std::move(p));
+                    });
+}
+
+Result<std::vector<std::string>> firm_ids(Connection& c, std::string_view tenant_id) {
+  return query_rows(c, "SELECT id FROM companies WHERE tenant_id = ?1 ORDER BY id", {tenant_id}, col_text);
+}
+
+Result<std::vector<std::string>> helper_cases(Connection& c, std::string_view tenant_id, std::string_view person_id,
+                                              std::string_view since_date) {
+  return query_rows(c,
+                    "SELECT t.case_id FROM tasks t WHERE t.tenant_id = ?1 AND t.case_id IS NOT NULL "
+                    "AND (t.status = 'open' OR t.closed_at >= ?3) "
+                    "AND EXISTS (SELECT 1 FROM json_each(CASE WHEN json_valid(t.assignee_ids) THEN t.assignee_ids "
+                    "ELSE '[]' END) a WHERE a.value = ?2) "
+                    "UNION SELECT p.case_id FROM appointments p WHERE p.tenant_id = ?1 AND p.case_id IS NOT NULL "
+                    "AND p.case_id != '' AND p.removed_at IS NULL AND p.at >= ?3 "
+                    "AND EXISTS (SELECT 1 FROM json_each(CASE WHEN json_valid(p.staff) THEN p.staff ELSE '[]' END) s "
+                    "WHERE s.value = ?2)",
+                    {tenant_id, person_id, since_date}, col_text);
+}
+
+}  // namespace pelora::store::reads

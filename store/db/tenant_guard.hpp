@@ -1,0 +1,21 @@
+#pragma once
+
+// Runs a read on the store's connection once the tenant guard lets it: the
+// tenant's error when the store is not enrolled to `tenant`, else what
+// `read` returns.
+
+#include <expected>
+#include <string_view>
+#include <utility>
+
+#include "store/db/store.hpp"
+
+namespace pelora::store {
+
+template <class F>
+auto guarded(Store& store, std::string_view tenant, F&& read) -> decltype(read(store.connection())) {
+  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  return read(store.connection());
+}
+
+}  // namespace pelora::store

@@ -1,0 +1,72 @@
+#include "store/definitions/definitions.hpp"
+
+#include <fmt/format.h>
+
+namespace pelora::store::definitions {
+namespace {
+
+Result<Active> map_active(const Row& r) {
+  Columns k(r);
+  Active a{k.text(0), k.text(1), k.u32(2)};
+  return k.done(std::move(a));
+}
+
+}  // namespace
+
+Result<std::string> definition_json(Connection& c, std::string_view tenant_id, std::string_view id,
+                                    std::uint32_t version) {
+  auto r = query_optional_row(c,
+                              "SELECT json FROM workflow_definitions WHERE tenant_id = ?1 AND id = ?2 AND version = ?3",
+                              {tenant_id, id, version}, col_text);
+  if (!r) return std::unexpected(std::move(r.error()));
+  if (!*r)
+    return std::unexpected(Error::make(ErrorCode::UnknownDefinition, {std::string(id), fmt::format("{}", version)}));
+  return std::move(**r);
+}
+
+Result<std::vector<std::uint32_t>> versions(Connection& c, std::string_view tenant_id, std::string_view id) {
+  return query_rows(c, "SELECT version FROM workflow_definitions WHERE tenant_id = ?1 AND id = ?2 ORDER BY version",
+                    {tenant_id, id}, [](const Row& r) { return r.u32(0); });
+}
+
+Result<std::optional<Active>> active_of_process(Connection& c, std::string_view tenant_id, std::string_view process) {
+  return query_optional_row(c,
+                            "SELECT process, definition_id, definition_version FROM active_definition "
+                            "WHERE tenant_id = ?1 AND process = ?2",
+                            {tenant_id, process}, map_active);
+}
+
+Result<std::optional<std::uint32_t>> active_version(Connection& c, std::string_view tenant_id,
+                                                    std::string_view definition_id) {
+  return query_optional_row(c,
+                            "SELECT definition_version FROM active_definition "
+                            "WHERE tenant_id = ?1 AND definition_id = ?2",
+                            {tenant_id, definition_id}, [](const Row& r) { return r.u32(0); });
+}
+
+Result<std::vector<Active>> all_active(Connection& c, std::string_view tenant_id) {
+  return query_rows(c,
+                    "SELECT process, definition_id, definition_version FROM active_definition "
+                    "WHERE tenant_id = ?1 ORDER BY process != ?2, process",
+                    {tenant_id, "sterbefall"}, map_active);
+}
+
+Result<std::optional<std::uint32_t>> whats_new_seen(Connection& c, std::string_view tenant_id,
+                                                    std::string_view user_id, std::string_view definition_id) {
+  return query_optional_row(
+      c, "SELECT version FROM whats_new_seen WHERE tenant_id = ?1 AND user_id = ?2 AND definition_id = ?3",
+      {tenant_id, user_id, definition_id}, [](const Row& r) { return r.u32(0); });
+}
+
+Result<std::vector<ChoiceValue>> choice_values(Connection& c, std::string_view tenant_id) {
+  return query_rows(c,
+                    "SELECT field, key, label, removed, added_by, added_at FROM choice_values "
+                    "WHERE tenant_id = ?1 ORDER BY field, added_at, key",
+                    {tenant_id}, [](const Row& r) -> Result<ChoiceValue> {
+                      Columns k(r);
+                      ChoiceValue v{k.text(0), k.text(1), k.text(2), k.flag(3), k.text(4), k.text(5)};
+                      return k.done(std::move(v));
+                    });
+}
+
+}  // namespace pelora::store::definitions
