@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "store/rows/value_helpers.hpp"
+#include "store/invoices/invoice_values.hpp"
 #include "store/db/store.hpp"
 
 namespace pelora::store {

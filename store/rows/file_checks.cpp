@@ -21,6 +21,13 @@ Result<bool> attachment_file_exists(Connection& c, std::string_view tenant_id, s
                    {tenant_id, sha256}, col_flag);
 }
 
+Result<std::int64_t> stored_file_count(Connection& c, std::string_view tenant) {
+  return query_row(c,
+                   "SELECT (SELECT COUNT(*) FROM attachment_files WHERE tenant_id = ?1)"
+                   " + (SELECT COUNT(*) FROM vehicle_paper_files WHERE tenant_id = ?1)",
+                   {tenant}, col_integer);
+}
+
 namespace {
 
 // Unicode general category Cf, as closed ranges of code points.

@@ -20,6 +20,9 @@ Result<std::uint64_t> attachment_file_size(Connection& c, std::string_view tenan
 // Whether a file with that hash is stored.
 Result<bool> attachment_file_exists(Connection& c, std::string_view tenant_id, std::string_view sha256);
 
+// The number of stored attachment and vehicle paper files of the tenant.
+Result<std::int64_t> stored_file_count(Connection& c, std::string_view tenant);
+
 // The largest signature image a document signature takes.
 inline constexpr std::uint64_t kMaxSignatureImageBytes = 524288;
 

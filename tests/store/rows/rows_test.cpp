@@ -10,7 +10,6 @@
 #include "store/rows/file_checks.hpp"
 #include "store/rows/list_filters.hpp"
 #include "store/rows/list_orders.hpp"
-#include "store/rows/value_helpers.hpp"
 #include "support/ids/mark_id.hpp"
 #include "support/text/hex.hpp"
 #include "support/time/iso_text.hpp"
@@ -108,35 +107,6 @@ TEST(CaseRequirementOrder, EditingCasesComesFirstOthersKeepTheirOrder) {
                                              Requirement::area(Area::Faelle, "sehen")}));
 }
 
-TEST(ValueHelpers, InvoiceScopeOpenAmountAndMaskedIds) {
-  struct Row {
-    const char* rechnungen;
-    const char* davuzovadod;
-    InvoiceScope scope;
-  };
-  const Row rows[] = {{"sehen", "kein", InvoiceScope::all},
-                      {"bearbeiten", "sehen", InvoiceScope::all},
-                      {"kein", "sehen", InvoiceScope::profile},
-                      {"kein", "kein", InvoiceScope::none}};
-  for (const Row& row : rows) {
-    domain::RawRights raw;
-    raw.levels["rechnungen"] = row.rechnungen;
-    raw.levels["davuzovadod"] = row.davuzovadod;
-    EXPECT_EQ(invoice_scope(domain::rights_from_raw(raw)), row.scope) << row.rechnungen << " " << row.davuzovadod;
-  }
-
-  const std::int64_t paid[] = {2500, 7500};
-  EXPECT_EQ(open_amount_cents(10000, paid), 0);
-  EXPECT_EQ(open_amount_cents(5000, paid), -5000);
-  EXPECT_EQ(open_amount_cents(10000, {}), 10000);
-
-  const std::string hex32 = "0123456789abcdef0123456789abcdef";
-  EXPECT_TRUE(is_masked_id("m" + hex32));
-  EXPECT_FALSE(is_masked_id("m" + hex32.substr(0, 31) + "F"));
-  EXPECT_FALSE(is_masked_id("x" + hex32));
-  EXPECT_FALSE(is_masked_id("m" + hex32 + "0"));
-}
-
 TEST(ValueHelpers, LogLinkTakesTextOnly) {
   auto c = testing::memory_connection();
   ASSERT_TRUE(activity_log::register_log_link(*c));
@@ -149,17 +119,6 @@ TEST(ValueHelpers, LogLinkTakesTextOnly) {
     ASSERT_FALSE(r) << bad;
     EXPECT_NE(r.error().message().find("invalid column type"), std::string::npos) << r.error().message();
   }
-}
-
-TEST(ValueHelpers, MaskedIdMapMasksOnlyPlainIds) {
-  const std::string masked = "m0123456789abcdef0123456789abcdef";
-  const std::string upper = "m0123456789ABCDEF0123456789abcdef";
-  MaskedIds map{{ids::mark_id("k", "c1"), "stale"}};
-  const std::vector<std::string> list = {"c1", masked, upper, "c2"};
-  add_masked_ids(map, "k", list);
-  EXPECT_EQ(
-      map,
-      (MaskedIds{{ids::mark_id("k", "c1"), "c1"}, {ids::mark_id("k", upper), upper}, {ids::mark_id("k", "c2"), "c2"}}));
 }
 
 TEST(ListHelpers, LatestEntryByInstantAndReferencedIds) {

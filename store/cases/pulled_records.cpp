@@ -1,0 +1,14 @@
+#include "store/cases/pulled_records.hpp"
+
+#include <algorithm>
+
+#include "store/cases/process_definition.hpp"
+
+namespace pelora::store {
+
+bool pull_definitions_readable(const std::vector<std::string>& definition_jsons) {
+  return std::all_of(definition_jsons.begin(), definition_jsons.end(),
+                     [](const std::string& json) { return read_definition(json).has_value(); });
+}
+
+}  // namespace pelora::store
