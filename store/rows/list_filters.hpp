@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "domain/cases/field_value.hpp"
-#include "store/rows/case_trash.hpp"
+#include "store/cases/case_trash.hpp"
 #include "store/db/statement.hpp"
 #include "support/time/date_time.hpp"
 

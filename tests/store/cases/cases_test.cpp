@@ -6,7 +6,7 @@
 #include "store/cases/case_list.hpp"
 #include "store/cases/case_records.hpp"
 #include "store/mail/mail_accounts.hpp"
-#include "store/rows/case_trash.hpp"
+#include "store/cases/case_trash.hpp"
 #include "store/db/store.hpp"
 #include "tests/store/store_fixture.hpp"
 

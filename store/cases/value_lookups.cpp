@@ -1,4 +1,4 @@
-#include "store/rows/value_lookups.hpp"
+#include "store/cases/value_lookups.hpp"
 
 #include "domain/cases/field_value_json.hpp"
 #include "store/masterdata/companies.hpp"

@@ -1,9 +1,9 @@
 // The outbox's small steps and the cooling-place checks of case data.
-#include "store/rows/outbox_checks.hpp"
+#include "store/mail/outbox_checks.hpp"
 
 #include <gtest/gtest.h>
 
-#include "store/rows/cooling_checks.hpp"
+#include "store/places/cooling_checks.hpp"
 #include "store/rows/file_checks.hpp"
 #include "support/time/iso_text.hpp"
 #include "tests/store/store_fixture.hpp"

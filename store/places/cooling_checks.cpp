@@ -1,4 +1,4 @@
-#include "store/rows/cooling_checks.hpp"
+#include "store/places/cooling_checks.hpp"
 
 #include <charconv>
 

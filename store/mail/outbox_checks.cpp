@@ -1,4 +1,4 @@
-#include "store/rows/outbox_checks.hpp"
+#include "store/mail/outbox_checks.hpp"
 
 #include "domain/patch/place_work.hpp"
 #include "store/codec/column_errors.hpp"

@@ -1,4 +1,4 @@
-#include "store/rows/sealed_cells.hpp"
+#include "store/sight/sealed_cells.hpp"
 
 #include <fmt/format.h>
 

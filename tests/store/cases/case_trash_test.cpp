@@ -1,6 +1,6 @@
 // Cases in the trash: the trash columns, the removal blockers in their order
 // and the guard that every queued action passes.
-#include "store/rows/case_trash.hpp"
+#include "store/cases/case_trash.hpp"
 #include "store/rows/list_filters.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Cases found by the stored text of one field value.
-#include "store/rows/value_lookups.hpp"
+#include "store/cases/value_lookups.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Table rows turned into sealed cells and written back.
-#include "store/rows/sealed_cells.hpp"
+#include "store/sight/sealed_cells.hpp"
 
 #include <gtest/gtest.h>
 

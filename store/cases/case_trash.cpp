@@ -1,4 +1,4 @@
-#include "store/rows/case_trash.hpp"
+#include "store/cases/case_trash.hpp"
 
 #include <type_traits>
 #include <variant>
