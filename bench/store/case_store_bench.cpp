@@ -43,6 +43,14 @@ class BenchDefinition final : public ProcessDefinition {
   domain::Schema schema_;
 };
 
+const DefinitionReader& bench_definitions() {
+  static const DefinitionReader reader =
+      [](std::string_view) -> std::expected<std::shared_ptr<const ProcessDefinition>, std::string> {
+    return std::make_shared<BenchDefinition>();
+  };
+  return reader;
+}
+
 std::string temp_file(const std::string& name) {
   return (std::filesystem::temp_directory_path() / ("pelora-bench-" + std::to_string(::getpid()) + "-" + name))
       .string();
@@ -69,9 +77,6 @@ Store open_tenant(const std::string& path) {
                    " ('t1', 'b1', 'B1', 'x', 'f1'), ('t1', 'b2', 'B2', 'x', 'f2')");
   for (int i = 0; i < 20; ++i)
     (void)execute(c, "INSERT INTO staff (tenant_id, id, name) VALUES ('t1', ?1, ?1)", {"s" + std::to_string(i)});
-  set_definition_reader([](std::string_view) -> std::expected<std::shared_ptr<const ProcessDefinition>, std::string> {
-    return std::make_shared<BenchDefinition>();
-  });
   return store;
 }
 
@@ -175,7 +180,7 @@ void BM_CaseView(benchmark::State& state) {
   Store& store = filled_store();
   store.sign_in(std::nullopt, std::nullopt);
   for (auto _ : state) {
-    auto view = case_view(store, kTenant, "case-4711");
+    auto view = case_view(store, bench_definitions(), kTenant, "case-4711");
     if (!view) state.SkipWithError(view.error().message().c_str());
     benchmark::DoNotOptimize(view);
   }

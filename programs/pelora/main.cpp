@@ -14,6 +14,7 @@
 #include "desktop/shell/app_config.hpp"
 #include "desktop/shell/window.hpp"
 #include "programs/pelora/selftest_store.hpp"
+#include "support/crypto/self_test.hpp"
 #include "support/version.hpp"
 
 namespace {
@@ -72,6 +73,11 @@ int run_headless(pelora::desktop::ShellContext& shell, int port) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Nothing is hashed, sealed or keyed with a primitive that gives wrong answers.
+  if (auto failed = pelora::crypto::self_test()) {
+    std::fprintf(stderr, "pelora: the self-test of %.*s failed\n", static_cast<int>(failed->size()), failed->data());
+    return 1;
+  }
   std::string_view cmd = argc > 1 ? argv[1] : "";
   if (cmd == "--version" || cmd == "version") {
     std::printf("pelora %.*s\n", static_cast<int>(pelora::version().size()), pelora::version().data());

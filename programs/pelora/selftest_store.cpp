@@ -1,14 +1,11 @@
 #include "programs/pelora/selftest_store.hpp"
 
-#include <openssl/crypto.h>
-#include <openssl/rand.h>
-
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "store/db/store.hpp"
+#include "support/crypto/random.hpp"
 
 namespace pelora::cli {
 
@@ -18,11 +15,8 @@ int selftest_store(const char* dir) {
   const auto path = (std::filesystem::path(dir) / "selftest.db").string();
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix, ec);
 
-  std::array<std::uint8_t, 32> key{};
-  if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) {
-    std::fprintf(stderr, "selftest-store: no random bytes\n");
-    return 1;
-  }
+  const crypto::SecretBuffer secret = crypto::random_secret(32);
+  const store::DatabaseKey key(secret.data(), 32);
   int rc = 0;
   // Create, then open again: the second open checks the file and finds the
   // schema current.
@@ -43,7 +37,6 @@ int selftest_store(const char* dir) {
       std::printf("database: %s\ncipher_version: %s\n", path.c_str(), version->c_str());
     }
   }
-  OPENSSL_cleanse(key.data(), key.size());
   return rc;
 }
 

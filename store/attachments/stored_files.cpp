@@ -7,6 +7,7 @@
 #include "store/codec/action_json.hpp"
 #include "store/documents/document_versions.hpp"
 #include "store/db/tenant_guard.hpp"
+#include "store/rows/file_checks.hpp"
 
 namespace pelora::store::attachments {
 
@@ -24,8 +25,7 @@ Result<std::string> store_file(Store& store, std::string_view tenant, const Byte
 
 Result<std::optional<Bytes>> file_bytes(Store& store, std::string_view tenant, std::string_view sha256) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_optional_row(c, "SELECT bytes FROM attachment_files WHERE tenant_id = ?1 AND sha256 = ?2",
-                              {tenant, sha256}, [](const Row& r) { return r.bytes(0); });
+    return stored_blob(c, FileTable::Attachments, tenant, sha256);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "store/cards/cards.hpp"
 #include "store/documents/document_versions.hpp"
+#include "store/rows/file_checks.hpp"
 
 namespace pelora::store::cards {
 
@@ -121,8 +122,7 @@ Result<std::vector<MusicTrack>> music_for_case(Store& store, std::string_view te
 
 Result<std::optional<Bytes>> music_bytes(Store& store, std::string_view tenant, std::string_view sha256) {
   if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(), "SELECT bytes FROM music_files WHERE tenant_id = ?1 AND sha256 = ?2",
-                            {tenant, sha256}, [](const Row& r) { return r.bytes(0); });
+  return stored_blob(store.connection(), FileTable::Music, tenant, sha256);
 }
 
 Result<bool> remove_music_track(Store& store, std::string_view tenant, std::string_view track_id) {

@@ -14,13 +14,14 @@ Result<std::string> company_of_case(Connection& c, std::string_view tenant, std:
   return std::move(*place->company_id);
 }
 
-Result<CaseView> load_case_view(Connection& c, std::string_view tenant, std::string_view case_id) {
+Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, std::string_view tenant,
+                                std::string_view case_id) {
   CaseView v;
   auto record = read_case(c, tenant, case_id);
   if (!record) return std::unexpected(std::move(record.error()));
   v.record = std::move(*record);
 
-  auto definition = load_for_case(c, tenant, v.record.definition_id, v.record.definition_version);
+  auto definition = load_for_case(c, reader, tenant, v.record.definition_id, v.record.definition_version);
   if (!definition) return std::unexpected(std::move(definition.error()));
   v.definition = std::move(*definition);
   const ProcessDefinition& def = *v.definition.definition;
@@ -109,18 +110,20 @@ Result<CaseView> load_case_view(Connection& c, std::string_view tenant, std::str
   return v;
 }
 
-Result<CaseView> case_view(Store& store, std::string_view tenant, std::string_view case_id) {
+Result<CaseView> case_view(Store& store, const DefinitionReader& reader, std::string_view tenant,
+                           std::string_view case_id) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   if (auto a = check_case_access(store, tenant, case_id, {domain::Area::Faelle}); !a)
     return std::unexpected(std::move(a.error()));
-  return load_case_view(store.connection(), tenant, case_id);
+  return load_case_view(store.connection(), reader, tenant, case_id);
 }
 
-Result<CaseView> case_view_with_cooling(Store& store, std::string_view tenant, std::string_view case_id) {
+Result<CaseView> case_view_with_cooling(Store& store, const DefinitionReader& reader, std::string_view tenant,
+                                        std::string_view case_id) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   if (auto a = check_case_access(store, tenant, case_id, {domain::Area::Faelle, domain::Area::Kuehlung}); !a)
     return std::unexpected(std::move(a.error()));
-  return load_case_view(store.connection(), tenant, case_id);
+  return load_case_view(store.connection(), reader, tenant, case_id);
 }
 
 }  // namespace pelora::store

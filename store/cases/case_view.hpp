@@ -46,12 +46,16 @@ struct CaseView {
 };
 
 // Tenant guard, then the case must be visible through `faelle`; a case the
-// person may not see is `UnknownCase`, as a missing one.
-Result<CaseView> case_view(Store& store, std::string_view tenant, std::string_view case_id);
+// person may not see is `UnknownCase`, as a missing one. The case's
+// definition is read with `reader`.
+Result<CaseView> case_view(Store& store, const DefinitionReader& reader, std::string_view tenant,
+                           std::string_view case_id);
 // As `case_view`, but a case seen only through `kuehlung` loads too.
-Result<CaseView> case_view_with_cooling(Store& store, std::string_view tenant, std::string_view case_id);
+Result<CaseView> case_view_with_cooling(Store& store, const DefinitionReader& reader, std::string_view tenant,
+                                        std::string_view case_id);
 // The loading steps alone, without guard and access check.
-Result<CaseView> load_case_view(Connection& c, std::string_view tenant, std::string_view case_id);
+Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, std::string_view tenant,
+                                std::string_view case_id);
 
 // The firm of a case: its fixed firm, else the firm of its branch, else the
 // first active firm; `UnknownCompany` with an empty id when there is none.

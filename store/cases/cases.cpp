@@ -40,11 +40,6 @@ Result<std::optional<bool>> is_trashed(Connection& c, std::string_view tenant_id
                             {tenant_id, case_id}, col_flag);
 }
 
-Result<std::optional<bool>> runs_on_definition(Connection& c, std::string_view tenant_id, std::string_view case_id,
-                                               std::string_view definition_id) {
-  return query_optional_row(c, "SELECT definition_id = ?3 FROM cases WHERE tenant_id = ?1 AND id = ?2",
-                            {tenant_id, case_id, definition_id}, col_flag);
-}
 
 Result<std::optional<std::uint32_t>> reopen_count(Connection& c, std::string_view tenant_id, std::string_view case_id,
                                                   std::string_view step_id) {
@@ -115,11 +110,6 @@ Result<bool> entity_exists(Connection& c, EntityTable table, std::string_view te
                    {tenant_id, id}, col_flag);
 }
 
-Result<std::optional<std::string>> location_grave_kinds(Connection& c, std::string_view tenant_id,
-                                                        std::string_view location_id) {
-  return query_optional_row(c, "SELECT grave_kinds FROM locations WHERE tenant_id = ?1 AND id = ?2",
-                            {tenant_id, location_id}, col_text);
-}
 
 Result<std::optional<std::string>> room_kind(Connection& c, std::string_view tenant_id, std::string_view room_id) {
   return query_optional_row(c, "SELECT kind FROM rooms WHERE tenant_id = ?1 AND id = ?2", {tenant_id, room_id},

@@ -31,9 +31,6 @@ struct TrashStamp {
 // The trash stamp; absent for a live (or missing) case.
 Result<std::optional<TrashStamp>> trash_stamp(Connection& c, std::string_view tenant_id, std::string_view case_id);
 Result<std::optional<bool>> is_trashed(Connection& c, std::string_view tenant_id, std::string_view case_id);
-// Whether the case runs on the given definition; absent without the case.
-Result<std::optional<bool>> runs_on_definition(Connection& c, std::string_view tenant_id, std::string_view case_id,
-                                               std::string_view definition_id);
 
 Result<std::optional<std::uint32_t>> reopen_count(Connection& c, std::string_view tenant_id, std::string_view case_id,
                                                   std::string_view step_id);
@@ -61,8 +58,6 @@ Result<std::optional<std::string>> place_name(Connection& c, std::string_view te
 enum class EntityTable { ParishOffices, Staff, Vehicles, Carriers, Products, Rooms, Locations };
 Result<bool> entity_exists(Connection& c, EntityTable table, std::string_view tenant_id, std::string_view id);
 
-Result<std::optional<std::string>> location_grave_kinds(Connection& c, std::string_view tenant_id,
-                                                        std::string_view location_id);
 Result<std::optional<std::string>> room_kind(Connection& c, std::string_view tenant_id, std::string_view room_id);
 // The documents a case has (distinct document ids of its versions).
 Result<std::set<std::string>> document_ids(Connection& c, std::string_view tenant_id, std::string_view case_id);

@@ -7,7 +7,8 @@
 
 namespace pelora::store {
 
-Result<std::vector<CaseSnapshot>> cremation_candidates(Store& store, std::string_view tenant, std::string_view since) {
+Result<std::vector<CaseSnapshot>> cremation_candidates(Store& store, const DefinitionReader& reader,
+                                                       std::string_view tenant, std::string_view since) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   Connection& c = store.connection();
   auto query = prepare_cached_statement(
@@ -42,7 +43,7 @@ Result<std::vector<CaseSnapshot>> cremation_candidates(Store& store, std::string
     const auto key = std::pair{snap.record.definition_id, snap.record.definition_version};
     auto def = definitions.find(key);
     if (def == definitions.end()) {
-      auto loaded = load_for_case(c, tenant, key.first, key.second);
+      auto loaded = load_for_case(c, reader, tenant, key.first, key.second);
       if (!loaded) return std::unexpected(std::move(loaded.error()));
       def = definitions.emplace(key, std::move(*loaded)).first;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "store/cases/case_records.hpp"
+#include "store/cases/process_definition.hpp"
 #include "store/db/store.hpp"
 
 namespace pelora::store {
@@ -23,8 +24,10 @@ struct CaseSnapshot {
 
 // The cases outside the trash and the archive, created at or after `since`,
 // that are a cremation without urn received or a planned transfer not yet
-// taken over; oldest first. Each definition version is loaded once a call.
-Result<std::vector<CaseSnapshot>> cremation_candidates(Store& store, std::string_view tenant, std::string_view since);
+// taken over; oldest first. Each definition version is read once a call,
+// with `reader`.
+Result<std::vector<CaseSnapshot>> cremation_candidates(Store& store, const DefinitionReader& reader,
+                                                       std::string_view tenant, std::string_view since);
 
 struct RuleTaskState {
   std::string status;

@@ -1,35 +1,10 @@
 #include "store/cases/process_definition.hpp"
 
-#include <mutex>
-
 #include "store/access/access_checks.hpp"
 #include "store/codec/text_list.hpp"
 
 namespace pelora::store {
-namespace {
-
-std::mutex& reader_mutex() {
-  static std::mutex m;
-  return m;
-}
-DefinitionReader& reader_slot() {
-  static DefinitionReader r;
-  return r;
-}
-
-}  // namespace
-
-void set_definition_reader(DefinitionReader reader) {
-  std::lock_guard lock(reader_mutex());
-  reader_slot() = std::move(reader);
-}
-
-Result<std::shared_ptr<const ProcessDefinition>> read_definition(std::string_view json) {
-  DefinitionReader reader;
-  {
-    std::lock_guard lock(reader_mutex());
-    reader = reader_slot();
-  }
+Result<std::shared_ptr<const ProcessDefinition>> read_definition(const DefinitionReader& reader, std::string_view json) {
   if (!reader)
     return std::unexpected(
         Error::make(ErrorCode::DefinitionInvalid, {"process definitions cannot be read: no definition reader"}));
@@ -38,8 +13,8 @@ Result<std::shared_ptr<const ProcessDefinition>> read_definition(std::string_vie
   return std::move(*parsed);
 }
 
-Result<CaseDefinition> load_for_case(Connection& c, std::string_view tenant, std::string_view definition_id,
-                                     std::uint32_t version) {
+Result<CaseDefinition> load_for_case(Connection& c, const DefinitionReader& reader, std::string_view tenant,
+                                     std::string_view definition_id, std::uint32_t version) {
   struct Stored {
     std::string json;
     std::optional<std::uint32_t> active;
@@ -60,7 +35,7 @@ Result<CaseDefinition> load_for_case(Connection& c, std::string_view tenant, std
   if (!*stored)
     return std::unexpected(
         Error::make(ErrorCode::UnknownDefinition, {std::string(definition_id), std::to_string(version)}));
-  auto parsed = read_definition((*stored)->json);
+  auto parsed = read_definition(reader, (*stored)->json);
   if (!parsed) return std::unexpected(std::move(parsed.error()));
   return CaseDefinition{std::string(definition_id), version, (*stored)->active, std::move(*parsed)};
 }

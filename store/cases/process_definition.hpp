@@ -2,9 +2,9 @@
 
 // What the case store reads of a tenant's process definition. The store keeps
 // the documents as JSON text; reading them into the definition model is the
-// process definition model's work, plugged in with `set_definition_reader`.
-// Until a reader is plugged in, every load fails with a clear error instead
-// of pretending to know the process.
+// process definition model's work, handed in by the caller as a
+// `DefinitionReader`. Without a reader every load fails with a clear error
+// instead of pretending to know the process.
 
 #include <cstdint>
 #include <functional>
@@ -52,11 +52,10 @@ class ProcessDefinition {
 // "invalid definition: ".
 using DefinitionReader =
     std::function<std::expected<std::shared_ptr<const ProcessDefinition>, std::string>(std::string_view json)>;
-void set_definition_reader(DefinitionReader reader);
 
-// Reads one stored definition document with the plugged-in reader; the
-// error is `DefinitionInvalid`.
-Result<std::shared_ptr<const ProcessDefinition>> read_definition(std::string_view json);
+// Reads one stored definition document with `reader`; the error is
+// `DefinitionInvalid`, also when there is no reader.
+Result<std::shared_ptr<const ProcessDefinition>> read_definition(const DefinitionReader& reader, std::string_view json);
 
 // The definition a case runs on, with the active version of the same process.
 struct CaseDefinition {
@@ -68,8 +67,8 @@ struct CaseDefinition {
 
 // Loads the version a case runs on; `UnknownDefinition` when it is not
 // stored, `DefinitionInvalid` when it does not read.
-Result<CaseDefinition> load_for_case(Connection& c, std::string_view tenant, std::string_view definition_id,
-                                     std::uint32_t version);
+Result<CaseDefinition> load_for_case(Connection& c, const DefinitionReader& reader, std::string_view tenant,
+                                     std::string_view definition_id, std::uint32_t version);
 
 // The staff list ordered by name, then id.
 Result<std::vector<StaffCandidate>> staff_candidates(Connection& c, std::string_view tenant);

@@ -15,8 +15,6 @@ const json::Record& json_record(json::Type<CombinedInvoice>) {
   return record;
 }
 
-std::string write_combined_invoice(const CombinedInvoice& c) { return json::to_text(c); }
-
 std::expected<CombinedInvoice, json::Error> read_combined_invoice(std::string_view text) {
   return json::from_text<CombinedInvoice>(text);
 }

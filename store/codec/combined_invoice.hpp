@@ -21,7 +21,6 @@ struct CombinedInvoice {
 };
 const json::Record& json_record(json::Type<CombinedInvoice>);
 
-std::string write_combined_invoice(const CombinedInvoice& c);
 std::expected<CombinedInvoice, json::Error> read_combined_invoice(std::string_view text);
 // The loads of lines: a text that does not read (the empty text of every
 // other line among them) is a line without a combined invoice.

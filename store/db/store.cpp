@@ -1,7 +1,6 @@
 #include "store/db/store.hpp"
 
 #include <fmt/format.h>
-#include <openssl/crypto.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "store/activity/activity_log_link.hpp"
 #include "store/db/meta.hpp"
 #include "store/schema/migrations.hpp"
+#include "support/crypto/secret_buffer.hpp"
 #include "support/log/log.hpp"
 
 namespace pelora::store {
@@ -46,7 +46,7 @@ void library_setup_once() {
 // Keeps a secret text and wipes it when it goes.
 struct SecretText {
   std::string s;
-  ~SecretText() { OPENSSL_cleanse(s.data(), s.size()); }
+  ~SecretText() { crypto::wipe(s); }
 };
 
 Status apply_key(Connection& c, DatabaseKey key) {

@@ -1,5 +1,6 @@
 #include "store/documents/document_versions.hpp"
 
+#include "store/rows/file_checks.hpp"
 #include "support/crypto/hash.hpp"
 #include "support/text/hex.hpp"
 
@@ -58,8 +59,7 @@ Result<bool> record_render_error(Store& store, std::string_view tenant, std::str
 
 Result<std::optional<Bytes>> pdf_bytes(Store& store, std::string_view tenant, std::string_view sha256) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(), "SELECT bytes FROM pdf_files WHERE tenant_id = ?1 AND sha256 = ?2",
-                            {tenant, sha256}, [](const Row& r) { return r.bytes(0); });
+  return stored_blob(store.connection(), FileTable::Pdfs, tenant, sha256);
 }
 
 Result<std::optional<PdfOwner>> pdf_owner(Store& store, std::string_view tenant, std::string_view sha256) {

@@ -4,6 +4,7 @@
 
 #include "store/codec/master_records.hpp"
 #include "store/codec/text_list.hpp"
+#include "store/rows/file_checks.hpp"
 
 namespace pelora::store::products {
 namespace {
@@ -91,8 +92,7 @@ Result<std::optional<std::string>> currency(Store& store, std::string_view tenan
 
 Result<std::optional<Bytes>> photo(Store& store, std::string_view tenant, std::string_view sha256) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(), "SELECT bytes FROM product_photos WHERE tenant_id = ?1 AND sha256 = ?2",
-                            {tenant, sha256}, [](const Row& r) { return r.bytes(0); });
+  return stored_blob(store.connection(), FileTable::ProductPhotos, tenant, sha256);
 }
 
 Result<std::vector<Supplier>> suppliers(Store& store, std::string_view tenant) {

@@ -102,22 +102,4 @@ Result<std::vector<ClearRow>> rows_in_clear(Connection& c, std::string_view tena
                     });
 }
 
-Result<std::vector<OperationDocument>> operation_documents(Connection& c, std::string_view tenant_id,
-                                                           std::string_view op_id) {
-  return query_rows(c,
-                    "SELECT d.document_id, d.template, d.values_json, d.pdf_sha256, coalesce(d.rendered_with, ''), "
-                    "p.bytes FROM documents d JOIN pdf_files p ON p.tenant_id = d.tenant_id "
-                    "AND p.sha256 = d.pdf_sha256 WHERE d.tenant_id = ?1 AND d.op_id = ?2 ORDER BY d.rowid",
-                    {tenant_id, op_id}, [](const Row& r) -> Result<OperationDocument> {
-                      Columns k(r);
-                      OperationDocument d{k.text(0), k.text(1), k.text(2), k.text(3), k.text(4), k.bytes(5)};
-                      return k.done(std::move(d));
-                    });
-}
-
-Result<Bytes> attachment_file(Connection& c, std::string_view tenant_id, std::string_view sha256) {
-  return query_row(c, "SELECT bytes FROM attachment_files WHERE tenant_id = ?1 AND sha256 = ?2", {tenant_id, sha256},
-                   [](const Row& r) { return r.bytes(0); });
-}
-
 }  // namespace pelora::store::queue_reads

@@ -87,17 +87,4 @@ struct ClearRow {
 };
 Result<std::vector<ClearRow>> rows_in_clear(Connection& c, std::string_view tenant_id);
 
-struct OperationDocument {
-  std::string document_id;
-  std::string template_name;
-  std::string values_json;
-  std::string pdf_sha256;
-  std::string rendered_with;
-  Bytes pdf;
-};
-// The documents of an operation whose PDF is stored, in document order.
-Result<std::vector<OperationDocument>> operation_documents(Connection& c, std::string_view tenant_id,
-                                                           std::string_view op_id);
-Result<Bytes> attachment_file(Connection& c, std::string_view tenant_id, std::string_view sha256);
-
 }  // namespace pelora::store::queue_reads

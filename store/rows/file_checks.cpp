@@ -21,6 +21,19 @@ Result<bool> attachment_file_exists(Connection& c, std::string_view tenant_id, s
                    {tenant_id, sha256}, col_flag);
 }
 
+Result<std::optional<Bytes>> stored_blob(Connection& c, FileTable table, std::string_view tenant_id,
+                                         std::string_view sha256) {
+  static constexpr std::string_view kSql[] = {
+      "SELECT bytes FROM attachment_files WHERE tenant_id = ?1 AND sha256 = ?2",
+      "SELECT bytes FROM vehicle_paper_files WHERE tenant_id = ?1 AND sha256 = ?2",
+      "SELECT bytes FROM pdf_files WHERE tenant_id = ?1 AND sha256 = ?2",
+      "SELECT bytes FROM product_photos WHERE tenant_id = ?1 AND sha256 = ?2",
+      "SELECT bytes FROM music_files WHERE tenant_id = ?1 AND sha256 = ?2",
+  };
+  return query_optional_row(c, kSql[static_cast<std::size_t>(table)], {tenant_id, sha256},
+                            [](const Row& r) { return r.bytes(0); });
+}
+
 Result<std::int64_t> stored_file_count(Connection& c, std::string_view tenant) {
   return query_row(c,
                    "SELECT (SELECT COUNT(*) FROM attachment_files WHERE tenant_id = ?1)"

@@ -20,6 +20,14 @@ Result<std::uint64_t> attachment_file_size(Connection& c, std::string_view tenan
 // Whether a file with that hash is stored.
 Result<bool> attachment_file_exists(Connection& c, std::string_view tenant_id, std::string_view sha256);
 
+// The tables that keep stored files by their SHA-256.
+enum class FileTable : unsigned char { Attachments, VehiclePapers, Pdfs, ProductPhotos, Music };
+
+// The bytes of the stored file with that hash in the table; none when it is
+// not stored. The one reader of a stored file's bytes.
+Result<std::optional<Bytes>> stored_blob(Connection& c, FileTable table, std::string_view tenant_id,
+                                         std::string_view sha256);
+
 // The number of stored attachment and vehicle paper files of the tenant.
 Result<std::int64_t> stored_file_count(Connection& c, std::string_view tenant);
 

@@ -1,5 +1,6 @@
 #include "store/settings/vehicle_papers.hpp"
 
+#include "store/rows/file_checks.hpp"
 #include "support/crypto/hash.hpp"
 #include "support/text/hex.hpp"
 
@@ -35,9 +36,7 @@ Result<std::optional<Bytes>> vehicle_paper_bytes(Store& store, std::string_view 
   auto named = named_by_live_paper(store.connection(), tenant, sha256);
   if (!named) return std::unexpected(std::move(named.error()));
   if (!*named) return std::optional<Bytes>{};
-  return query_optional_row(store.connection(),
-                            "SELECT bytes FROM vehicle_paper_files WHERE tenant_id = ?1 AND sha256 = ?2",
-                            {tenant, sha256}, [](const Row& r) { return r.bytes(0); });
+  return stored_blob(store.connection(), FileTable::VehiclePapers, tenant, sha256);
 }
 
 Result<bool> has_vehicle_paper_file(Store& store, std::string_view tenant, std::string_view sha256) {

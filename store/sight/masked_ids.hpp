@@ -8,12 +8,10 @@
 
 namespace pelora::store {
 
-// "m" followed by 32 lower-case hexadecimal digits.
-bool is_masked_id(std::string_view id);
-
 // Masked id -> real id, for the person-sight code: every id of the list that
-// is not masked yet is masked under the key (the mark id of the key and the
-// id) and entered, replacing an entry of the same masked id.
+// is not a mark id yet (`ids::is_mark_id`, either case of hex digits) is
+// masked under the key (the mark id of the key and the id) and entered,
+// replacing an entry of the same masked id.
 using MaskedIds = std::map<std::string, std::string, std::less<>>;
 void add_masked_ids(MaskedIds& map, std::string_view key, std::span<const std::string> ids);
 

@@ -8,14 +8,6 @@ std::string mark_id(std::string_view tenant_id, std::string_view id) {
   return ids::mark_id(tenant_id, id);
 }
 
-bool is_mark_id(std::string_view id) {
-  if (id.size() != 33 || id[0] != 'm') return false;
-  for (char ch : id.substr(1)) {
-    if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'))) return false;
-  }
-  return true;
-}
-
 Status rehash_marks(Connection& c) {
   struct Mark {
     std::string tenant, id, kind, marks;

@@ -86,19 +86,7 @@ Result<bool> any_deregistration(Store& store, std::string_view tenant) {
   });
 }
 
-Result<std::vector<IdAndFirm>> invoices_by_firm(Store& store, std::string_view tenant) {
-  return guarded(store, tenant, [&](Connection& c) {
-    return query_rows(c, "SELECT id, company_id FROM invoices WHERE tenant_id = ?1 ORDER BY id", {tenant},
-                      map_id_and_firm);
-  });
-}
 
-Result<std::vector<IdAndFirm>> offers_by_firm(Store& store, std::string_view tenant) {
-  return guarded(store, tenant, [&](Connection& c) {
-    return query_rows(c, "SELECT id, company_id FROM offers WHERE tenant_id = ?1 ORDER BY id", {tenant},
-                      map_id_and_firm);
-  });
-}
 
 Result<std::vector<IdAndFirm>> customers_by_firms(Store& store, std::string_view tenant) {
   return guarded(store, tenant, [&](Connection& c) {

@@ -62,8 +62,6 @@ struct IdAndFirm {
   std::string company_id;
   bool operator==(const IdAndFirm&) const = default;
 };
-Result<std::vector<IdAndFirm>> invoices_by_firm(Store& store, std::string_view tenant);
-Result<std::vector<IdAndFirm>> offers_by_firm(Store& store, std::string_view tenant);
 // (id, JSON list of firm ids as stored) of every customer.
 Result<std::vector<IdAndFirm>> customers_by_firms(Store& store, std::string_view tenant);
 

@@ -43,20 +43,20 @@ class TinyDefinition final : public ProcessDefinition {
   }
 };
 
-inline void use_tiny_definitions() {
-  set_definition_reader(
-      [](std::string_view text) -> std::expected<std::shared_ptr<const ProcessDefinition>, std::string> {
-        auto v = json::parse(text);
-        if (!v || !v->is_object()) return std::unexpected(std::string("not a definition"));
-        auto d = std::make_shared<TinyDefinition>();
-        auto list = [&](const char* key, std::vector<std::string>& out) {
-          if (const json::Value* a = v->find(key); a && a->is_array())
-            for (const auto& e : a->as_array()) out.push_back(e.as_string());
-        };
-        list("steps", d->steps);
-        list("documents", d->documents);
-        return std::shared_ptr<const ProcessDefinition>(std::move(d));
-      });
+// Reads a definition document {"steps": [...], "documents": [...]}.
+inline DefinitionReader tiny_definitions() {
+  return [](std::string_view text) -> std::expected<std::shared_ptr<const ProcessDefinition>, std::string> {
+    auto v = json::parse(text);
+    if (!v || !v->is_object()) return std::unexpected(std::string("not a definition"));
+    auto d = std::make_shared<TinyDefinition>();
+    auto list = [&](const char* key, std::vector<std::string>& out) {
+      if (const json::Value* a = v->find(key); a && a->is_array())
+        for (const auto& e : a->as_array()) out.push_back(e.as_string());
+    };
+    list("steps", d->steps);
+    list("documents", d->documents);
+    return std::shared_ptr<const ProcessDefinition>(std::move(d));
+  };
 }
 
 // Counts the statements the connection runs, not those of triggers.
@@ -87,7 +87,6 @@ class CaseStoreTest : public ::testing::Test {
   static constexpr const char* kTenant = "t1";
 
   void SetUp() override {
-    use_tiny_definitions();
     ASSERT_TRUE(store_.open(3, true));
     exec("INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at)"
          " VALUES ('t1', 'sterbefall', 1, 'Sterbefall', '{\"steps\":[\"s1\",\"s2\"],\"documents\":[\"d\"]}',"
@@ -104,6 +103,7 @@ class CaseStoreTest : public ::testing::Test {
 
   Store& store() { return store_.store(); }
   Connection& c() { return store_.c(); }
+  const DefinitionReader& reader() const { return reader_; }
 
   void exec(const std::string& sql, const Params& params = {}) {
     auto r = execute(c(), sql, params);
@@ -155,6 +155,7 @@ class CaseStoreTest : public ::testing::Test {
   }
 
   testing::TempStore store_;
+  DefinitionReader reader_ = tiny_definitions();
 };
 
 }  // namespace pelora::store::testing

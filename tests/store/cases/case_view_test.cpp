@@ -29,7 +29,7 @@ TEST_F(CaseViewTest, LoadsEverythingOfACase) {
   exec("INSERT INTO refused_cases (tenant_id, case_id, refused_at) VALUES ('t1', 'c1', 'x')");
 
   StatementCounter counter(c());
-  auto v = case_view(store(), kTenant, "c1");
+  auto v = case_view(store(), reader(), kTenant, "c1");
   ASSERT_TRUE(v) << v.error().message();
   EXPECT_LE(counter.count(), 18);
   EXPECT_EQ(v->record.fields.size(), 2u);
@@ -53,7 +53,7 @@ TEST_F(CaseViewTest, DeletedBranchAndNoFirm) {
   add_case("c1", "2026-03-01T10:00:00Z", {{"case.branch", ref_value("gone")}});
   exec("DELETE FROM branches");
   exec("DELETE FROM companies");
-  auto v = case_view(store(), kTenant, "c1");
+  auto v = case_view(store(), reader(), kTenant, "c1");
   ASSERT_TRUE(v) << v.error().message();
   EXPECT_EQ(v->branch_id, "gone");
   EXPECT_EQ(v->branch_name, std::nullopt);
@@ -67,17 +67,16 @@ TEST_F(CaseViewTest, DeletedBranchAndNoFirm) {
 TEST_F(CaseViewTest, CoolingStaffSeeTheCaseOnlyThroughTheCoolingView) {
   add_case("c1", "2026-03-01T10:00:00Z", {{"case.branch", ref_value("b1")}});
   sign_in_firm("kim", {{domain::Area::Kuehlung, "sehen"}});
-  EXPECT_EQ(case_view(store(), kTenant, "c1").error(), unknown_case("c1"));
-  EXPECT_TRUE(case_view_with_cooling(store(), kTenant, "c1"));
-  EXPECT_EQ(case_view(store(), kTenant, "nope").error(), unknown_case("nope"));
+  EXPECT_EQ(case_view(store(), reader(), kTenant, "c1").error(), unknown_case("c1"));
+  EXPECT_TRUE(case_view_with_cooling(store(), reader(), kTenant, "c1"));
+  EXPECT_EQ(case_view(store(), reader(), kTenant, "nope").error(), unknown_case("nope"));
 }
 
 TEST_F(CaseViewTest, DefinitionThatCannotBeRead) {
   add_case("c1");
   exec("UPDATE workflow_definitions SET json = 'garbage' WHERE id = 'sterbefall'");
-  EXPECT_EQ(case_view(store(), kTenant, "c1").error().code(), ErrorCode::DefinitionInvalid);
-  set_definition_reader(nullptr);
-  auto unread = case_view(store(), kTenant, "c1");
+  EXPECT_EQ(case_view(store(), reader(), kTenant, "c1").error().code(), ErrorCode::DefinitionInvalid);
+  auto unread = case_view(store(), nullptr, kTenant, "c1");
   ASSERT_FALSE(unread);
   EXPECT_EQ(unread.error().message(), "invalid definition: process definitions cannot be read: no definition reader");
 }

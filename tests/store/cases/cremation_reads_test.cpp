@@ -27,11 +27,12 @@ TEST_F(CremationReadsTest, CandidatesAreCremationsWithoutUrnAndOpenTransfers) {
   add_case("old", "2025-03-01T10:00:00Z", {{"funeral.kind", feuer}});
   exec("UPDATE cases SET trashed_at = 'x' WHERE id = 'trashed'");
   int reads = 0;
-  set_definition_reader([&](std::string_view) -> std::expected<std::shared_ptr<const ProcessDefinition>, std::string> {
+  const DefinitionReader counting = [&](std::string_view)
+      -> std::expected<std::shared_ptr<const ProcessDefinition>, std::string> {
     ++reads;
     return std::make_shared<testing::TinyDefinition>();
-  });
-  auto got = cremation_candidates(store(), kTenant, "2026-01-01T00:00:00Z");
+  };
+  auto got = cremation_candidates(store(), counting, kTenant, "2026-01-01T00:00:00Z");
   ASSERT_TRUE(got) << got.error().message();
   std::vector<std::string> ids;
   for (const auto& s : *got) ids.push_back(s.record.id);

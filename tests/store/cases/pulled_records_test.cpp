@@ -8,9 +8,10 @@ namespace pelora::store {
 namespace {
 
 TEST(PulledRecords, DefinitionsReadable) {
-  testing::use_tiny_definitions();
-  EXPECT_TRUE(pull_definitions_readable({"{}", R"({"steps":[]})"}));
-  EXPECT_FALSE(pull_definitions_readable({"{}", "not json"}));
+  const DefinitionReader reader = testing::tiny_definitions();
+  EXPECT_TRUE(pull_definitions_readable(reader, {"{}", R"({"steps":[]})"}));
+  EXPECT_FALSE(pull_definitions_readable(reader, {"{}", "not json"}));
+  EXPECT_FALSE(pull_definitions_readable(nullptr, {"{}"}));
 }
 
 }  // namespace
