@@ -2,7 +2,7 @@
 
 #include "support/json/value.hpp"
 
-namespace pelora::store::reads {
+namespace pelora::store::access {
 namespace {
 
 // Visibility kept as JSON: only an object counts; anything else is no
@@ -120,4 +120,4 @@ Result<std::vector<std::string>> helper_cases(Connection& c, std::string_view te
                     {tenant_id, person_id, since_date}, col_text);
 }
 
-}  // namespace pelora::store::reads
+}  // namespace pelora::store::access

@@ -16,7 +16,7 @@
 
 #include "store/db/statement.hpp"
 
-namespace pelora::store::reads {
+namespace pelora::store::access {
 
 Result<bool> case_purged(Connection& c, std::string_view tenant_id, std::string_view case_id);
 Result<bool> case_refused(Connection& c, std::string_view tenant_id, std::string_view case_id);
@@ -71,4 +71,4 @@ Result<std::vector<std::string>> firm_ids(Connection& c, std::string_view tenant
 Result<std::vector<std::string>> helper_cases(Connection& c, std::string_view tenant_id, std::string_view person_id,
                                               std::string_view since_date);
 
-}  // namespace pelora::store::reads
+}  // namespace pelora::store::access

@@ -21,7 +21,7 @@ bool ends_rebase(const Error& e) {
 
 Status rebase_pending_actions(Connection& c, std::string_view tenant, std::string_view case_id,
                               const SignedInActor& person, const ActionExecutor& apply_action) {
-  auto pending = queue_reads::case_unsent(c, tenant, case_id);
+  auto pending = queue::case_unsent(c, tenant, case_id);
   if (!pending) return std::unexpected(std::move(pending.error()));
   if (pending->empty()) return {};
   if (!apply_action)

@@ -18,7 +18,7 @@
 namespace pelora::store {
 
 // One unacknowledged, unsealed queued action of a case.
-using PendingAction = queue_reads::CaseAction;
+using PendingAction = queue::CaseAction;
 
 // Applies one queued action to the local tables inside the caller's
 // transaction, as the executor applied it the first time.

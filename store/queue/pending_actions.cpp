@@ -1,6 +1,6 @@
 #include "store/queue/pending_actions.hpp"
 
-namespace pelora::store::queue_reads {
+namespace pelora::store::queue {
 
 Result<std::vector<PushRow>> push_batch(Connection& c, std::string_view tenant_id, std::int64_t limit) {
   return query_rows(c,
@@ -102,4 +102,4 @@ Result<std::vector<ClearRow>> rows_in_clear(Connection& c, std::string_view tena
                     });
 }
 
-}  // namespace pelora::store::queue_reads
+}  // namespace pelora::store::queue

@@ -14,7 +14,7 @@
 
 #include "store/db/statement.hpp"
 
-namespace pelora::store::queue_reads {
+namespace pelora::store::queue {
 
 struct PushRow {
   std::string op_id;
@@ -87,4 +87,4 @@ struct ClearRow {
 };
 Result<std::vector<ClearRow>> rows_in_clear(Connection& c, std::string_view tenant_id);
 
-}  // namespace pelora::store::queue_reads
+}  // namespace pelora::store::queue

@@ -37,23 +37,23 @@ TEST(DeviceReads, HoldersOriginsAndHelperCases) {
       "('t1', 'a2', 'c-gone', '2026-03-05T09:00:00Z', 30, 'x', '[\"h\"]', 'x');");
   ASSERT_TRUE(seeded) << seeded.error().message();
 
-  auto origins = reads::savepoint_origins(c, "t1").value();
+  auto origins = access::savepoint_origins(c, "t1").value();
   ASSERT_EQ(origins.size(), 1u);
   EXPECT_EQ(origins["copy"].first, "Vor der Feier");
   EXPECT_EQ(origins["copy"].second, std::optional<std::string>("26-0001"));
-  EXPECT_TRUE(reads::savepoint_origins(c, "t2").value().empty());
+  EXPECT_TRUE(access::savepoint_origins(c, "t2").value().empty());
 
-  auto holders = reads::pc_holders(c, "t1").value();
+  auto holders = access::pc_holders(c, "t1").value();
   ASSERT_EQ(holders.size(), 2u);
   EXPECT_EQ(holders[0].name, "Anna");
   EXPECT_TRUE(holders[0].visibility_json);
   EXPECT_FALSE(holders[1].visibility_json);  // unreadable: no visibility, no error
   EXPECT_TRUE(holders[1].extras);
 
-  auto cases = reads::helper_cases(c, "t1", "h", "2026-03-01").value();
+  auto cases = access::helper_cases(c, "t1", "h", "2026-03-01").value();
   std::sort(cases.begin(), cases.end());
   EXPECT_EQ(cases, (std::vector<std::string>{"c-appt", "c-late", "c-open"}));
-  EXPECT_EQ(reads::case_purged(c, "t1", "orig").value(), false);
+  EXPECT_EQ(access::case_purged(c, "t1", "orig").value(), false);
 }
 
 }  // namespace

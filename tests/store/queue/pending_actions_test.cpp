@@ -12,8 +12,8 @@ TEST(PendingActions, SealedRowsStayOutOfPushesButCount) {
   testing::TempStore db;
   ASSERT_TRUE(db.open(4));
   Connection& c = db.c();
-  EXPECT_EQ(queue_reads::oldest_unsent_time(c, "t1").value(), std::nullopt);
-  EXPECT_EQ(queue_reads::count_unsent(c, "t1").value(), 0u);
+  EXPECT_EQ(queue::oldest_unsent_time(c, "t1").value(), std::nullopt);
+  EXPECT_EQ(queue::count_unsent(c, "t1").value(), 0u);
   ASSERT_TRUE(execute_script(
       c,
       "INSERT INTO pending_actions (tenant_id, op_id, device_seq, case_id, action_json, seen_json, actor_id, "
@@ -23,26 +23,26 @@ TEST(PendingActions, SealedRowsStayOutOfPushesButCount) {
       "('t1', 'o3', 3, 'm00', '', '', 'p2', 'Bert', 'T3', NULL, x'01', NULL),"
       "('t1', 'o4', 4, 'c1', '{}', '{}', 'p2', 'Bert', 'T4', NULL, NULL, NULL),"
       "('t2', 'o5', 1, 'c1', '{}', '{}', 'p1', 'Anna', 'T0', NULL, NULL, NULL);"));
-  auto batch = queue_reads::push_batch(c, "t1", 10).value();
+  auto batch = queue::push_batch(c, "t1", 10).value();
   ASSERT_EQ(batch.size(), 2u);
   EXPECT_EQ(batch[0].op_id, "o2");
   EXPECT_EQ(batch[1].op_id, "o4");
-  EXPECT_EQ(queue_reads::push_batch(c, "t1", 1).value().size(), 1u);
-  auto unsent = queue_reads::case_unsent(c, "t1", "c1").value();
+  EXPECT_EQ(queue::push_batch(c, "t1", 1).value().size(), 1u);
+  auto unsent = queue::case_unsent(c, "t1", "c1").value();
   ASSERT_EQ(unsent.size(), 2u);
-  EXPECT_EQ(queue_reads::count_unsent(c, "t1").value(), 3u);
-  EXPECT_EQ(queue_reads::count_unsent_of(c, "t1", "p2").value(), 2u);
-  EXPECT_EQ(queue_reads::oldest_unsent_time(c, "t1").value(), std::optional<std::string>("T2"));
-  EXPECT_EQ(queue_reads::case_has_unsent(c, "t1", "c1").value(), true);
-  EXPECT_EQ(queue_reads::case_has_unsent(c, "t1", "c9").value(), false);
-  auto marks = queue_reads::unsent_with_seal_marks(c, "t1").value();
+  EXPECT_EQ(queue::count_unsent(c, "t1").value(), 3u);
+  EXPECT_EQ(queue::count_unsent_of(c, "t1", "p2").value(), 2u);
+  EXPECT_EQ(queue::oldest_unsent_time(c, "t1").value(), std::optional<std::string>("T2"));
+  EXPECT_EQ(queue::case_has_unsent(c, "t1", "c1").value(), true);
+  EXPECT_EQ(queue::case_has_unsent(c, "t1", "c9").value(), false);
+  auto marks = queue::unsent_with_seal_marks(c, "t1").value();
   ASSERT_EQ(marks.size(), 3u);
   EXPECT_EQ(marks[0].sealed_on, std::nullopt);
   EXPECT_EQ(marks[1].sealed_on, std::optional<std::string>("[]"));
-  EXPECT_EQ(queue_reads::unconfirmed_seqs(c, "t1").value().size(), 3u);
-  EXPECT_EQ(queue_reads::sealed_rows(c, "t1").value().size(), 1u);
-  EXPECT_EQ(queue_reads::rows_in_clear(c, "t1").value().size(), 3u);
-  EXPECT_EQ(queue_reads::rows_of_person(c, "t1", "p1").value().size(), 2u);
+  EXPECT_EQ(queue::unconfirmed_seqs(c, "t1").value().size(), 3u);
+  EXPECT_EQ(queue::sealed_rows(c, "t1").value().size(), 1u);
+  EXPECT_EQ(queue::rows_in_clear(c, "t1").value().size(), 3u);
+  EXPECT_EQ(queue::rows_of_person(c, "t1", "p1").value().size(), 2u);
 }
 
 }  // namespace
