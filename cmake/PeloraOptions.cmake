@@ -29,6 +29,12 @@ if(PELORA_SANITIZE)
   add_link_options(${_san})
 endif()
 
+# Debug programs carry their debug information compressed: a test build holds a
+# hundred programs that each link most of the store.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
 if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT PELORA_SANITIZE)
   target_compile_options(pelora_options INTERFACE -fstack-protector-strong -D_FORTIFY_SOURCE=2)
   target_link_options(pelora_options INTERFACE -Wl,-z,relro,-z,now)
