@@ -221,18 +221,27 @@ StrResult<Value*> Binding::write() {
   return &value;
 }
 
+// Small scopes (most of them: a call's parameters, a loop's variable) are
+// searched in order; an index is kept once a scope grows past a few names.
+constexpr std::size_t kScopeIndexFrom = 8;
+
 void Scope::bind(std::string_view name, Binding binding) {
   if (category && !binding.category) binding.category = category;
-  auto [it, fresh] = index_.try_emplace(std::string(name), entries_.size());
-  if (fresh)
-    entries_.emplace_back(std::string(name), std::move(binding));
-  else
-    entries_[it->second].second = std::move(binding);
+  if (Binding* existing = get_mut(name)) {
+    *existing = std::move(binding);
+    return;
+  }
+  entries_.emplace_back(std::string(name), std::move(binding));
+  if (entries_.size() > kScopeIndexFrom) {
+    if (index_.empty())
+      for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+    else
+      index_.emplace(entries_.back().first, entries_.size() - 1);
+  }
 }
 
 const Binding* Scope::get(std::string_view name) const {
-  if (entries_.empty()) return nullptr;
-  if (entries_.size() <= 8) {
+  if (entries_.size() <= kScopeIndexFrom) {
     for (const auto& [n, b] : entries_)
       if (n == name) return &b;
     return nullptr;
