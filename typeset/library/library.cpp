@@ -8,6 +8,7 @@
 #include "typeset/library/foundations/args.hpp"
 #include "typeset/library/foundations/content.hpp"
 #include "typeset/library/foundations/ops.hpp"
+#include "typeset/library/foundations/regex.hpp"
 #include "typeset/library/foundations/repr.hpp"
 #include "typeset/utils/scalar.hpp"
 
@@ -277,6 +278,13 @@ Result version_fn(Engine&, Args& a) {
   return done(a, Value(Version{std::move(parts)}));
 }
 
+Result regex_fn(Engine&, Args& a) {
+  MV_TRY(v, args::expect(a, "regex"));
+  MV_TRY(pattern, args::to_str(v));
+  MV_CHECK(args::finish(a));
+  return at(v.value_span, Regex::make(pattern.view()));
+}
+
 Result symbol_fn(Engine&, Args& a) {
   MV_TRY(v, args::expect(a, "value"));
   MV_TRY(s, args::to_str(v));
@@ -527,6 +535,7 @@ MV_NATIVE(kDictCtor, "dictionary", "Dictionary", dictionary_fn);
 MV_NATIVE(kArgsCtor, "arguments", "Arguments", arguments_fn);
 MV_NATIVE(kVersionCtor, "version", "Version", version_fn);
 MV_NATIVE(kSymbolCtor, "symbol", "Symbol", symbol_fn);
+MV_NATIVE(kRegexCtor, "regex", "Regex", regex_fn);
 MV_NATIVE(kDatetimeCtor, "datetime", "Datetime", datetime_fn);
 MV_NATIVE(kDurationCtor, "duration", "Duration", duration_fn);
 
@@ -560,7 +569,7 @@ const NativeFuncRecord* type_constructor(const TypeRecord& type) {
   static const std::pair<std::string_view, const NativeFuncRecord*> table[] = {
       {"int", &kIntCtor},       {"float", &kFloatCtor},         {"str", &kStrCtor},          {"label", &kLabelCtor},
       {"array", &kArrayCtor},   {"dictionary", &kDictCtor},     {"arguments", &kArgsCtor},   {"type", &kTypeCtor},
-      {"version", &kVersionCtor}, {"symbol", &kSymbolCtor},     {"datetime", &kDatetimeCtor}, {"duration", &kDurationCtor},
+      {"version", &kVersionCtor}, {"symbol", &kSymbolCtor}, {"regex", &kRegexCtor},     {"datetime", &kDatetimeCtor}, {"duration", &kDurationCtor},
   };
   for (const auto& [name, record] : table)
     if (type.name == name) return record;

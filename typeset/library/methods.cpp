@@ -5,6 +5,7 @@
 #include "typeset/library/foundations/args.hpp"
 #include "typeset/library/foundations/content.hpp"
 #include "typeset/library/foundations/ops.hpp"
+#include "typeset/library/foundations/regex.hpp"
 #include "typeset/library/foundations/repr.hpp"
 #include "typeset/utils/unicode.hpp"
 
@@ -66,6 +67,52 @@ SourceResult<std::pair<std::size_t, std::size_t>> slice_range(Args& a, std::size
   return std::pair(*start, std::max(end, *start));
 }
 
+// A `pattern` argument: a string (or symbol) or a regex.
+struct Pattern {
+  Str text;
+  const Regex* regex = nullptr;
+  Value keep;  // holds the regex alive
+};
+
+SourceResult<Pattern> to_pattern(const Arg& arg) {
+  if (const Regex* re = Regex::of(arg.value)) return Pattern{Str(), re, arg.value};
+  if (arg.value.is(Kind::Str)) return Pattern{arg.value.as<Str>(), nullptr, Value()};
+  if (arg.value.is(Kind::Symbol)) return Pattern{arg.value.as<Symbol>().text, nullptr, Value()};
+  return fail_at(arg.value_span, args::cast_error("string or regex", arg.value));
+}
+
+Value match_dict(std::string_view text, const RegexMatch& m) {
+  Dict d;
+  d.insert("start", Value(static_cast<std::int64_t>(m.start)));
+  d.insert("end", Value(static_cast<std::int64_t>(m.end)));
+  d.insert("text", Value(Str(text.substr(m.start, m.end - m.start))));
+  std::vector<Value> caps;
+  for (const auto& g : m.groups) caps.push_back(g ? Value(Str(*g)) : Value());
+  d.insert("captures", Value(Array(std::move(caps))));
+  return Value(std::move(d));
+}
+
+// The matches of a pattern, as regex matches (a string pattern has no groups).
+std::vector<RegexMatch> all_matches(std::string_view s, const Pattern& p) {
+  if (p.regex) return p.regex->find_all(s);
+  std::vector<RegexMatch> out;
+  const auto needle = p.text.view();
+  std::size_t from = 0;
+  while (from <= s.size()) {
+    const auto at = s.find(needle, from);
+    if (at == std::string_view::npos) break;
+    out.push_back(RegexMatch{at, at + needle.size(), {}});
+    if (needle.empty()) {
+      std::size_t len = 0;
+      if (at < s.size()) unicode::decode(s, at, len);
+      from = at + std::max<std::size_t>(len, 1);
+    } else {
+      from = at + needle.size();
+    }
+  }
+  return out;
+}
+
 std::vector<Str> clusters(std::string_view s) {
   std::vector<Str> out;
   std::size_t i = 0;
@@ -120,7 +167,7 @@ SourceResult<bool> truthy(const Value& v, Span span) {
   return fail_at(span, args::cast_error("boolean", v));
 }
 
-std::optional<Result> str_method(Engine&, Value& self, std::string_view name, Args& a, Span span) {
+std::optional<Result> str_method(Engine& engine, Value& self, std::string_view name, Args& a, Span span) {
   const std::string_view s = self.as<Str>().view();
   auto done = [&](Value v) -> Result {
     MV_CHECK(args::finish(a));
@@ -169,18 +216,46 @@ std::optional<Result> str_method(Engine&, Value& self, std::string_view name, Ar
     }
     return Value(Array(std::move(out)));
   }
-  if (name == "contains" || name == "starts-with" || name == "ends-with" || name == "find" || name == "position") {
+  if (name == "contains" || name == "starts-with" || name == "ends-with" || name == "find" || name == "position" ||
+      name == "match" || name == "matches") {
     MV_TRY(p, args::expect(a, "pattern"));
-    MV_TRY(pat, args::to_str(p));
+    MV_TRY(pat, to_pattern(p));
     MV_CHECK(args::finish(a));
-    const auto needle = pat.view();
-    if (name == "contains") return Value(s.find(needle) != std::string_view::npos);
-    if (name == "starts-with") return Value(s.starts_with(needle));
-    if (name == "ends-with") return Value(s.ends_with(needle));
-    const auto at = s.find(needle);
-    if (at == std::string_view::npos) return Value();
-    if (name == "find") return Value(pat);
-    return Value(static_cast<std::int64_t>(at));
+    if (name == "matches") {
+      std::vector<Value> out;
+      for (const auto& m : all_matches(s, pat)) out.push_back(match_dict(s, m));
+      return Value(Array(std::move(out)));
+    }
+    if (!pat.regex) {
+      const auto needle = pat.text.view();
+      if (name == "contains") return Value(s.find(needle) != std::string_view::npos);
+      if (name == "starts-with") return Value(s.starts_with(needle));
+      if (name == "ends-with") return Value(s.ends_with(needle));
+      const auto at = s.find(needle);
+      if (at == std::string_view::npos) return Value();
+      if (name == "find") return Value(pat.text);
+      if (name == "match") return match_dict(s, RegexMatch{at, at + needle.size(), {}});
+      return Value(static_cast<std::int64_t>(at));
+    }
+    if (name == "ends-with") {
+      std::size_t from = 0;
+      for (;;) {
+        auto m = pat.regex->find(s, from);
+        if (!m) return Value(false);
+        if (m->end == s.size()) return Value(true);
+        if (m->start == s.size()) return Value(false);
+        std::size_t len = 0;
+        unicode::decode(s, m->start, len);
+        from = m->start + std::max<std::size_t>(len, 1);
+      }
+    }
+    auto m = pat.regex->find(s);
+    if (name == "contains") return Value(m.has_value());
+    if (name == "starts-with") return Value(m && m->start == 0);
+    if (!m) return Value();
+    if (name == "find") return Value(Str(s.substr(m->start, m->end - m->start)));
+    if (name == "match") return match_dict(s, *m);
+    return Value(static_cast<std::int64_t>(m->start));
   }
   if (name == "split") {
     auto p = args::eat(a);
@@ -198,8 +273,17 @@ std::optional<Result> str_method(Engine&, Value& self, std::string_view name, Ar
       }
       return Value(Array(std::move(out)));
     }
-    MV_TRY(pat, args::to_str(*p));
-    const auto sep = pat.view();
+    MV_TRY(pattern, to_pattern(*p));
+    if (pattern.regex) {
+      std::size_t start = 0;
+      for (const auto& m : pattern.regex->find_all(s)) {
+        out.emplace_back(Str(s.substr(start, m.start - start)));
+        start = m.end;
+      }
+      out.emplace_back(Str(s.substr(start)));
+      return Value(Array(std::move(out)));
+    }
+    const auto sep = pattern.text.view();
     if (sep.empty()) {
       out.emplace_back(Str());
       for (auto& c : clusters(s)) out.emplace_back(std::move(c));
@@ -235,38 +319,37 @@ std::optional<Result> str_method(Engine&, Value& self, std::string_view name, Ar
   }
   if (name == "replace") {
     MV_TRY(p, args::expect(a, "pattern"));
-    MV_TRY(pat, args::to_str(p));
+    MV_TRY(pat, to_pattern(p));
     MV_TRY(r, args::expect(a, "replacement"));
-    MV_TRY(rep, args::to_str(r));
     auto count_arg = args::named(a, "count");
     MV_CHECK(args::finish(a));
-    std::int64_t count = -1;
+    std::optional<Func> with;
+    Str rep;
+    if (r.value.is(Kind::Func)) with = r.value.as<Func>();
+    else if (r.value.is(Kind::Str)) rep = r.value.as<Str>();
+    else if (r.value.is(Kind::Symbol)) rep = r.value.as<Symbol>().text;
+    else return fail_at(r.value_span, args::cast_error("string or function", r.value));
+    std::size_t limit = SIZE_MAX;
     if (count_arg) {
       MV_TRY(c, args::to_int(*count_arg));
-      count = c;
+      if (c < 0) return fail_at(count_arg->value_span, "number must be at least zero");
+      limit = static_cast<std::size_t>(c);
     }
     std::string out;
-    std::size_t start = 0;
-    const auto needle = pat.view();
-    while (count != 0) {
-      auto at = needle.empty() ? (start <= s.size() ? start : std::string_view::npos) : s.find(needle, start);
-      if (at == std::string_view::npos) break;
-      out += s.substr(start, at - start);
-      out += rep.view();
-      if (needle.empty()) {
-        if (at >= s.size()) {
-          start = s.size() + 1;
-          break;
-        }
-        const std::size_t n = unicode::grapheme_len(s, at);
-        out += s.substr(at, n);
-        start = at + n;
+    std::size_t last = 0, done_count = 0;
+    for (const auto& m : all_matches(s, pat)) {
+      if (done_count++ >= limit) break;
+      out += s.substr(last, m.start - last);
+      if (with) {
+        MV_TRY(v, call1(engine, *with, match_dict(s, m), span));
+        if (!v.is(Kind::Str)) return fail_at(span, args::cast_error("string", v));
+        out += v.as<Str>().view();
       } else {
-        start = at + needle.size();
+        out += rep.view();
       }
-      if (count > 0) --count;
+      last = m.end;
     }
-    if (start <= s.size()) out += s.substr(start);
+    out += s.substr(last);
     return Value(Str(std::move(out)));
   }
   if (name == "rev") {

@@ -5,6 +5,7 @@
 
 #include "typeset/library/foundations/content.hpp"
 #include "typeset/library/foundations/func.hpp"
+#include "typeset/library/foundations/regex.hpp"
 #include "typeset/library/foundations/repr.hpp"
 
 namespace morvel::ops {
@@ -514,6 +515,7 @@ std::optional<bool> contains(const Value& l, const Value& r) {
   if (l.is(Kind::Str) && r.is(Kind::Str)) return r.as<Str>().view().find(l.as<Str>().view()) != std::string_view::npos;
   if (l.is(Kind::Str) && r.is(Kind::Dict)) return r.as<Dict>().find(l.as<Str>().view()) != nullptr;
   if (l.is(Kind::Str) && r.is(Kind::Module)) return r.as<Module>().record().scope.get(l.as<Str>().view()) != nullptr;
+  if (const Regex* re = Regex::of(l); re && r.is(Kind::Str)) return re->find(r.as<Str>().view()).has_value();
   if (r.is(Kind::Array)) {
     for (const auto& v : r.as<Array>().items())
       if (equal(l, v)) return true;
