@@ -171,7 +171,8 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) 
   if (event != WEBKIT_LOAD_FINISHED || !w->options.self_check || w->self_checked) return;
   w->self_checked = true;
   // Waits until the page has drawn its first screen, then asks the bridge.
-  const char* body = R"JS(
+  const std::string body = std::string("const wait_for_link = ") + (w->options.wait_for_link ? "true" : "false") +
+                           ";" + R"JS(
     for (let i = 0; i < 200 && !document.querySelector('[data-screen]'); i++)
       await new Promise(r => setTimeout(r, 25));
     if (wait_for_link) window.addEventListener('pelora-shell-event', e => {
@@ -182,11 +183,8 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) 
     return JSON.stringify({ url: location.href, screen: document.querySelector('[data-screen]')?.dataset.screen,
                             platform: await window.__pelora.invoke('platform', {}), missing });
   )JS";
-  GVariantBuilder builder;
-  g_variant_builder_init(&builder, G_VARIANT_TYPE_VARDICT);
-  g_variant_builder_add(&builder, "{sv}", "wait_for_link", g_variant_new_boolean(w->options.wait_for_link));
-  webkit_web_view_call_async_javascript_function(view, body, -1, g_variant_builder_end(&builder), nullptr, nullptr,
-                                                 nullptr, self_check_done, w);
+  webkit_web_view_call_async_javascript_function(view, body.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+                                                 self_check_done, w);
 }
 
 void on_title_changed(WebKitWebView* view, GParamSpec*, gpointer data) {

@@ -1,1 +1,5 @@
-export const x = 1;
+// The entry of the main page.
+import { createClient } from './client.js';
+import { startApp } from './app.js';
+
+startApp(document.getElementById('root'), createClient());

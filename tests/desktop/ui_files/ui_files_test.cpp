@@ -28,7 +28,7 @@ TEST(InterfaceFiles, EveryFileOfTheFolderIsBuiltInUnchanged) {
     const std::string key = "/" + std::filesystem::relative(entry.path(), PELORA_UI_DIR).generic_string();
     auto content = find_file(key);
     ASSERT_TRUE(content) << key;
-    EXPECT_EQ(*content, read(entry.path())) << key;
+    EXPECT_TRUE(*content == read(entry.path())) << key << " differs from the built-in copy";
     if (key.ends_with(".js")) {
       const std::string hash = "'sha256-" + text::to_base64(crypto::sha256(std::string_view(*content))) + "'";
       EXPECT_NE(page_policy().find(hash), std::string::npos) << key;
