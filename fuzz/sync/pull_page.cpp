@@ -1,4 +1,5 @@
-// Reads arbitrary bytes as a pull page and as each of its row records.
+// Reads arbitrary bytes as a pull page, as each of its row records and as the
+// server's replies and the device's own records.
 // Whatever is read must be written back to a text that reads as the same
 // record and is written the same way.
 #include <cstddef>
@@ -8,7 +9,11 @@
 #include <string_view>
 
 #include "support/json/json.hpp"
+#include "sync/device/device_file.hpp"
+#include "sync/device/vault_records.hpp"
 #include "sync/pull/pull_page.hpp"
+#include "sync/push/operation_replies.hpp"
+#include "sync/push/push_reply.hpp"
 
 using namespace pelora;
 
@@ -33,6 +38,8 @@ void round_trip_all(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   round_trip_all<sync::PullPage, sync::InvoiceImage, sync::ProfileImage, sync::OfferImage, sync::CustomerImage,
-                 sync::TombstoneImage, sync::CompanyImage, sync::BranchImage, sync::LocationImage>(text);
+                 sync::TombstoneImage, sync::CompanyImage, sync::BranchImage, sync::LocationImage, sync::PushReply,
+                 sync::NumbersReply, sync::PurchaseReply, sync::InvoiceNumbersReply, sync::Vault, sync::Secrets,
+                 sync::unlock::Entry, sync::DeviceFile>(text);
   return 0;
 }
