@@ -373,10 +373,6 @@ CREATE TABLE IF NOT EXISTS task_types (
   active INTEGER NOT NULL DEFAULT 1,
   created_at TEXT NOT NULL,
   change_seq INTEGER NOT NULL DEFAULT 0,
-  tuev_days_before INTEGER,
-  invoice_overdue_days INTEGER CHECK (invoice_overdue_days BETWEEN 0 AND 90),
-  subject TEXT NOT NULL DEFAULT 'case' CHECK (subject IN ('case', 'vehicle', 'invoice', 'none')),
-  stock_low INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (tenant_id, id)
 );
 CREATE UNIQUE INDEX IF NOT EXISTS task_types_key ON task_types (tenant_id, key);
@@ -452,6 +448,9 @@ ALTER TABLE tasks ADD COLUMN delivery_note TEXT;
 ALTER TABLE locations ADD COLUMN email TEXT;
 )sql"},
     {20, entry({R"sql(
+ALTER TABLE task_types ADD COLUMN tuev_days_before INTEGER;
+)sql",
+                R"sql(
 ALTER TABLE locations ADD COLUMN contact_name TEXT;
 )sql",
                 R"sql(

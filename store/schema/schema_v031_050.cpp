@@ -83,6 +83,9 @@ CREATE UNIQUE INDEX IF NOT EXISTS suppliers_name ON suppliers (tenant_id, name C
 SELECT 1;
 )sql"},
     {36, entry({R"sql(
+ALTER TABLE task_types ADD COLUMN invoice_overdue_days INTEGER CHECK (invoice_overdue_days BETWEEN 0 AND 90);
+)sql",
+                R"sql(
 CREATE TABLE IF NOT EXISTS invoice_reminders (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -317,7 +320,10 @@ CREATE TABLE IF NOT EXISTS card_photos (
   PRIMARY KEY (tenant_id, sha256)
 );
 )sql"},
-    {43, entry({"\n", stamped(R"sql(-- What a task type belongs to follows from the trigger it has; a type with
+    {43, entry({R"sql(
+ALTER TABLE task_types ADD COLUMN subject TEXT NOT NULL DEFAULT 'case' CHECK (subject IN ('case', 'vehicle', 'invoice', 'none'));
+)sql",
+                "\n", stamped(R"sql(-- What a task type belongs to follows from the trigger it has; a type with
 -- both keeps the invoice trigger. Invoice types carry no stored action.
 UPDATE task_types SET subject = 'vehicle' WHERE tuev_days_before IS NOT NULL;
 UPDATE task_types SET subject = 'invoice' WHERE invoice_overdue_days IS NOT NULL;
@@ -383,22 +389,10 @@ CREATE TABLE IF NOT EXISTS appointments (
   created_at TEXT NOT NULL,
   removed_at TEXT,
   change_seq INTEGER NOT NULL DEFAULT 0,
-  branch_id TEXT,
-  company_id TEXT,
-  rooms TEXT NOT NULL DEFAULT '[]',
-  seats TEXT NOT NULL DEFAULT '[]',
-  helpers INTEGER NOT NULL DEFAULT 0,
-  video INTEGER NOT NULL DEFAULT 0,
-  video_unplaced INTEGER NOT NULL DEFAULT 0,
-  next_seat INTEGER NOT NULL DEFAULT 0,
-  trip_key TEXT,
-  trip_state TEXT,
   PRIMARY KEY (tenant_id, id)
 );
 CREATE INDEX IF NOT EXISTS appointments_by_case ON appointments (tenant_id, case_id);
 CREATE INDEX IF NOT EXISTS appointments_by_at ON appointments (tenant_id, at);
-CREATE INDEX IF NOT EXISTS appointments_by_change ON appointments (tenant_id, change_seq);
-CREATE UNIQUE INDEX IF NOT EXISTS appointments_trip_key ON appointments (tenant_id, trip_key) WHERE trip_key IS NOT NULL;
 CREATE TABLE IF NOT EXISTS appointment_types (
   tenant_id TEXT NOT NULL,
   key TEXT NOT NULL,

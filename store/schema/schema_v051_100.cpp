@@ -34,28 +34,7 @@ CREATE TABLE IF NOT EXISTS tenant_settings (
   tenant_id TEXT PRIMARY KEY,
   holiday_region TEXT NOT NULL DEFAULT '',
   free_days TEXT NOT NULL DEFAULT '[]',
-  change_seq INTEGER NOT NULL DEFAULT 0,
-  booking_check TEXT NOT NULL DEFAULT 'warnen',
-  case_numbering TEXT NOT NULL DEFAULT 'shared',
-  work_hours TEXT NOT NULL DEFAULT '{"from":"08:00","to":"17:00"}',
-  stock_ordering TEXT NOT NULL DEFAULT 'hinweis' CHECK (stock_ordering IN ('hinweis', 'vorschlag', 'automatisch')),
-  ceremony_window TEXT NOT NULL DEFAULT '09:00-17:00',
-  auto_staffing INTEGER NOT NULL DEFAULT 0,
-  video_activity_id TEXT,
-  cremation_chain TEXT NOT NULL DEFAULT '{}',
-  answer_hours INTEGER NOT NULL DEFAULT 24,
-  answer_short_hours INTEGER NOT NULL DEFAULT 4,
-  answer_short_workdays INTEGER NOT NULL DEFAULT 3,
-  answer_edge_minutes INTEGER NOT NULL DEFAULT 60,
-  edge_from TEXT NOT NULL DEFAULT '17:00',
-  staffing_deadline_workdays INTEGER NOT NULL DEFAULT 2,
-  town_parts TEXT NOT NULL DEFAULT '[]',
-  priority_activity_id TEXT,
-  driver_ids TEXT NOT NULL DEFAULT '[]',
-  driver_activity_id TEXT,
-  trips_staffed_at TEXT,
-  speaker_ids TEXT NOT NULL DEFAULT '[]',
-  speech_activity_id TEXT
+  change_seq INTEGER NOT NULL DEFAULT 0
 );
 CREATE TABLE IF NOT EXISTS companies (
   tenant_id TEXT NOT NULL,
@@ -150,6 +129,7 @@ DROP TABLE tenant_profile;
 )sql",
                         {"tenant_settings"})})},
     {54, R"sql(
+ALTER TABLE tenant_settings ADD COLUMN booking_check TEXT NOT NULL DEFAULT 'warnen';
 CREATE TABLE IF NOT EXISTS travel_times (
   tenant_id TEXT NOT NULL,
   from_key TEXT NOT NULL,
@@ -226,6 +206,7 @@ DROP TABLE card_share_settings;
 ALTER TABLE card_share_settings_new RENAME TO card_share_settings;
 )sql"},
     {60, R"sql(
+ALTER TABLE tenant_settings ADD COLUMN case_numbering TEXT NOT NULL DEFAULT 'shared';
 CREATE TABLE IF NOT EXISTS released_numbers (
   tenant_id TEXT NOT NULL,
   series TEXT NOT NULL DEFAULT '',
@@ -280,6 +261,8 @@ SELECT 1;
 SELECT 1;
 )sql"},
     {63, R"sql(
+ALTER TABLE appointments ADD COLUMN branch_id TEXT;
+ALTER TABLE appointments ADD COLUMN company_id TEXT;
 CREATE TABLE IF NOT EXISTS pc_holders (
   tenant_id TEXT NOT NULL,
   person_id TEXT NOT NULL,
@@ -591,7 +574,6 @@ CREATE TABLE IF NOT EXISTS grave_kinds (
   active INTEGER NOT NULL DEFAULT 1,
   created_at TEXT NOT NULL,
   change_seq INTEGER NOT NULL DEFAULT 0,
-  funeral_kind TEXT,
   PRIMARY KEY (tenant_id, id)
 );
 CREATE UNIQUE INDEX IF NOT EXISTS grave_kinds_key ON grave_kinds (tenant_id, key);
@@ -709,7 +691,8 @@ CREATE TABLE IF NOT EXISTS offer_sequence (
 );
 )sql", kRebuildSyncTombstones})},
     {95, R"sql(
-SELECT 1;
+ALTER TABLE tenant_settings ADD COLUMN work_hours TEXT NOT NULL DEFAULT '{"from":"08:00","to":"17:00"}';
+ALTER TABLE appointments ADD COLUMN rooms TEXT NOT NULL DEFAULT '[]';
 )sql"},
     {97, R"sql(
 CREATE TABLE IF NOT EXISTS refused_attachments (

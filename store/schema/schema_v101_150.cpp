@@ -9,6 +9,7 @@ namespace {
 
 const Migration kEntries[] = {
     {101, R"sql(
+ALTER TABLE task_types ADD COLUMN stock_low INTEGER NOT NULL DEFAULT 0;
 CREATE TABLE IF NOT EXISTS product_categories (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -71,6 +72,7 @@ CREATE INDEX IF NOT EXISTS document_signatures_by_png ON document_signatures (te
 CREATE INDEX IF NOT EXISTS document_signatures_by_pdf ON document_signatures (tenant_id, pdf_sha256);
 )sql"},
     {103, R"sql(
+ALTER TABLE tenant_settings ADD COLUMN stock_ordering TEXT NOT NULL DEFAULT 'hinweis' CHECK (stock_ordering IN ('hinweis', 'vorschlag', 'automatisch'));
 CREATE TABLE IF NOT EXISTS purchase_orders (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
@@ -358,9 +360,6 @@ CREATE TABLE IF NOT EXISTS staff_notifications (
   created_at TEXT NOT NULL,
   read_at TEXT,
   mail TEXT NOT NULL DEFAULT '',
-  sms TEXT NOT NULL DEFAULT '',
-  push TEXT NOT NULL DEFAULT '',
-  whatsapp TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (tenant_id, id)
 );
 CREATE INDEX IF NOT EXISTS staff_notifications_by_user ON staff_notifications (tenant_id, user_id, created_at);
@@ -401,6 +400,7 @@ DROP TABLE active_definition;
 ALTER TABLE active_definition_new RENAME TO active_definition;
 )sql"},
     {128, R"sql(
+ALTER TABLE staff_notifications ADD COLUMN sms TEXT NOT NULL DEFAULT '';
 CREATE TABLE IF NOT EXISTS sms_sender (
   tenant_id TEXT PRIMARY KEY,
   sender TEXT NOT NULL
@@ -472,6 +472,7 @@ DROP TABLE process_designs;
 ALTER TABLE process_designs_new RENAME TO process_designs;
 )sql"},
     {131, R"sql(
+ALTER TABLE staff_notifications ADD COLUMN push TEXT NOT NULL DEFAULT '';
 CREATE TABLE IF NOT EXISTS push_devices (
   tenant_id TEXT NOT NULL,
   device_id TEXT NOT NULL,
@@ -525,6 +526,7 @@ CREATE TABLE IF NOT EXISTS sealed_items (
 );
 )sql"},
     {138, R"sql(
+ALTER TABLE staff_notifications ADD COLUMN whatsapp TEXT NOT NULL DEFAULT '';
 CREATE TABLE IF NOT EXISTS family_whatsapp_consents (
   tenant_id TEXT NOT NULL,
   case_id TEXT NOT NULL,
@@ -586,7 +588,10 @@ CREATE TABLE IF NOT EXISTS mail_zusagen_auto (
   tenant_id TEXT PRIMARY KEY
 );
 )sql"},
-    {144, entry({"\n", stamped(append_features(
+    {144, entry({R"sql(
+ALTER TABLE grave_kinds ADD COLUMN funeral_kind TEXT;
+)sql",
+                "\n", stamped(append_features(
                                    {{{"krematorium"}, "amtsarzt-noetig", "Amtsarzt nötig", "yes_no"},
                                     {{"friedhof"}, "aushang", "Aushang", "choice", R"(["wir","Stadt","kein"])"}}) +
                                    R"sql(-- Urn graves are for cremations, in the catalogue and at the places.
@@ -619,6 +624,7 @@ UPDATE locations
 ALTER TABLE locations ADD COLUMN areas TEXT NOT NULL DEFAULT '[]';
 )sql"},
     {146, R"sql(
+ALTER TABLE tenant_settings ADD COLUMN ceremony_window TEXT NOT NULL DEFAULT '09:00-17:00';
 ALTER TABLE locations ADD COLUMN cemetery_rules TEXT NOT NULL DEFAULT '{}';
 ALTER TABLE locations ADD COLUMN ceremony_rules TEXT NOT NULL DEFAULT '{}';
 UPDATE meta SET value = '0'

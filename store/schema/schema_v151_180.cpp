@@ -40,6 +40,8 @@ ALTER TABLE staff ADD COLUMN employment TEXT NOT NULL DEFAULT 'fest';
 ALTER TABLE staff ADD COLUMN shift_plan TEXT NOT NULL DEFAULT '{}';
 )sql"},
     {153, R"sql(
+ALTER TABLE tenant_settings ADD COLUMN auto_staffing INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE tenant_settings ADD COLUMN video_activity_id TEXT;
 CREATE TABLE IF NOT EXISTS staffing_needs (
   tenant_id TEXT NOT NULL,
   type_key TEXT NOT NULL,
@@ -55,11 +57,17 @@ CREATE TABLE IF NOT EXISTS staffing_needs (
 );
 )sql"},
     {154, R"sql(
+ALTER TABLE tenant_settings ADD COLUMN cremation_chain TEXT NOT NULL DEFAULT '{}';
 ALTER TABLE locations ADD COLUMN crematorium_rules TEXT NOT NULL DEFAULT '{}';
 UPDATE meta SET value = '0'
  WHERE key = 'sync_cursor' AND (SELECT value FROM meta WHERE key = 'role') = 'device';
 )sql"},
     {155, R"sql(
+ALTER TABLE appointments ADD COLUMN seats TEXT NOT NULL DEFAULT '[]';
+ALTER TABLE appointments ADD COLUMN helpers INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE appointments ADD COLUMN video INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE appointments ADD COLUMN video_unplaced INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE appointments ADD COLUMN next_seat INTEGER NOT NULL DEFAULT 0;
 -- The next pull brings every row again with the new columns.
 UPDATE meta SET value = '0'
   WHERE key = 'sync_cursor' AND (SELECT value FROM meta WHERE key = 'role') = 'device';
@@ -68,6 +76,11 @@ UPDATE meta SET value = '0'
 SELECT 1;
 )sql"},
     {157, R"sql(
+ALTER TABLE tenant_settings ADD COLUMN answer_hours INTEGER NOT NULL DEFAULT 24;
+ALTER TABLE tenant_settings ADD COLUMN answer_short_hours INTEGER NOT NULL DEFAULT 4;
+ALTER TABLE tenant_settings ADD COLUMN answer_short_workdays INTEGER NOT NULL DEFAULT 3;
+ALTER TABLE tenant_settings ADD COLUMN answer_edge_minutes INTEGER NOT NULL DEFAULT 60;
+ALTER TABLE tenant_settings ADD COLUMN edge_from TEXT NOT NULL DEFAULT '17:00';
 CREATE TABLE IF NOT EXISTS seat_requests (
   seq INTEGER PRIMARY KEY AUTOINCREMENT,
   id TEXT NOT NULL,
@@ -110,6 +123,7 @@ CREATE TABLE IF NOT EXISTS seat_request_told (
 );
 )sql"},
     {158, R"sql(
+ALTER TABLE tenant_settings ADD COLUMN staffing_deadline_workdays INTEGER NOT NULL DEFAULT 2;
 ALTER TABLE tasks ADD COLUMN written_title TEXT;
 ALTER TABLE tasks ADD COLUMN written_note TEXT;
 )sql"},
@@ -153,6 +167,7 @@ BEGIN
 END;
 )sql"},
     {160, R"sql(
+ALTER TABLE tenant_settings ADD COLUMN town_parts TEXT NOT NULL DEFAULT '[]';
 ALTER TABLE locations ADD COLUMN town TEXT NOT NULL DEFAULT '';
 UPDATE meta SET value = '0'
  WHERE key = 'sync_cursor' AND (SELECT value FROM meta WHERE key = 'role') = 'device';
@@ -177,6 +192,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS request_sends_one_sending ON request_sends (te
 SELECT 1;
 )sql"},
     {163, R"sql(
+ALTER TABLE tenant_settings ADD COLUMN priority_activity_id TEXT;
 CREATE TABLE IF NOT EXISTS staffing_replan_refusals (
   tenant_id TEXT NOT NULL,
   owner TEXT NOT NULL,
@@ -199,10 +215,16 @@ CREATE TABLE IF NOT EXISTS staffing_notes (
 CREATE INDEX IF NOT EXISTS staffing_notes_of_tenant ON staffing_notes (tenant_id, at);
 )sql"},
     {164, R"sql(
-SELECT 1;
+ALTER TABLE tenant_settings ADD COLUMN driver_ids TEXT NOT NULL DEFAULT '[]';
+ALTER TABLE tenant_settings ADD COLUMN driver_activity_id TEXT;
+ALTER TABLE tenant_settings ADD COLUMN trips_staffed_at TEXT;
+ALTER TABLE appointments ADD COLUMN trip_key TEXT;
+ALTER TABLE appointments ADD COLUMN trip_state TEXT;
+CREATE UNIQUE INDEX IF NOT EXISTS appointments_trip_key ON appointments (tenant_id, trip_key) WHERE trip_key IS NOT NULL;
 )sql"},
     {165, R"sql(
-SELECT 1;
+ALTER TABLE tenant_settings ADD COLUMN speaker_ids TEXT NOT NULL DEFAULT '[]';
+ALTER TABLE tenant_settings ADD COLUMN speech_activity_id TEXT;
 )sql"},
     {166, R"sql(
 SELECT 1;

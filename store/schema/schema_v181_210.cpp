@@ -426,6 +426,7 @@ CREATE TABLE IF NOT EXISTS field_types (
 SELECT 1;
 )sql"},
     {201, R"sql(
+CREATE INDEX IF NOT EXISTS appointments_by_change ON appointments (tenant_id, change_seq);
 CREATE INDEX IF NOT EXISTS locations_by_change ON locations (tenant_id, change_seq);
 CREATE INDEX IF NOT EXISTS tasks_by_change ON tasks (tenant_id, change_seq);
 )sql"},
