@@ -305,11 +305,9 @@ CREATE TABLE IF NOT EXISTS absences (
   decided_at TEXT,
   note TEXT,
   change_seq INTEGER NOT NULL DEFAULT 0,
-  half INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (tenant_id, id)
 );
 CREATE INDEX IF NOT EXISTS absences_by_staff ON absences (tenant_id, staff_id, from_date);
-CREATE INDEX IF NOT EXISTS absences_by_change ON absences (tenant_id, change_seq);
 -- Who a person depends on being there: a JSON list of person ids.
 ALTER TABLE staff ADD COLUMN depends_on TEXT NOT NULL DEFAULT '[]';
 )sql"},
@@ -321,7 +319,6 @@ CREATE TABLE IF NOT EXISTS leave_entitlements (
   days INTEGER NOT NULL CHECK (days >= 0),
   carry_over INTEGER NOT NULL CHECK (carry_over >= 0),
   change_seq INTEGER NOT NULL DEFAULT 0,
-  carry_auto INTEGER NOT NULL DEFAULT 1,
   PRIMARY KEY (tenant_id, staff_id, year)
 );
 CREATE INDEX IF NOT EXISTS leave_entitlements_changes ON leave_entitlements (tenant_id, change_seq);

@@ -348,6 +348,12 @@ ALTER TABLE process_designs ADD COLUMN draft_standard_base INTEGER;
 ALTER TABLE case_fields ADD COLUMN copied INTEGER NOT NULL DEFAULT 0;
 )sql"},
     {47, entry({R"sql(
+ALTER TABLE leave_entitlements ADD COLUMN carry_auto INTEGER NOT NULL DEFAULT 1;
+)sql",
+                R"sql(
+ALTER TABLE absences ADD COLUMN half INTEGER NOT NULL DEFAULT 0;
+)sql",
+                R"sql(
 CREATE TABLE IF NOT EXISTS staff_workweeks (
   tenant_id TEXT NOT NULL,
   staff_id TEXT NOT NULL,

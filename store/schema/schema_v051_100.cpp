@@ -140,7 +140,6 @@ CREATE TABLE IF NOT EXISTS travel_times (
   change_seq INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (tenant_id, from_key, to_key)
 );
-CREATE INDEX IF NOT EXISTS travel_times_by_change ON travel_times (tenant_id, change_seq);
 )sql"},
     {55, R"sql(
 ALTER TABLE staff ADD COLUMN company_id TEXT NOT NULL DEFAULT 'f1';

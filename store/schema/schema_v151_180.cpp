@@ -50,9 +50,6 @@ CREATE TABLE IF NOT EXISTS staffing_needs (
   seats TEXT NOT NULL DEFAULT '[]',
   helper TEXT,
   note TEXT NOT NULL DEFAULT '',
-  task_title TEXT NOT NULL DEFAULT '',
-  priority INTEGER NOT NULL DEFAULT 0,
-  same_day_info INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (tenant_id, type_key, variant, location_id)
 );
 )sql"},
@@ -106,7 +103,6 @@ CREATE TABLE IF NOT EXISTS seat_requests (
   note TEXT NOT NULL DEFAULT '',
   check_at TEXT,
   only_app INTEGER NOT NULL DEFAULT 0,
-  swap_of TEXT,
   UNIQUE (tenant_id, id)
 );
 CREATE UNIQUE INDEX IF NOT EXISTS seat_requests_one_per_seat ON seat_requests (tenant_id, COALESCE(appointment_id, case_id), field, seat) WHERE state = 'open' AND passed_at IS NULL;
@@ -123,6 +119,7 @@ CREATE TABLE IF NOT EXISTS seat_request_told (
 );
 )sql"},
     {158, R"sql(
+ALTER TABLE staffing_needs ADD COLUMN task_title TEXT NOT NULL DEFAULT '';
 ALTER TABLE tenant_settings ADD COLUMN staffing_deadline_workdays INTEGER NOT NULL DEFAULT 2;
 ALTER TABLE tasks ADD COLUMN written_title TEXT;
 ALTER TABLE tasks ADD COLUMN written_note TEXT;
@@ -192,6 +189,8 @@ CREATE UNIQUE INDEX IF NOT EXISTS request_sends_one_sending ON request_sends (te
 SELECT 1;
 )sql"},
     {163, R"sql(
+ALTER TABLE seat_requests ADD COLUMN swap_of TEXT;
+ALTER TABLE staffing_needs ADD COLUMN priority INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE tenant_settings ADD COLUMN priority_activity_id TEXT;
 CREATE TABLE IF NOT EXISTS staffing_replan_refusals (
   tenant_id TEXT NOT NULL,
@@ -227,7 +226,7 @@ ALTER TABLE tenant_settings ADD COLUMN speaker_ids TEXT NOT NULL DEFAULT '[]';
 ALTER TABLE tenant_settings ADD COLUMN speech_activity_id TEXT;
 )sql"},
     {166, R"sql(
-SELECT 1;
+ALTER TABLE staffing_needs ADD COLUMN same_day_info INTEGER NOT NULL DEFAULT 0;
 )sql"},
     {167, R"sql(
 CREATE TABLE IF NOT EXISTS setup_ticks (

@@ -364,7 +364,6 @@ CREATE TABLE IF NOT EXISTS outside_busy (
   change_seq INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (tenant_id, staff_id)
 );
-CREATE INDEX IF NOT EXISTS outside_busy_by_change ON outside_busy (tenant_id, change_seq);
 CREATE TABLE IF NOT EXISTS staff_calendar_links (
   tenant_id TEXT NOT NULL,
   user_id TEXT NOT NULL,
@@ -426,6 +425,9 @@ CREATE TABLE IF NOT EXISTS field_types (
 SELECT 1;
 )sql"},
     {201, R"sql(
+CREATE INDEX IF NOT EXISTS outside_busy_by_change ON outside_busy (tenant_id, change_seq);
+CREATE INDEX IF NOT EXISTS travel_times_by_change ON travel_times (tenant_id, change_seq);
+CREATE INDEX IF NOT EXISTS absences_by_change ON absences (tenant_id, change_seq);
 CREATE INDEX IF NOT EXISTS appointments_by_change ON appointments (tenant_id, change_seq);
 CREATE INDEX IF NOT EXISTS locations_by_change ON locations (tenant_id, change_seq);
 CREATE INDEX IF NOT EXISTS tasks_by_change ON tasks (tenant_id, change_seq);
