@@ -466,9 +466,6 @@ CREATE TABLE IF NOT EXISTS roles (
   rights TEXT NOT NULL,
   created_at TEXT NOT NULL,
   updated_at TEXT NOT NULL,
-  reach TEXT NOT NULL DEFAULT '{}',
-  right_reach TEXT NOT NULL DEFAULT '{}',
-  create_kinds TEXT NOT NULL DEFAULT '[]',
   PRIMARY KEY (tenant_id, id)
 );
 CREATE UNIQUE INDEX IF NOT EXISTS roles_key ON roles (tenant_id, key) WHERE key IS NOT NULL;

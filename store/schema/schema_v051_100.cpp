@@ -257,7 +257,8 @@ ALTER TABLE number_reservations_new RENAME TO number_reservations;
 SELECT 1;
 )sql"},
     {62, R"sql(
-SELECT 1;
+ALTER TABLE roles ADD COLUMN reach TEXT NOT NULL DEFAULT '{}';
+ALTER TABLE roles ADD COLUMN right_reach TEXT NOT NULL DEFAULT '{}';
 )sql"},
     {63, R"sql(
 ALTER TABLE appointments ADD COLUMN branch_id TEXT;
@@ -489,7 +490,7 @@ UPDATE location_kinds
 )sql",
                               {"location_kinds"})})},
     {79, R"sql(
-SELECT 1;
+ALTER TABLE roles ADD COLUMN create_kinds TEXT NOT NULL DEFAULT '[]';
 )sql"},
     {80, R"sql(
 ALTER TABLE tasks ADD COLUMN request_person TEXT;

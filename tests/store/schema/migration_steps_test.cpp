@@ -75,14 +75,15 @@ std::unique_ptr<Connection> upgraded(std::string_view role) {
       "('t1', 'tt2', 'mahnung', 'Mahnung', 'x', '{}', 30, 14),"
       "('t1', 'tt3', 'anruf', 'Anruf', 'x', '{}', NULL, NULL);"
       // The Inhaber template, seeded on a server, is written over.
-      "INSERT OR REPLACE INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at, reach) VALUES "
-      "('t1', 'r1', 'inhaber', 'Inhaber', '{\"faelle\":\"bearbeiten\"}', '[]', 'x', 'x', '{}'),"
-      "('t1', 'r2', NULL, 'Buchhaltung', '{\"faelle\":\"sehen\"}', '[]', 'x', 'x', '{\"faelle\":\"firma\"}'),"
-      "('t1', 'r3', NULL, 'Fahrer', '{\"aufgaben\":\"eigene\"}', '[]', 'x', 'x', '{}'),"
-      "('t1', 'r4', NULL, 'Kaputt', 'kein JSON', '[]', 'x', 'x', '{}');");
+      "INSERT OR REPLACE INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at) VALUES "
+      "('t1', 'r1', 'inhaber', 'Inhaber', '{\"faelle\":\"bearbeiten\"}', '[]', 'x', 'x'),"
+      "('t1', 'r2', NULL, 'Buchhaltung', '{\"faelle\":\"sehen\"}', '[]', 'x', 'x'),"
+      "('t1', 'r3', NULL, 'Fahrer', '{\"aufgaben\":\"eigene\"}', '[]', 'x', 'x'),"
+      "('t1', 'r4', NULL, 'Kaputt', 'kein JSON', '[]', 'x', 'x');");
   migrate_to(*c, 62);
   sql(*c,
       "UPDATE staff SET company_id = CASE id WHEN 's1' THEN 'f2' ELSE '' END;"
+      "UPDATE roles SET reach = '{\"faelle\":\"firma\"}' WHERE id = 'r2';"
       "INSERT INTO tasks (tenant_id, id, name, automation, status, idempotency_key, created_at, subject_kind, "
       "created_by) VALUES ('t1', 'free1', 'Frei', 'human_required', 'open', 'free1', 'x', 'none', 's1'),"
       "('t1', 'free2', 'Frei', 'human_required', 'open', 'free2', 'x', 'none', 's2');"
