@@ -56,7 +56,6 @@ CREATE TABLE IF NOT EXISTS case_step_states (
   state TEXT NOT NULL,
   reopen_count INTEGER NOT NULL DEFAULT 0,
   updated_at TEXT NOT NULL,
-  assignee_ids TEXT,
   PRIMARY KEY (tenant_id, case_id, step_id),
   FOREIGN KEY (tenant_id, case_id) REFERENCES cases (tenant_id, id)
 );

@@ -266,7 +266,8 @@ CREATE UNIQUE INDEX IF NOT EXISTS location_kinds_key ON location_kinds (tenant_i
 CREATE UNIQUE INDEX IF NOT EXISTS location_kinds_name ON location_kinds (tenant_id, name COLLATE NOCASE);
 )sql"},
     {11, R"sql(
-SELECT 1;
+-- The one person responsible for a step, chosen by hand.
+ALTER TABLE case_step_states ADD COLUMN assignee_id TEXT;
 )sql"},
     {12, R"sql(
 ALTER TABLE staff ADD COLUMN activities TEXT NOT NULL DEFAULT '[]';

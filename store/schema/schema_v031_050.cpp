@@ -80,7 +80,11 @@ CREATE TABLE IF NOT EXISTS suppliers (
 CREATE UNIQUE INDEX IF NOT EXISTS suppliers_name ON suppliers (tenant_id, name COLLATE NOCASE);
 )sql"},
     {35, R"sql(
-SELECT 1;
+-- A step's one responsible person becomes the first of its list; a step
+-- nobody was chosen for keeps following its field.
+ALTER TABLE case_step_states ADD COLUMN assignee_ids TEXT;
+UPDATE case_step_states SET assignee_ids = json_array(assignee_id) WHERE assignee_id IS NOT NULL;
+ALTER TABLE case_step_states DROP COLUMN assignee_id;
 )sql"},
     {36, entry({R"sql(
 ALTER TABLE task_types ADD COLUMN invoice_overdue_days INTEGER CHECK (invoice_overdue_days BETWEEN 0 AND 90);

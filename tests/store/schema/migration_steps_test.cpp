@@ -313,6 +313,13 @@ constexpr NamedMove kNamedMoves[] = {
      "INSERT INTO meta (key, value) VALUES ('role', 'device'), ('tenant_id', 't1');"
      "INSERT INTO staff (tenant_id, id, name) VALUES ('t1', 's1', 'Anna')",
      "SELECT 'roles: ' || count(*) FROM roles", "roles: 0"},
+    {35, "a step's one responsible person becomes a list of one; no choice stays none",
+     "INSERT INTO case_step_states (tenant_id, case_id, step_id, state, updated_at, assignee_id) VALUES "
+     "('t1', 'c1', 'st1', 'open', 'x', 's1'), ('t1', 'c1', 'st2', 'open', 'x', NULL)",
+     "SELECT group_concat(step_id || '=' || ifnull(assignee_ids, '-'), ' ') || ' ' || "
+     "(SELECT count(*) FROM pragma_table_info('case_step_states') WHERE name = 'assignee_id') "
+     "FROM (SELECT * FROM case_step_states ORDER BY step_id)",
+     R"(st1=["s1"] st2=- 0)"},
     {36, "tasks keep every column and their order through the second rebuild",
      "INSERT INTO tasks (tenant_id, id, case_id, step_id, name, automation, status, idempotency_key, created_at, "
      "subject_kind, assignee_id, delivery) VALUES "
