@@ -136,6 +136,75 @@ std::string append_features(std::initializer_list<AddedFeature> features) {
   return sql;
 }
 
+namespace {
+
+// The kinds of tombstones in the order entries admitted them.
+constexpr std::string_view kTombstoneKinds[] = {
+    "customer",
+    "invoice",
+    "layout_slot",
+    "layout_firm_slot",
+    "bank_account",
+    "offer",
+    "case",
+    "task",
+    "appointment",
+    "absence",
+    "task_series",
+    "locations",
+    "cemetery_offices",
+    "cemetery_assignments",
+    "parish_offices",
+    "clergy",
+    "suppliers",
+    "products",
+    "vehicles",
+    "vehicle_papers",
+    "rooms",
+    "payers",
+    "branches",
+    "activities",
+    "staff",
+    "location_kinds",
+    "product_categories",
+    "grave_kinds",
+    "carriers",
+    "vehicle_kinds",
+    "task_types",
+    "appointment_types",
+    "layouts",
+};
+
+// The CHECK of the kinds up to and including `last_kind`.
+std::string sync_tombstone_kinds(std::string_view last_kind) {
+  std::string sql = "CHECK (kind IN (";
+  for (std::string_view k : kTombstoneKinds) {
+    if (k != kTombstoneKinds[0]) sql += ", ";
+    sql += literal(k);
+    if (k == last_kind) break;
+  }
+  return sql + "))";
+}
+
+}  // namespace
+
+std::string rebuild_sync_tombstones(std::string_view last_kind) {
+  return "\nCREATE TABLE IF NOT EXISTS sync_tombstones_new (\n"
+         "  tenant_id TEXT NOT NULL,\n"
+         "  kind TEXT NOT NULL " +
+         sync_tombstone_kinds(last_kind) +
+         ",\n"
+         "  id TEXT NOT NULL,\n"
+         "  change_seq INTEGER NOT NULL DEFAULT 0,\n"
+         "  PRIMARY KEY (tenant_id, kind, id)\n"
+         ");\n"
+         "INSERT INTO sync_tombstones_new (tenant_id, kind, id, change_seq)\n"
+         "  SELECT tenant_id, kind, id, change_seq FROM sync_tombstones ORDER BY rowid;\n"
+         "DROP TABLE sync_tombstones;\n"
+         "ALTER TABLE sync_tombstones_new RENAME TO sync_tombstones;\n"
+         "CREATE INDEX IF NOT EXISTS sync_tombstones_by_change ON sync_tombstones (tenant_id, change_seq);\n";
+}
+
 std::string seed_role_templates(std::string_view tenants, std::initializer_list<RoleTemplate> templates) {
   std::string sql =
       "-- The template roles, on a server, for every tenant that has none of the\n"

@@ -66,22 +66,9 @@ std::string role_area_level(std::string_view area, std::string_view owner_level,
 // A role's reach for the new `area` follows its reach of the area `from`.
 std::string role_area_reach(std::string_view area, std::string_view from = "faelle");
 
-// Rebuilds `sync_tombstones` with the list of kinds it accepts. Several
-// entries widened that list by rebuilding the table; they all run this one
-// text, since the table is created in its final form from the start.
-inline constexpr std::string_view kRebuildSyncTombstones = R"sql(
-CREATE TABLE IF NOT EXISTS sync_tombstones_new (
-  tenant_id TEXT NOT NULL,
-  kind TEXT NOT NULL CHECK (kind IN ('customer', 'invoice', 'layout_slot', 'layout_firm_slot', 'bank_account', 'offer', 'case', 'task', 'appointment', 'absence', 'task_series', 'locations', 'cemetery_offices', 'cemetery_assignments', 'parish_offices', 'clergy', 'suppliers', 'products', 'vehicles', 'vehicle_papers', 'rooms', 'payers', 'branches', 'activities', 'staff', 'location_kinds', 'product_categories', 'grave_kinds', 'carriers', 'vehicle_kinds', 'task_types', 'appointment_types', 'layouts')),
-  id TEXT NOT NULL,
-  change_seq INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (tenant_id, kind, id)
-);
-INSERT INTO sync_tombstones_new (tenant_id, kind, id, change_seq)
-  SELECT tenant_id, kind, id, change_seq FROM sync_tombstones ORDER BY rowid;
-DROP TABLE sync_tombstones;
-ALTER TABLE sync_tombstones_new RENAME TO sync_tombstones;
-CREATE INDEX IF NOT EXISTS sync_tombstones_by_change ON sync_tombstones (tenant_id, change_seq);
-)sql";
+// Rebuilds `sync_tombstones` to accept the kinds of tombstones up to and
+// including `last_kind`, in the order they came. Each entry that admitted
+// more kinds rebuilt the table this way, since SQLite cannot widen a CHECK.
+std::string rebuild_sync_tombstones(std::string_view last_kind);
 
 }  // namespace pelora::store::schema

@@ -102,7 +102,7 @@ CREATE INDEX IF NOT EXISTS customers_by_name ON customers (tenant_id, name_key);
 CREATE INDEX IF NOT EXISTS customers_by_change ON customers (tenant_id, change_seq);
 CREATE TABLE IF NOT EXISTS sync_tombstones (
   tenant_id TEXT NOT NULL,
-  kind TEXT NOT NULL CHECK (kind IN ('customer', 'invoice', 'layout_slot', 'layout_firm_slot', 'bank_account', 'offer', 'case', 'task', 'appointment', 'absence', 'task_series', 'locations', 'cemetery_offices', 'cemetery_assignments', 'parish_offices', 'clergy', 'suppliers', 'products', 'vehicles', 'vehicle_papers', 'rooms', 'payers', 'branches', 'activities', 'staff', 'location_kinds', 'product_categories', 'grave_kinds', 'carriers', 'vehicle_kinds', 'task_types', 'appointment_types', 'layouts')),
+  kind TEXT NOT NULL CHECK (kind IN ('customer', 'invoice')),
   id TEXT NOT NULL,
   change_seq INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (tenant_id, kind, id)
@@ -215,7 +215,7 @@ CREATE TABLE IF NOT EXISTS layout_assets (
   bytes BLOB NOT NULL,
   PRIMARY KEY (tenant_id, sha256)
 );
-)sql", kRebuildSyncTombstones})},
+)sql", rebuild_sync_tombstones("layout_slot")})},
     {7, R"sql(
 SELECT 1;
 )sql"},

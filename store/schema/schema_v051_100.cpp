@@ -146,7 +146,7 @@ ALTER TABLE staff ADD COLUMN company_id TEXT NOT NULL DEFAULT 'f1';
 ALTER TABLE staff ADD COLUMN branch_ids TEXT NOT NULL DEFAULT '[]';
 )sql"},
     {56, entry({R"sql(
-)sql", kRebuildSyncTombstones, R"sql(-- Layouts are chosen per firm; the slots chosen so far hold for every firm.
+)sql", rebuild_sync_tombstones("layout_firm_slot"), R"sql(-- Layouts are chosen per firm; the slots chosen so far hold for every firm.
 CREATE TABLE IF NOT EXISTS layout_slots_new (
   tenant_id TEXT NOT NULL,
   slot TEXT NOT NULL,
@@ -371,7 +371,7 @@ CREATE TABLE IF NOT EXISTS bank_accounts (
   qr_iban TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (tenant_id, id)
 );
-)sql", kRebuildSyncTombstones})},
+)sql", rebuild_sync_tombstones("bank_account")})},
     {67, R"sql(
 CREATE TABLE IF NOT EXISTS invoice_lines_new (
   tenant_id TEXT NOT NULL,
@@ -689,7 +689,7 @@ CREATE TABLE IF NOT EXISTS offer_sequence (
   last_number INTEGER NOT NULL,
   PRIMARY KEY (tenant_id, company_id, year)
 );
-)sql", kRebuildSyncTombstones})},
+)sql", rebuild_sync_tombstones("offer")})},
     {95, R"sql(
 ALTER TABLE tenant_settings ADD COLUMN work_hours TEXT NOT NULL DEFAULT '{"from":"08:00","to":"17:00"}';
 ALTER TABLE appointments ADD COLUMN rooms TEXT NOT NULL DEFAULT '[]';

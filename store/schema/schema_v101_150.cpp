@@ -176,7 +176,8 @@ CREATE TABLE IF NOT EXISTS purged_cases (
   PRIMARY KEY (tenant_id, id)
 );
 CREATE INDEX IF NOT EXISTS purged_cases_by_number ON purged_cases (tenant_id, number);
-)sql", kRebuildSyncTombstones})},
+)sql",
+                 rebuild_sync_tombstones("case"), rebuild_sync_tombstones("task_series")})},
     {115, entry({"\n",
                  role_area_level("auswertungen", "sehen", "rechnungen",
                                  {{"sehen", "sehen"}, {"bearbeiten", "sehen"}, {"einrichten", "sehen"}}),

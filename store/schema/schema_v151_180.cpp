@@ -7,7 +7,7 @@
 namespace pelora::store::schema {
 namespace {
 
-constexpr Migration kEntries[] = {
+const Migration kEntries[] = {
     {151, R"sql(
 CREATE TABLE IF NOT EXISTS cemetery_offices (
   tenant_id TEXT NOT NULL,
@@ -272,8 +272,8 @@ CREATE TABLE IF NOT EXISTS licence_photos (
   PRIMARY KEY (tenant_id, staff_id, page)
 );
 )sql"},
-    {170, kRebuildSyncTombstones},
-    {171, kRebuildSyncTombstones},
+    {170, entry({rebuild_sync_tombstones("appointment_types")})},
+    {171, entry({rebuild_sync_tombstones("layouts")})},
     {172, R"sql(
 ALTER TABLE locations ADD COLUMN website TEXT;
 ALTER TABLE locations ADD COLUMN fax TEXT;

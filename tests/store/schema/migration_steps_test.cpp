@@ -436,6 +436,13 @@ constexpr NamedMove kNamedMoves[] = {
      "SELECT group_concat(json_extract(levels, '$.posteingang') || ':' || ifnull(json_extract(reach, '$.posteingang'), "
      "'-'), ' ') FROM (SELECT * FROM roles ORDER BY id)",
      "bearbeiten:- kein:- bearbeiten:-"},
+    {114, "tombstones are kept, in their order, through the rebuilds that admit more kinds",
+     "INSERT INTO sync_tombstones (tenant_id, kind, id, change_seq) VALUES "
+     "('t1', 'offer', 'o1', 5), ('t1', 'customer', 'k1', 3), ('t1', 'bank_account', 'b1', 4)",
+     "SELECT group_concat(kind || ':' || id || ':' || change_seq, ' ') || ' ' || "
+     "(SELECT sql LIKE '%''task_series'')%' FROM sqlite_master WHERE name = 'sync_tombstones') "
+     "FROM (SELECT * FROM sync_tombstones ORDER BY rowid)",
+     "offer:o1:5 customer:k1:3 bank_account:b1:4 1"},
     {115, "reports are seen by those who see invoices, as far as they see them",
      "INSERT INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at, reach) VALUES "
      R"(('t1', 'r1', NULL, 'A', '{"rechnungen":"einrichten"}', '[]', 'x', 'x', '{"rechnungen":"firma"}'),)"
