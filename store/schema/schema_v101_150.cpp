@@ -203,7 +203,7 @@ CREATE TABLE IF NOT EXISTS mail_snippets (
 CREATE TABLE IF NOT EXISTS payers (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,
-  kind TEXT NOT NULL DEFAULT 'sonstiger' CHECK (kind IN ('treuhand', 'sterbegeldversicherung', 'ordnungsamt', 'sozialamt', 'heim', 'betreuungsverein', 'nachlasspfleger', 'firma', 'sonstiger')),
+  kind TEXT NOT NULL DEFAULT 'sonstiger' CHECK (kind IN ('treuhand', 'sterbegeldversicherung', 'ordnungsamt', 'sozialamt', 'sonstiger')),
   name TEXT NOT NULL,
   clerk TEXT NOT NULL DEFAULT '',
   salutation TEXT NOT NULL DEFAULT '',
@@ -549,6 +549,8 @@ ALTER TABLE staff ADD COLUMN email TEXT NOT NULL DEFAULT '';
 ALTER TABLE rooms ADD COLUMN after_coffining TEXT;
 )sql"},
     {142, R"sql(
+-- Whoever an invoice of a case goes to may be a payer: homes, guardianship
+-- associations, estate curators and companies join the kinds.
 CREATE TABLE IF NOT EXISTS payers_new (
   tenant_id TEXT NOT NULL,
   id TEXT NOT NULL,

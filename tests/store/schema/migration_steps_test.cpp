@@ -475,6 +475,10 @@ constexpr NamedMove kNamedMoves[] = {
      "SELECT group_concat(id || '=' || assignee_ids || '/' || assignee_by_hand, ' ') || ' ' || "
      "(SELECT count(*) FROM pragma_table_info('tasks') WHERE name = 'assignee_id') FROM (SELECT * FROM tasks ORDER BY id)",
      R"(k1=["s1"]/1 k2=[]/0 0)"},
+    {142, "payers of the first kinds stay when the kinds grow",
+     "INSERT INTO payers (tenant_id, id, kind, name, created_at, updated_at, change_seq) VALUES "
+     "('t1', 'p1', 'sozialamt', 'Sozialamt Lörrach', 'x', 'x', 7)",
+     "SELECT kind || ':' || name || ':' || change_seq FROM payers", "sozialamt:Sozialamt Lörrach:7"},
     {148, "operations the server applied keep their results when ids become per device",
      "INSERT INTO sync_ops (tenant_id, op_id, device_id, device_seq, result_json, applied_at) VALUES "
      "('t1', 'o1', 'd1', 1, '{}', 'x'), ('t1', 'o2', 'd2', 1, '{\"ok\":true}', 'x')",
