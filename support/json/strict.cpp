@@ -1,6 +1,12 @@
 #include "support/json/strict.hpp"
 
 namespace pelora::json {
+namespace {
+
+// What a step of the walk expects where it meets a plain value.
+constexpr std::string_view kContainer = "an object or a list";
+
+}  // namespace
 
 Error unknown_field_error(std::string_view text, const std::vector<PathSegment>& path) {
   const std::string message =
@@ -12,7 +18,7 @@ Error unknown_field_error(std::string_view text, const std::vector<PathSegment>&
     const bool last = s + 1 == path.size();
     if (!seg.is_index) {
       if (r.peek() != '{') {
-        r.invalid_type(message);
+        r.invalid_type(kContainer);
         return r.take_error();
       }
       if (!r.enter()) return r.take_error();
@@ -34,7 +40,7 @@ Error unknown_field_error(std::string_view text, const std::vector<PathSegment>&
       }
     } else {
       if (r.peek() != '[') {
-        r.invalid_type(message);
+        r.invalid_type(kContainer);
         return r.take_error();
       }
       if (!r.enter()) return r.take_error();

@@ -75,7 +75,9 @@ TEST(StrictTest, TheSecondWalkFindsTheKeyAfterRepeatsAndEscapes) {
   EXPECT_EQ(unknown_field_error(R"({"a":[0,{"c":2}]})", {{"a"}, {"", 1, true}, {"c"}}).to_string(),
             "unknown field `c` at line 1 column 12");
   EXPECT_EQ(unknown_field_error(R"({"a":5})", {{"a"}, {"c"}}).to_string(),
-            "invalid type: integer `5`, expected unknown field `c` at line 1 column 6");
+            "invalid type: integer `5`, expected an object or a list at line 1 column 6");
+  EXPECT_EQ(unknown_field_error(R"({"a":{"b":"x"}})", {{"a"}, {"b"}, {"", 0, true}}).to_string(),
+            "invalid type: string \"x\", expected an object or a list at line 1 column 13");
 }
 
 }  // namespace
