@@ -5,7 +5,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <utility>
+
+#include "support/json/writer.hpp"
 
 namespace pelora::store::activity_log {
 namespace {
@@ -92,6 +97,59 @@ Status insert_line(Connection& c, const Line& l) {
        l.case_id, l.summary, l.details_json, l.device_time});
   if (!r) return std::unexpected(std::move(r.error()));
   return {};
+}
+
+ActionLine action_line(std::string_view action) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kSummaries{{
+      {"invoice_issued", "Rechnung gestellt"},
+      {"invoice_sent", "Rechnung per E-Mail gesendet"},
+      {"invoice_cancelled", "Rechnung storniert"},
+      {"invoice_draft_created", "Rechnungsentwurf angelegt"},
+      {"invoice_draft_deleted", "Rechnungsentwurf gelöscht"},
+      {"invoice_reminder_sent", "Mahnung gesendet"},
+      {"invoice_reminder_removed", "Mahnung zurückgenommen"},
+      {"payment_recorded", "Zahlung erfasst"},
+      {"payment_removed", "Zahlung entfernt"},
+      {"refund_recorded", "Erstattung erfasst"},
+      {"payments_transferred", "Zahlungen übertragen"},
+      {"cash_booked", "Kassenbuchung"},
+      {"close_edit", "Angaben im Monatsabschluss geändert"},
+  }};
+  std::string lower(action);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
+  const auto has = [&](std::string_view part) { return lower.find(part) != std::string::npos; };
+  std::string kind = "case";
+  if (action == "invoice_draft_deleted") {
+    kind = "delete";
+  } else if (has("datev")) {
+    kind = "export";
+  } else if (lower.starts_with("invoice") || lower.starts_with("payment") || lower.starts_with("refund") ||
+             has("rechnung") || has("mahnung") || has("zahlung")) {
+    kind = "invoice";
+  }
+  const auto known = std::find_if(kSummaries.begin(), kSummaries.end(),
+                                  [&](const auto& entry) { return entry.first == action; });
+  return {std::move(kind), std::string(known == kSummaries.end() ? action : known->second)};
+}
+
+Status record(Connection& c, std::string_view tenant, std::string_view actor_name, std::string_view action,
+              std::string_view case_id, std::string_view at) {
+  ActionLine derived = action_line(action);
+  json::Writer details;
+  details.begin_object();
+  details.key("action");
+  details.string(action);
+  details.end_object();
+  Line line;
+  line.tenant_id = std::string(tenant);
+  line.at = std::string(at);
+  line.actor_name = std::string(actor_name);
+  line.kind = std::move(derived.kind);
+  line.summary = std::move(derived.summary);
+  line.details_json = details.take();
+  if (!case_id.empty()) line.case_id = std::string(case_id);
+  return insert_line(c, line);
 }
 
 }  // namespace pelora::store::activity_log

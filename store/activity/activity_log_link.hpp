@@ -42,4 +42,20 @@ struct Line {
 // statement.
 Status insert_line(Connection& c, const Line& line);
 
+// The kind and the German summary of a command's line, derived from its
+// action text: a known event name gets its German line, any other text
+// (such as a German sentence) is its own summary.
+struct ActionLine {
+  std::string kind;
+  std::string summary;
+  bool operator==(const ActionLine&) const = default;
+};
+ActionLine action_line(std::string_view action);
+
+// Writes the line of a command: kind and summary from the action, details
+// {"action": the text unchanged}, no actor id, no device, no target; an
+// empty case id is stored as no case.
+Status record(Connection& c, std::string_view tenant, std::string_view actor_name, std::string_view action,
+              std::string_view case_id, std::string_view at);
+
 }  // namespace pelora::store::activity_log

@@ -5,6 +5,7 @@
 
 #include "store/access/access_checks.hpp"
 #include "store/appointments/outside_busy.hpp"
+#include "store/codec/columns/seat_columns.hpp"
 #include "store/codec/text_list.hpp"
 
 namespace pelora::store {
@@ -26,18 +27,18 @@ Result<Appointment> map_appointment(const Row& r) {
   a.type_key = k.text(2);
   a.title = k.text(3);
   a.at = k.text(4);
-  a.minutes = k.integer(5);
-  a.before = k.integer(6);
-  a.after = k.integer(7);
+  a.minutes = k.u32(5);
+  a.before = k.u32(6);
+  a.after = k.u32(7);
   a.staff = text_list_of(k.text(8));
   a.location_id = k.optional_text(9);
   a.note = k.text(10);
   a.created_by = k.text(11);
   a.created_at = k.text(12);
   a.removed_at = k.optional_text(13);
-  a.rooms = k.text(14);
-  a.seats = k.text(15);
-  a.helpers = k.integer(16);
+  a.rooms = text_list_of(k.text(14));
+  a.seats = appointment_seats_of(k.text(15));
+  a.helpers = k.u32(16);
   a.video = k.flag(17);
   a.video_unplaced = k.flag(18);
   a.next_seat = k.u32(19);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "domain/staffing/appointment_seat.hpp"
 #include "store/codec/busy_blocks.hpp"
 #include "store/db/store.hpp"
 
@@ -23,18 +24,18 @@ struct Appointment {
   std::string type_key;
   std::string title;
   std::string at;
-  std::int64_t minutes = 0;
-  std::int64_t before = 0;
-  std::int64_t after = 0;
+  std::uint32_t minutes = 0;
+  std::uint32_t before = 0;
+  std::uint32_t after = 0;
   std::vector<std::string> staff;
   std::optional<std::string> location_id;
   std::string note;
   std::string created_by;
   std::string created_at;
   std::optional<std::string> removed_at;
-  std::string rooms;  // JSON list
-  std::string seats;  // JSON list of seats
-  std::int64_t helpers = 0;
+  std::vector<std::string> rooms;
+  std::vector<domain::AppointmentSeat> seats;
+  std::uint32_t helpers = 0;
   bool video = false;
   bool video_unplaced = false;
   std::uint32_t next_seat = 0;

@@ -6,6 +6,8 @@
 
 #include "domain/staffing/appointment_seat.hpp"
 #include "store/activity/activity_log_link.hpp"
+#include "store/codec/columns/seat_columns.hpp"
+#include "store/codec/text_list.hpp"
 #include "store/staff/staff_rows.hpp"
 #include "support/json/json.hpp"
 
@@ -57,10 +59,7 @@ Result<std::vector<std::uint32_t>> refresh_appointment_seats(Store& store, std::
     if (!found) return std::unexpected(std::move(found.error()));
     if (!*found || (*found)->removed_at) return std::vector<std::uint32_t>{};
     const Appointment& a = **found;
-    // Seats that do not read are no seats, as everywhere the seats are read.
-    auto stored = json::from_text<std::vector<domain::AppointmentSeat>>(a.seats);
-    const std::vector<domain::AppointmentSeat> current =
-        stored ? std::move(*stored) : std::vector<domain::AppointmentSeat>{};
+    const std::vector<domain::AppointmentSeat>& current = a.seats;
     std::uint32_t counter = domain::next_seat_number(current, a.next_seat);
 
     auto pool = staff::staff_list(c, tenant);
@@ -73,13 +72,11 @@ Result<std::vector<std::uint32_t>> refresh_appointment_seats(Store& store, std::
     if (fresh == current && a.video_unplaced == video_unplaced) return std::vector<std::uint32_t>{};
     auto opened = domain::new_open_seat_ids(fresh, current);
 
-    json::Array staff_ids;
-    for (const std::string& id : a.staff) staff_ids.emplace_back(id);
     auto written =
         execute(c,
                 "UPDATE appointments SET staff = ?3, seats = ?4, helpers = ?5, video = ?6,"
                 " video_unplaced = ?7, next_seat = ?8 WHERE tenant_id = ?1 AND id = ?2",
-                {tenant, appointment_id, json::to_text(json::Value(std::move(staff_ids))), json::to_text(fresh),
+                {tenant, appointment_id, write_text_list(a.staff), write_appointment_seats(fresh),
                  a.helpers, a.video, video_unplaced, static_cast<std::int64_t>(counter)});
     if (!written) return std::unexpected(std::move(written.error()));
     if (auto stamped = stamp_change_seq(c, tenant, appointment_id); !stamped)
@@ -122,17 +119,9 @@ Status drop_refused_booking(Store& store, std::string_view tenant, const Refused
     if (action.case_id) return {};
     auto label = appointment_label(c, tenant, action.type_key, action.title);
     if (!label) return std::unexpected(std::move(label.error()));
-    activity_log::Line line;
-    line.tenant_id = std::string(tenant);
-    line.at = *now;
-    line.actor_id = action.actor_id;
-    line.actor_name = action.actor_name;
-    line.kind = "change";
-    line.area = "kalender";
-    line.target_id = action.appointment_id;
-    line.target_label = *label;
-    line.summary = fmt::format("Termin ‚{}‘ vom Server nicht angenommen; auf diesem Gerät entfernt", *label);
-    return activity_log::insert_line(c, line);
+    return activity_log::record(
+        c, tenant, action.actor_name,
+        fmt::format("Termin ‚{}‘ vom Server nicht angenommen; auf diesem Gerät entfernt", *label), "", *now);
   });
 }
 

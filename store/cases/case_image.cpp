@@ -70,8 +70,7 @@ Status insert_case_image(Connection& c, std::string_view tenant, const CaseImage
     }
   }
 
-  if (!image.flow_seats.is_object()) return std::unexpected(Error::encoding("flow seats of a case must be a map"));
-  const std::string flow_seats = json::to_text(image.flow_seats);
+  const std::string flow_seats = write_flow_seats(image.flow_seats);
   if (auto r =
           execute(c,
                   "UPDATE cases SET change_seq = ?1, fixed_company_id = ?2, note = ?3, file_away = ?4,"

@@ -103,7 +103,7 @@ struct CaseImage {
   std::optional<std::string> fixed_company_id;
   std::optional<std::string> note;
   bool file_away = false;
-  json::Value flow_seats = json::Object{};
+  FlowSeatMap flow_seats;
   std::optional<CaseTrash> trash;
 };
 

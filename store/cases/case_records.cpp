@@ -59,16 +59,6 @@ Result<ConflictRecord> map_conflict(const Row& r) {
   return c.done(std::move(k));
 }
 
-namespace {
-
-json::Value seats_object(std::string_view text) {
-  auto parsed = json::parse(text);
-  if (parsed && parsed->is_object()) return std::move(*parsed);
-  return json::Object{};
-}
-
-}  // namespace
-
 Result<std::optional<CaseRecord>> read_case_head(Connection& c, std::string_view tenant, std::string_view case_id) {
   return query_optional_row(
       c,
@@ -86,7 +76,7 @@ Result<std::optional<CaseRecord>> read_case_head(Connection& c, std::string_view
         rec.clock = k.u64(6);
         rec.created_at = k.text(7);
         rec.updated_at = k.text(8);
-        rec.flow_seats = seats_object(k.text(9));
+        rec.flow_seats = flow_seats_of(k.text(9));
         return k.done(std::move(rec));
       });
 }

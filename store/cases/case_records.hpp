@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "domain/cases/field_value.hpp"
+#include "store/codec/columns/seat_columns.hpp"
 #include "store/db/statement.hpp"
 #include "support/json/value.hpp"
 
 namespace pelora::store {
 
-// The head of a case and, when read whole, its fields. `flow_seats` is a
-// JSON object of the seat records by field key; stored text that is not such
-// an object reads as {}.
+// The head of a case and, when read whole, its fields. `flow_seats` are the
+// seats of the process's appointments by field key; a stored text that does
+// not read gives none at all.
 struct CaseRecord {
   std::string tenant_id;
   std::string id;
@@ -29,7 +30,7 @@ struct CaseRecord {
   std::uint64_t clock = 0;
   std::string created_at;
   std::string updated_at;
-  json::Value flow_seats = json::Object{};
+  FlowSeatMap flow_seats;
   domain::FieldValues fields;
   std::vector<std::string> copied;
 };

@@ -94,7 +94,8 @@ Result<std::vector<TripRow>> trips_from(Store& store, std::string_view tenant, s
                     " WHERE tenant_id = ?1 AND trip_key >= ?2 ORDER BY at, id",
                     {tenant, trip_key}, [](const Row& r) {
                       Columns k(r);
-                      TripRow t{k.text(0), k.text(1), k.flag(2), k.optional_text(3)};
+                      std::string key = k.text(0);
+                      TripRow t{key.substr(0, key.find('#')), k.text(1), k.flag(2), trip_state_of(k.optional_text(3))};
                       return k.done(std::move(t));
                     });
 }

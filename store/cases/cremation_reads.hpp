@@ -12,6 +12,7 @@
 
 #include "store/cases/case_records.hpp"
 #include "store/cases/process_definition.hpp"
+#include "store/codec/seat_records.hpp"
 #include "store/db/store.hpp"
 
 namespace pelora::store {
@@ -47,13 +48,17 @@ struct DriverSettings {
 // Never fails on a stored value: no settings and an unreadable list give no drivers.
 Result<DriverSettings> driver_settings(Store& store, std::string_view tenant);
 
+// A trip's appointment: the trip's day is the trip key before its first "#"
+// (the whole key when it has none); a state that is not stored or does not
+// read is the empty state.
 struct TripRow {
-  std::string trip_key;
+  std::string day;
   std::string appointment_id;
   bool cancelled = false;
-  std::optional<std::string> trip_state;  // JSON of the trip's state
+  TripState trip_state;
   bool operator==(const TripRow&) const = default;
 };
+// The trips whose key is at or after `trip_key`, by start, then id.
 Result<std::vector<TripRow>> trips_from(Store& store, std::string_view tenant, std::string_view trip_key);
 
 }  // namespace pelora::store

@@ -9,4 +9,6 @@ std::vector<std::string> text_list_of(std::string_view column) {
   return list ? std::move(*list) : std::vector<std::string>{};
 }
 
+std::string write_text_list(const std::vector<std::string>& list) { return json::to_text(list); }
+
 }  // namespace pelora::store

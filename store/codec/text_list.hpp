@@ -10,5 +10,7 @@
 namespace pelora::store {
 
 std::vector<std::string> text_list_of(std::string_view column);
+// The column's text of a list: a compact JSON array of the texts, "[]" for none.
+std::string write_text_list(const std::vector<std::string>& list);
 
 }  // namespace pelora::store

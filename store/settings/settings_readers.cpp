@@ -1,31 +1,12 @@
 #include "store/settings/settings_readers.hpp"
 
 #include "store/access/access_checks.hpp"
+#include "store/codec/columns/place_columns.hpp"
 #include "store/codec/text_list.hpp"
 #include "support/json/value.hpp"
 
 namespace pelora::store {
 namespace {
-
-std::optional<std::string> area_list_error(const json::Value& v, std::vector<domain::PlaceArea>& out) {
-  if (!v.is_array()) return "invalid type: " + json::describe(v) + ", expected a sequence";
-  for (const json::Value& e : v.as_array()) {
-    if (!e.is_object()) return "invalid type: " + json::describe(e) + ", expected struct PlaceArea";
-    const json::Value* name = e.find("name");
-    const json::Value* towns = e.find("towns");
-    if (!name) return "missing field `name`";
-    if (!towns) return "missing field `towns`";
-    if (!name->is_string()) return "invalid type: " + json::describe(*name) + ", expected a string";
-    if (!towns->is_array()) return "invalid type: " + json::describe(*towns) + ", expected a sequence";
-    domain::PlaceArea area{name->as_string(), {}};
-    for (const json::Value& t : towns->as_array()) {
-      if (!t.is_string()) return "invalid type: " + json::describe(t) + ", expected a string";
-      area.towns.push_back(t.as_string());
-    }
-    out.push_back(std::move(area));
-  }
-  return std::nullopt;
-}
 
 std::map<std::string, std::string> text_map_or_empty(std::string_view text) {
   std::map<std::string, std::string> out;
@@ -43,12 +24,8 @@ Result<std::vector<domain::PlaceArea>> town_parts(Store& store, std::string_view
   auto text = query_optional_row(store.connection(), "SELECT town_parts FROM tenant_settings WHERE tenant_id = ?1",
                                  {tenant}, col_text);
   if (!text) return std::unexpected(std::move(text.error()));
-  std::vector<domain::PlaceArea> out;
-  if (!*text) return out;
-  auto v = json::parse(**text);
-  if (!v) return std::unexpected(Error::from_json(v.error().to_string()));
-  if (auto e = area_list_error(*v, out)) return std::unexpected(Error::from_json(*e));
-  return out;
+  if (!*text) return std::vector<domain::PlaceArea>{};
+  return town_parts_of(**text);
 }
 
 Result<std::vector<VehicleKind>> vehicle_kinds(Store& store, std::string_view tenant) {

@@ -51,6 +51,34 @@ TEST_F(AppointmentReadsTest, WindowsAndLists) {
   EXPECT_EQ(appointment_for_actor(store(), kTenant, "gone").value().removed_at, "x");
 }
 
+TEST_F(AppointmentReadsTest, ColumnsReadTypedAndInRange) {
+  add_appointment("ap", "", "2026-03-15T00:00:00Z", R"(["p1"])",
+                  R"([{"id":2,"activity_ids":[],"employments":[],"parts":[],"staff_id":"p1","origin":"hand",)"
+                  R"("status":"by_hand"}])");
+  exec(R"(UPDATE appointments SET rooms = '["r1","r2"]', before = 15, after = 20160, helpers = 2 WHERE id = 'ap')");
+  auto a = read_appointment(c(), kTenant, "ap").value().value();
+  EXPECT_EQ(a.rooms, (std::vector<std::string>{"r1", "r2"}));
+  ASSERT_EQ(a.seats.size(), 1u);
+  EXPECT_EQ(a.seats[0].id, 2u);
+  EXPECT_EQ(a.seats[0].staff_id, "p1");
+  EXPECT_EQ(std::tuple(a.minutes, a.before, a.after, a.helpers), std::tuple(30u, 15u, 20160u, 2u));
+
+  // JSON that does not read is the empty list; a seat number out of range spoils the whole list.
+  exec(R"(UPDATE appointments SET rooms = 'x', staff = '{}', seats = '[{"id":-1}]' WHERE id = 'ap')");
+  a = read_appointment(c(), kTenant, "ap").value().value();
+  EXPECT_TRUE(a.rooms.empty() && a.staff.empty() && a.seats.empty());
+
+  for (const char* column : {"minutes", "before", "after", "helpers"}) {
+    exec(std::string("UPDATE appointments SET ") + column + " = -1 WHERE id = 'ap'");
+    auto read = read_appointment(c(), kTenant, "ap");
+    ASSERT_FALSE(read) << column;
+    EXPECT_EQ(read.error().sqlite_failure()->kind, SqliteFailure::Kind::OutOfRange) << column;
+    exec(std::string("UPDATE appointments SET ") + column + " = 4294967296 WHERE id = 'ap'");
+    EXPECT_FALSE(read_appointment(c(), kTenant, "ap")) << column;
+    exec(std::string("UPDATE appointments SET ") + column + " = 30 WHERE id = 'ap'");
+  }
+}
+
 TEST_F(AppointmentReadsTest, InvisibleAppointmentsReadAsMissing) {
   add_case("c1", "2026-03-01T10:00:00Z", {{"case.branch", ref_value("b1")}});
   add_case("c2", "2026-03-01T10:00:00Z", {{"case.branch", ref_value("b2")}});

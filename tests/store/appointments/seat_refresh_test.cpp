@@ -31,8 +31,13 @@ TEST_F(SeatRefreshTest, RefusedBookingWithoutCaseIsRemovedAndNoted) {
       {"op1", "anna", "Anna", "book_appointment", "ap", std::nullopt, std::string("deleted-type"), "  Abholung  "}));
   EXPECT_EQ(count("SELECT COUNT(*) FROM appointments WHERE id = 'ap'"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM pending_actions WHERE acked_at IS NOT NULL"), 1);
-  EXPECT_EQ(query_row(c(), "SELECT summary FROM activity_log", {}, col_text).value(),
-            "Termin ‚Abholung‘ vom Server nicht angenommen; auf diesem Gerät entfernt");
+  const std::string sentence = "Termin ‚Abholung‘ vom Server nicht angenommen; auf diesem Gerät entfernt";
+  EXPECT_EQ(query_row(c(),
+                      "SELECT json_array(kind, area, actor_id, actor_name, target_id, target_label, case_id,"
+                      " summary, details_json) FROM activity_log",
+                      {}, col_text)
+                .value(),
+            R"(["case","","","Anna","","",null,")" + sentence + R"(","{\"action\":\")" + sentence + R"(\"}"])");
 }
 
 TEST_F(SeatRefreshTest, RefusedBookingOfARefusedCaseKeepsTheAppointment) {

@@ -63,7 +63,11 @@ TEST_F(CaseImageTest, ChildRowsAsTheServerSentThem) {
   img.choices.push_back({"ch", "s1", "x"});
   img.documents.push_back({"v1", "d", "L1", json::Object{}, "v1", "x", std::nullopt, std::nullopt});
   img.trash = CaseTrash{"2026-03-02T00:00:00Z", "anna", "doppelt"};
+  img.flow_seats["ceremony.at"].next_seat = 2;
+  img.flow_seats["Abholung#r1"].helpers = 1;
   ASSERT_TRUE(insert_case_image(c(), kTenant, img));
+  EXPECT_EQ(query_row(c(), "SELECT flow_seats FROM cases", {}, col_text).value(),
+            R"({"Abholung#r1":{"seats":[],"helpers":1,"next_seat":0},"ceremony.at":{"seats":[],"next_seat":2}})");
   EXPECT_EQ(query_row(c(), "SELECT title || '|' || assignee_ids FROM tasks", {}, col_text).value(),
             "Urne abholen|[\"bert\"]");
   EXPECT_EQ(count("SELECT COUNT(*) FROM case_step_states WHERE step_id = 's1' AND assignee_ids IS NULL"), 1);

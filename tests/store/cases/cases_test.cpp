@@ -26,16 +26,17 @@ class CaseTables : public testing::SuiteStore {
   }
 };
 
-TEST_F(CaseTables, FlowSeatsThatAreNoObjectReadAsEmpty) {
+TEST_F(CaseTables, FlowSeatsThatDoNotReadAreNone) {
   for (const auto& [id, seats, members] : std::vector<std::tuple<std::string, std::string, std::size_t>>{
            {"fs1", "{}", 0}, {"fs2", "not json", 0}, {"fs3", "{\"a\":{}} x", 0}, {"fs4", "[1]", 0},
-           {"fs5", " {\"ceremony.at\":{\"seats\":[]}}\n", 1}}) {
+           {"fs5", " {\"ceremony.at\":{\"seats\":[]}}\n", 1},
+           {"fs6", "{\"ceremony.at\":{\"seats\":[]},\"burial.at\":{\"helpers\":1}}", 0},
+           {"fs7", "{\"ceremony.at\":{\"seats\":[],\"next_seat\":-1}}", 0}}) {
     add_case(id, "2026-01-01T00:00:00Z");
     ASSERT_TRUE(execute(c(), "UPDATE cases SET flow_seats = ?2 WHERE tenant_id = 't1' AND id = ?1", {id, seats}));
     auto rec = read_case_head(c(), "t1", id);
     ASSERT_TRUE(rec && *rec) << id;
-    ASSERT_TRUE((*rec)->flow_seats.is_object()) << id;
-    EXPECT_EQ((*rec)->flow_seats.as_object().size(), members) << id;
+    EXPECT_EQ((*rec)->flow_seats.size(), members) << id;
   }
   EXPECT_EQ(read_case_head(c(), "t1", "nope").value(), std::nullopt);
   EXPECT_EQ(read_case_head(c(), "t2", "fs1").value(), std::nullopt);
@@ -187,6 +188,38 @@ TEST_F(CaseTables, ActivityLogChainsPerTenant) {
   // SHA-256 of "\n" followed by "x".
   EXPECT_EQ(activity_log::link_hash(std::nullopt, "x"),
             "bbe56d7c2d0f1f7271eb6f829800598a0a1c5a54f09cb49c47607e0698af7d6f");
+}
+
+TEST_F(CaseTables, CommandLinesTakeKindAndSummaryFromTheAction) {
+  const std::vector<std::pair<std::string, activity_log::ActionLine>> cases{
+      {"invoice_draft_deleted", {"delete", "Rechnungsentwurf gelöscht"}},
+      {"Datev-Export März", {"export", "Datev-Export März"}},
+      {"Zahlungserinnerung", {"invoice", "Zahlungserinnerung"}},
+      {"PaymentX", {"invoice", "PaymentX"}},
+      {"invoice_issued", {"invoice", "Rechnung gestellt"}},
+      {"cash_booked", {"case", "Kassenbuchung"}},
+      {"trash_case", {"case", "trash_case"}},
+  };
+  for (const auto& [action, line] : cases) EXPECT_EQ(activity_log::action_line(action), line) << action;
+
+  ASSERT_TRUE(activity_log::record(c(), "t1", "Empfang", "trash_case", "c1", "2025-03-01T10:00:00Z"));
+  ASSERT_TRUE(activity_log::record(c(), "t1", "Empfang", "Datev-Export März", "", "2025-03-01T10:00:00Z"));
+  const auto lines = query_rows(c(),
+                                "SELECT json_array(tenant_id, at, device_time, actor_id, actor_name, device_name,"
+                                " kind, area, target_id, target_label, case_id, summary, details_json) || ' ' || hash"
+                                " FROM activity_log ORDER BY seq",
+                                {}, col_text)
+                         .value();
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       R"(["t1","2025-03-01T10:00:00Z",null,"","Empfang",null,"case","","","","c1","trash_case",)"
+                       R"("{\"action\":\"trash_case\"}"] )"
+                       "f657e97bbc95deff00f3cd9fbb007ec6f6eb08914633f01b2ee37255e84fb425",
+                       R"(["t1","2025-03-01T10:00:00Z",null,"","Empfang",null,"export","","","",null,)"
+                       R"("Datev-Export März","{\"action\":\"Datev-Export März\"}"] )" +
+                           activity_log::link_hash("f657e97bbc95deff00f3cd9fbb007ec6f6eb08914633f01b2ee37255e84fb425",
+                                                   R"(["t1","2025-03-01T10:00:00Z",null,"","Empfang",null,"export",)"
+                                                   R"("","","",null,"Datev-Export März",)"
+                                                   R"("{\"action\":\"Datev-Export März\"}"])")}));
 }
 
 TEST_F(CaseTables, MailAccountChoice) {

@@ -54,10 +54,12 @@ TEST_F(CremationReadsTest, RuleTasksDriversAndTrips) {
   exec("UPDATE tenant_settings SET driver_ids = '[\"anna\"]'");
   EXPECT_EQ(driver_settings(store(), kTenant).value().driver_ids, std::vector<std::string>{"anna"});
   exec("INSERT INTO appointments (tenant_id, id, at, minutes, created_at, trip_key, trip_state, removed_at) VALUES"
-       " ('t1', 'early', '2026-03-02T08:00:00Z', 60, 'x', '2026-03-02-1', '{}', 'x'),"
-       " ('t1', 'before', '2026-03-01T08:00:00Z', 60, 'x', '2026-03-01-1', NULL, NULL)");
+       " ('t1', 'early', '2026-03-02T08:00:00Z', 60, 'x', '2026-03-02#early', '{\"cases\":[\"c1\"]}', 'x'),"
+       " ('t1', 'broken', '2026-03-03T08:00:00Z', 60, 'x', '2026-03-03', 'x', NULL),"
+       " ('t1', 'before', '2026-03-01T08:00:00Z', 60, 'x', '2026-03-01#before', NULL, NULL)");
   EXPECT_EQ(trips_from(store(), kTenant, "2026-03-02").value(),
-            (std::vector<TripRow>{{"2026-03-02-1", "early", true, std::string("{}")}}));
+            (std::vector<TripRow>{{"2026-03-02", "early", true, TripState{{"c1"}, "", {}, {}}},
+                                  {"2026-03-03", "broken", false, TripState{}}}));
 }
 
 }  // namespace

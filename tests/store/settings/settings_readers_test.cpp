@@ -17,9 +17,19 @@ TEST_F(SettingsReadersTest, TownParts) {
   EXPECT_TRUE(town_parts(store(), kTenant).value().empty());
   exec(R"(UPDATE tenant_settings SET town_parts = '[{"name":"Ulm","towns":["Söflingen"],"x":1}] ')");
   EXPECT_EQ(town_parts(store(), kTenant).value(), (std::vector<domain::PlaceArea>{{"Ulm", {"Söflingen"}}}));
-  for (const char* bad : {"[] []", R"([{"name":"Ulm"}])", "{}"}) {
+  // Read as the record reads them: towns may be left out, the array form is taken.
+  exec(R"(UPDATE tenant_settings SET town_parts = '[{"name":"Ulm"},["Neu-Ulm",["Pfuhl"]]]')");
+  EXPECT_EQ(town_parts(store(), kTenant).value(),
+            (std::vector<domain::PlaceArea>{{"Ulm", {}}, {"Neu-Ulm", {"Pfuhl"}}}));
+  for (auto [bad, message] : {std::pair{"[] []", "trailing characters"},
+                              {"{}", "invalid type: map, expected a sequence"},
+                              {"[{}]", "missing field `name`"},
+                              {R"([{"name":"Ulm","name":"Ulm"}])", "duplicate field `name`"}}) {
     exec("UPDATE tenant_settings SET town_parts = ?1", {bad});
-    EXPECT_EQ(town_parts(store(), kTenant).error().code(), ErrorCode::Encoding) << bad;
+    auto read = town_parts(store(), kTenant);
+    ASSERT_FALSE(read) << bad;
+    EXPECT_EQ(read.error().code(), ErrorCode::Encoding) << bad;
+    EXPECT_NE(read.error().message().find(message), std::string::npos) << read.error().message();
   }
 }
 
