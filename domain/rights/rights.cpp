@@ -59,22 +59,25 @@ Access Access::full() {
   return a;
 }
 
-Access Access::for_helper(OwnPlaces own, std::set<std::string> cases) {
-  const Rights preset = Rights::helper_preset();
-  Access a;
+void Access::add_grants(const Rights& rights) {
   for (Area area : all_areas()) {
-    std::string_view level = preset.level(area);
+    std::string_view level = rights.level(area);
     if (level == kKein) continue;
-    Grant g{area, std::string(level), preset.area_reach(area)};
-    if (std::find(a.grants.begin(), a.grants.end(), g) == a.grants.end()) a.grants.push_back(std::move(g));
+    Grant g{area, std::string(level), rights.area_reach(area)};
+    if (std::find(grants.begin(), grants.end(), g) == grants.end()) grants.push_back(std::move(g));
   }
-  for (Right right : preset.rights) {
-    RightGrant g{right, preset.right_reach_of(right)};
-    if (std::find(a.right_grants.begin(), a.right_grants.end(), g) == a.right_grants.end()) a.right_grants.push_back(g);
+  for (Right right : rights.rights) {
+    RightGrant g{right, rights.right_reach_of(right)};
+    if (std::find(right_grants.begin(), right_grants.end(), g) == right_grants.end()) right_grants.push_back(g);
   }
-  for (CreateKind kind : preset.create) {
-    if (a.create_grants.empty()) a.create_grants.push_back({kind, Reach::Alle});
+  for (CreateKind kind : rights.create) {
+    if (create_grants.empty()) create_grants.push_back({kind, Reach::Alle});
   }
+}
+
+Access Access::for_helper(OwnPlaces own, std::set<std::string> cases) {
+  Access a;
+  a.add_grants(Rights::helper_preset());
   a.own = std::move(own);
   a.helper = Helper{std::move(cases)};
   return a;

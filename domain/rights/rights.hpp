@@ -112,6 +112,10 @@ struct Access {
 
   static Access full();
   static Access for_helper(OwnPlaces own, std::set<std::string> cases);
+  // Appends the grants that a role's rights give: one per area above `kein`
+  // and per special right, with their fitted reach, and the create grant
+  // reaching everywhere; an equal grant already present is not repeated.
+  void add_grants(const Rights& rights);
 
   bool allows(const Requirement& requirement, const Place& place) const;
   std::optional<PlaceSet> scope_for(const Requirement& requirement) const;

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "store/access/access_checks.hpp"
+#include "store/access/person_rights.hpp"
+#include "support/time/clock.hpp"
 
 namespace pelora::store {
 
@@ -14,8 +16,19 @@ Result<std::string> company_of_case(Connection& c, std::string_view tenant, std:
   return std::move(*place->company_id);
 }
 
+Result<std::map<std::string, std::vector<std::string>>> step_candidates_seeing(
+    Connection& c, std::string_view tenant, const ProcessDefinition& definition, const CaseRecord& record,
+    const std::map<std::string, std::vector<std::string>>& step_assignees, std::vector<StaffCandidate> staff,
+    const domain::Place& place, time::Instant now) {
+  auto seeing = people_seeing_case(c, tenant, record.id, place, now);
+  if (!seeing) return std::unexpected(std::move(seeing.error()));
+  const std::set<std::string, std::less<>> ids(seeing->begin(), seeing->end());
+  std::erase_if(staff, [&](const StaffCandidate& s) { return !ids.contains(s.id); });
+  return definition.step_candidates(record, step_assignees, staff);
+}
+
 Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, std::string_view tenant,
-                                std::string_view case_id) {
+                                std::string_view case_id, time::Instant now) {
   CaseView v;
   auto record = read_case(c, tenant, case_id);
   if (!record) return std::unexpected(std::move(record.error()));
@@ -45,9 +58,14 @@ Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, s
   if (!assignees) return std::unexpected(std::move(assignees.error()));
   v.step_assignees = std::move(*assignees);
 
+  auto place = place_of_case(c, tenant, case_id, v.branch_id);
+  if (!place) return std::unexpected(std::move(place.error()));
   auto staff = staff_candidates(c, tenant);
   if (!staff) return std::unexpected(std::move(staff.error()));
-  v.step_candidates = def.step_candidates(v.record, v.step_assignees, *staff);
+  auto candidates =
+      step_candidates_seeing(c, tenant, def, v.record, v.step_assignees, std::move(*staff), *place, now);
+  if (!candidates) return std::unexpected(std::move(candidates.error()));
+  v.step_candidates = std::move(*candidates);
 
   v.steps = def.step_ids();
   v.has_request_block = def.has_request_block();
@@ -85,12 +103,8 @@ Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, s
 
   v.definition_documents = def.document_ids();
 
-  auto company = company_of_case(c, tenant, case_id, v.branch_id);
-  if (company) {
-    v.company_id = std::move(*company);
-  } else if (!company.error().is(ErrorCode::UnknownCompany)) {
-    return std::unexpected(std::move(company.error()));
-  }
+  // A tenant without any firm loads with the empty firm.
+  v.company_id = place->company_id.value_or("");
 
   auto choices = read_case_choices(c, tenant, case_id);
   if (!choices) return std::unexpected(std::move(choices.error()));
@@ -115,7 +129,7 @@ Result<CaseView> case_view(Store& store, const DefinitionReader& reader, std::st
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   if (auto a = check_case_access(store, tenant, case_id, {domain::Area::Faelle}); !a)
     return std::unexpected(std::move(a.error()));
-  return load_case_view(store.connection(), reader, tenant, case_id);
+  return load_case_view(store.connection(), reader, tenant, case_id, time::system_clock().now());
 }
 
 Result<CaseView> case_view_with_cooling(Store& store, const DefinitionReader& reader, std::string_view tenant,
@@ -123,7 +137,7 @@ Result<CaseView> case_view_with_cooling(Store& store, const DefinitionReader& re
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   if (auto a = check_case_access(store, tenant, case_id, {domain::Area::Faelle, domain::Area::Kuehlung}); !a)
     return std::unexpected(std::move(a.error()));
-  return load_case_view(store.connection(), reader, tenant, case_id);
+  return load_case_view(store.connection(), reader, tenant, case_id, time::system_clock().now());
 }
 
 }  // namespace pelora::store

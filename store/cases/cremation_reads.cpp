@@ -1,9 +1,11 @@
 #include "store/cases/cremation_reads.hpp"
 
 #include "store/access/access_checks.hpp"
+#include "store/cases/case_view.hpp"
 #include "store/cases/field_json.hpp"
 #include "store/cases/process_definition.hpp"
 #include "store/codec/text_list.hpp"
+#include "support/time/clock.hpp"
 
 namespace pelora::store {
 
@@ -49,7 +51,12 @@ Result<std::vector<CaseSnapshot>> cremation_candidates(Store& store, const Defin
     }
     auto assignees = read_step_assignees(c, tenant, id);
     if (!assignees) return std::unexpected(std::move(assignees.error()));
-    snap.step_candidates = def->second.definition->step_candidates(snap.record, *assignees, *staff);
+    auto branch = case_branch(c, tenant, id);
+    if (!branch) return std::unexpected(std::move(branch.error()));
+    auto candidates = step_candidates_seeing(c, tenant, *def->second.definition, snap.record, *assignees, *staff,
+                                             branch->value_or(domain::Place{}), time::system_clock().now());
+    if (!candidates) return std::unexpected(std::move(candidates.error()));
+    snap.step_candidates = std::move(*candidates);
     auto states = read_step_states(c, tenant, id);
     if (!states) return std::unexpected(std::move(states.error()));
     snap.step_states = std::move(*states);

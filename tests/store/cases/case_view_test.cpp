@@ -72,6 +72,22 @@ TEST_F(CaseViewTest, CoolingStaffSeeTheCaseOnlyThroughTheCoolingView) {
   EXPECT_EQ(case_view(store(), reader(), kTenant, "nope").error(), unknown_case("nope"));
 }
 
+TEST_F(CaseViewTest, OnlyPeopleWhoSeeTheCaseAreOffered) {
+  exec("INSERT INTO roles (tenant_id, id, name, levels, rights, created_at, updated_at, reach) VALUES"
+       " ('t1', 'firma', 'Firma', '{\"faelle\":\"sehen\"}', '[]', 'x', 'x', '{\"faelle\":\"firma\"}'),"
+       " ('t1', 'kalender', 'Kalender', '{\"kalender\":\"sehen\"}', '[]', 'x', 'x', '{}')");
+  add_staff("anna", "f1");
+  add_staff("bert", "f1");
+  add_staff("cora", "f2");
+  exec("UPDATE staff SET roles = '[\"firma\"]' WHERE id IN ('anna', 'cora')");
+  exec("UPDATE staff SET roles = '[\"kalender\"]' WHERE id = 'bert'");
+  add_case("c1", "2026-03-01T10:00:00Z", {{"case.branch", ref_value("b1")}});
+  auto v = case_view(store(), reader(), kTenant, "c1");
+  ASSERT_TRUE(v) << v.error().message();
+  using People = std::map<std::string, std::vector<std::string>>;
+  EXPECT_EQ(v->step_candidates, (People{{"s1", {"anna"}}, {"s2", {"anna"}}}));
+}
+
 TEST_F(CaseViewTest, DefinitionThatCannotBeRead) {
   add_case("c1");
   exec("UPDATE workflow_definitions SET json = 'garbage' WHERE id = 'sterbefall'");

@@ -1,0 +1,146 @@
+#include "store/access/person_rights.hpp"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "domain/rights/rights_json.hpp"
+#include "store/access/access_checks.hpp"
+#include "store/codec/text_list.hpp"
+#include "support/json/json.hpp"
+#include "support/time/iso_text.hpp"
+
+namespace pelora::store {
+namespace {
+
+constexpr std::string_view kOwnerRole = "inhaber";
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+// A role's columns joined into the one rights record the rights model reads;
+// a role whose columns do not read grants nothing.
+domain::Rights role_rights(std::string_view levels, std::string_view rights, std::string_view reach,
+                           std::string_view right_reach, std::string_view create) {
+  auto read = json::from_text<domain::Rights>(fmt::format(R"({{"levels":{},"rights":{},"reach":{},"right_reach":{},"create":{}}})",
+                                                          levels, rights, reach, right_reach, create));
+  return read ? std::move(*read) : domain::Rights::defaults();
+}
+
+Result<std::set<std::string>> helper_cases(Connection& c, std::string_view tenant, std::string_view person,
+                                           std::string_view since) {
+  auto ids = query_rows(
+      c,
+      "SELECT case_id FROM tasks WHERE tenant_id = ?1 AND case_id IS NOT NULL AND case_id != ''"
+      " AND (closed_at IS NULL OR closed_at >= ?3)"
+      " AND EXISTS (SELECT 1 FROM json_each(CASE WHEN json_valid(assignee_ids) THEN assignee_ids ELSE '[]' END)"
+      "  WHERE value = ?2)"
+      " UNION SELECT case_id FROM appointments WHERE tenant_id = ?1 AND case_id != '' AND removed_at IS NULL"
+      " AND at >= ?3"
+      " AND EXISTS (SELECT 1 FROM json_each(CASE WHEN json_valid(staff) THEN staff ELSE '[]' END) WHERE value = ?2)",
+      {tenant, person, since}, col_text);
+  if (!ids) return std::unexpected(std::move(ids.error()));
+  return std::set<std::string>(ids->begin(), ids->end());
+}
+
+Result<PersonRoles> map_person(const Row& r) {
+  Columns k(r);
+  PersonRoles p{k.text(0), text_list_of(k.text(1)), k.text(2), text_list_of(k.text(3)), k.flag(4)};
+  return k.done(std::move(p));
+}
+
+constexpr std::string_view kPersonColumns = "SELECT id, roles, company_id, branch_ids, helper FROM staff";
+
+}  // namespace
+
+std::string helper_since(time::Instant now) {
+  const std::int64_t s = now.unix_seconds() - kSecondsPerDay;
+  const std::int64_t days = s >= 0 ? s / kSecondsPerDay : -((-s + kSecondsPerDay - 1) / kSecondsPerDay);
+  return time::to_string(time::Date::from_days(days));
+}
+
+Result<std::vector<PersonRoles>> people_roles(Connection& c, std::string_view tenant) {
+  return query_rows(c, std::string(kPersonColumns) + " WHERE tenant_id = ?1 ORDER BY id", {tenant}, map_person);
+}
+
+Result<RoleBook> RoleBook::load(Connection& c, std::string_view tenant) {
+  RoleBook book;
+  struct Read {
+    std::string id;
+    Role role;
+  };
+  auto roles = query_rows(c,
+                          "SELECT id, key, levels, rights, reach, right_reach, create_kinds FROM roles"
+                          " WHERE tenant_id = ?1 ORDER BY name COLLATE NOCASE, id",
+                          {tenant}, [](const Row& r) -> Result<Read> {
+                            Columns k(r);
+                            Read read{k.text(0), {k.optional_text(1), {}}};
+                            read.role.rights = role_rights(k.text(2), k.text(3), k.text(4), k.text(5), k.text(6));
+                            return k.done(std::move(read));
+                          });
+  if (!roles) return std::unexpected(std::move(roles.error()));
+  for (Read& r : *roles) book.roles_.emplace(std::move(r.id), std::move(r.role));
+  auto branches = query_rows(c, "SELECT id, company_id FROM branches WHERE tenant_id = ?1 ORDER BY id", {tenant},
+                             [](const Row& r) -> Result<std::pair<std::string, std::optional<std::string>>> {
+                               Columns k(r);
+                               std::pair<std::string, std::optional<std::string>> b{k.text(0), k.optional_text(1)};
+                               return k.done(std::move(b));
+                             });
+  if (!branches) return std::unexpected(std::move(branches.error()));
+  for (auto& [id, company] : *branches)
+    if (company) book.firm_branches_[*company].push_back(std::move(id));
+  return book;
+}
+
+Result<domain::Access> RoleBook::access_of(Connection& c, std::string_view tenant, const PersonRoles& person,
+                                           std::string_view since) const {
+  domain::OwnPlaces own{person.company_id, person.branch_ids, {}};
+  if (auto it = firm_branches_.find(person.company_id); it != firm_branches_.end()) own.firm_branch_ids = it->second;
+  if (person.helper) {
+    auto cases = helper_cases(c, tenant, person.id, since);
+    if (!cases) return std::unexpected(std::move(cases.error()));
+    return domain::Access::for_helper(std::move(own), std::move(*cases));
+  }
+  domain::Access access;
+  for (const std::string& id : person.roles) {
+    auto role = roles_.find(id);
+    if (role == roles_.end()) continue;
+    if (role->second.key == kOwnerRole) {
+      access = domain::Access::full();
+      break;
+    }
+    access.add_grants(role->second.rights);
+  }
+  access.own = std::move(own);
+  return access;
+}
+
+Result<std::optional<domain::Access>> person_access(Connection& c, std::string_view tenant,
+                                                    std::string_view person_id, time::Instant now) {
+  auto person = query_optional_row(c, std::string(kPersonColumns) + " WHERE tenant_id = ?1 AND id = ?2",
+                                   {tenant, person_id}, map_person);
+  if (!person) return std::unexpected(std::move(person.error()));
+  if (!*person) return std::nullopt;
+  auto book = RoleBook::load(c, tenant);
+  if (!book) return std::unexpected(std::move(book.error()));
+  auto access = book->access_of(c, tenant, **person, helper_since(now));
+  if (!access) return std::unexpected(std::move(access.error()));
+  return std::optional(std::move(*access));
+}
+
+Result<std::vector<std::string>> people_seeing_case(Connection& c, std::string_view tenant, std::string_view case_id,
+                                                    const domain::Place& place, time::Instant now) {
+  auto people = people_roles(c, tenant);
+  if (!people) return std::unexpected(std::move(people.error()));
+  auto book = RoleBook::load(c, tenant);
+  if (!book) return std::unexpected(std::move(book.error()));
+  const std::string since = helper_since(now);
+  const domain::Requirement requirement = seeing(domain::Area::Faelle);
+  std::vector<std::string> out;
+  for (const PersonRoles& person : *people) {
+    auto access = book->access_of(c, tenant, person, since);
+    if (!access) return std::unexpected(std::move(access.error()));
+    if (domain::admits_case(access->helper, case_id) && access->allows(requirement, place)) out.push_back(person.id);
+  }
+  return out;
+}
+
+}  // namespace pelora::store
