@@ -57,7 +57,7 @@ TEST(FieldValueJson, LooseReadingOfTheDomainTables) {
       {R"({"type":"ref","value":"a","type":"text","value":"b"})", R"({"type":"text","value":"b"})"},
       {R"({"type":"list","value":[{"id":"r"}]})", R"({"type":"list","value":[{"id":"r","values":{}}]})"},
       {R"(["text","x"])", "!invalid type: sequence, expected internally tagged enum FieldValue at line 1 column 12"},
-      {R"({"type":"date","value":[2024,60]})", "!invalid type: sequence, expected a string at line 1 column 33"},
+      {R"({"type":"date","value":[2024,60]})", R"({"type":"date","value":"2024-02-29"})"},
   };
   for (const Case& c : cases) {
     auto v = json::from_text<FieldValue>(c.text);
