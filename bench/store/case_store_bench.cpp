@@ -60,7 +60,7 @@ Store open_tenant(const std::string& path) {
   std::filesystem::remove(path);
   std::array<std::uint8_t, 32> key{};
   key.fill(7);
-  auto s = Store::open(path, key);
+  auto s = Store::open(path, key, time::system_clock());
   if (!s) throw std::runtime_error(s.error().message());
   Store store = std::move(*s);
   (void)store.enrol(kTenant, "d1", true);

@@ -39,7 +39,7 @@ void BM_MigrateFresh(benchmark::State& state) {
     state.PauseTiming();
     remove_db(path);
     state.ResumeTiming();
-    auto s = Store::open(path, key);
+    auto s = Store::open(path, key, time::system_clock());
     if (!s) state.SkipWithError(s.error().message().c_str());
     benchmark::DoNotOptimize(s);
   }
@@ -90,7 +90,7 @@ void BM_OpenExisting(benchmark::State& state) {
   const std::string path = (bench_dir() / ("existing-" + std::to_string(mb) + ".db")).string();
   remove_db(path);
   {
-    auto s = Store::open(path, key);
+    auto s = Store::open(path, key, time::system_clock());
     if (!s) {
       state.SkipWithError(s.error().message().c_str());
       return;
@@ -102,7 +102,7 @@ void BM_OpenExisting(benchmark::State& state) {
   }
   state.counters["file_mb"] = static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
   for (auto _ : state) {
-    auto s = Store::open(path, key);
+    auto s = Store::open(path, key, time::system_clock());
     if (!s) state.SkipWithError(s.error().message().c_str());
     benchmark::DoNotOptimize(s);
   }

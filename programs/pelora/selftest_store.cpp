@@ -21,7 +21,7 @@ int selftest_store(const char* dir) {
   // Create, then open again: the second open checks the file and finds the
   // schema current.
   for (int round = 0; round < 2 && rc == 0; ++round) {
-    auto store = store::Store::open(path, key);
+    auto store = store::Store::open(path, key, time::system_clock());
     if (!store) {
       std::fprintf(stderr, "selftest-store: %s\n", store.error().message().c_str());
       rc = 1;

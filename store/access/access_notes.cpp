@@ -7,7 +7,7 @@ namespace pelora::store {
 Result<bool> note_access(Store& store, std::string_view tenant, const ActingPerson& person,
                          const std::optional<std::string>& device_name, const AccessNote& note) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto now = now_rfc3339();
+  auto now = store.now_text();
   if (!now) return std::unexpected(std::move(now.error()));
   const std::string& when = note.device_time ? *note.device_time : *now;
   std::string way;

@@ -99,7 +99,7 @@ Result<std::string> appointment_label(Connection& c, std::string_view tenant,
 Status drop_refused_booking(Store& store, std::string_view tenant, const RefusedAction& action) {
   if (auto g = store.ensure_tenant(tenant); !g) return g;
   Connection& c = store.connection();
-  auto now = now_rfc3339();
+  auto now = store.now_text();
   if (!now) return std::unexpected(std::move(now.error()));
   if (action.kind != "book_appointment") return ack(c, tenant, action.op_id, *now);
   return write_transaction(c, [&]() -> Status {

@@ -124,9 +124,9 @@ Status db_quick_check(Connection& c) {
 // open. While they run, the log is flushed to disk only when the run ends:
 // every entry still commits on its own, so a crash in between loses at most
 // whole entries, which the next open runs again, and never corrupts the file.
-Status migrate(Connection& c) {
+Status migrate(Connection& c, const time::Clock& clock) {
   if (auto r = execute_script(c, "PRAGMA synchronous = NORMAL"); !r) return r;
-  Status migrated = run_migrations(c);
+  Status migrated = run_migrations(c, clock);
   Status full = execute_script(c, "PRAGMA synchronous = FULL");
   if (!migrated) return migrated;
   if (!full) return full;
@@ -139,7 +139,7 @@ Status migrate(Connection& c) {
 
 }  // namespace
 
-Result<Store> Store::open(const std::string& path, DatabaseKey key) {
+Result<Store> Store::open(const std::string& path, DatabaseKey key, const time::Clock& clock) {
   auto conn = open_connection(path, kStoreFlags);
   if (!conn) return std::unexpected(std::move(conn.error()));
   Connection& c = **conn;
@@ -150,8 +150,8 @@ Result<Store> Store::open(const std::string& path, DatabaseKey key) {
   if (auto r = execute_script(c, "PRAGMA foreign_keys = ON"); !r) return std::unexpected(std::move(r.error()));
   if (auto r = activity_log::register_log_link(c); !r) return std::unexpected(std::move(r.error()));
   if (auto r = db_quick_check(c); !r) return std::unexpected(std::move(r.error()));
-  if (auto r = migrate(c); !r) return std::unexpected(std::move(r.error()));
-  return Store(std::move(*conn));
+  if (auto r = migrate(c, clock); !r) return std::unexpected(std::move(r.error()));
+  return Store(std::move(*conn), clock);
 }
 
 Store::~Store() = default;
@@ -282,34 +282,12 @@ Status db_wal_checkpoint(Connection& c) {
   return {};
 }
 
-Result<std::string> format_rfc3339(std::int64_t unix_seconds, std::uint32_t nanos) {
-  using namespace std::chrono;
-  const auto days = floor<std::chrono::days>(sys_seconds(seconds(unix_seconds)));
-  const year_month_day ymd(days);
-  const int y = static_cast<int>(ymd.year());
-  if (y < 0 || y > 9999) return std::unexpected(Error::encoding(fmt::format("year {} cannot be formatted", y)));
-  const auto secs = unix_seconds - duration_cast<seconds>(days.time_since_epoch()).count();
-  std::string out;
-  out.reserve(35);
-  out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", y, static_cast<unsigned>(ymd.month()),
-                    static_cast<unsigned>(ymd.day()), secs / 3600, secs / 60 % 60, secs % 60);
-  if (nanos != 0) {
-    std::string frac = fmt::format("{:09}", nanos);
-    frac.erase(frac.find_last_not_of('0') + 1);
-    out += '.';
-    out += frac;
-  }
-  out += 'Z';
-  return out;
+Result<std::string> now_text(const time::Clock& clock) {
+  auto text = time::now_rfc3339(clock);
+  if (!text) return std::unexpected(Error::encoding(std::move(text.error().message)));
+  return std::move(*text);
 }
 
-Result<std::string> now_rfc3339() {
-  using namespace std::chrono;
-  const auto now = time_point_cast<nanoseconds>(system_clock::now()).time_since_epoch().count();
-  auto secs = now / 1'000'000'000;
-  auto ns = now % 1'000'000'000;
-  if (ns < 0) ns += 1'000'000'000, --secs;
-  return format_rfc3339(secs, static_cast<std::uint32_t>(ns));
-}
+Result<std::string> Store::now_text() const { return store::now_text(*clock_); }
 
 }  // namespace pelora::store

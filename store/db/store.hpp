@@ -14,6 +14,7 @@
 
 #include "domain/rights/rights.hpp"
 #include "store/db/statement.hpp"
+#include "support/time/clock.hpp"
 
 namespace pelora::store {
 
@@ -30,14 +31,21 @@ class Store {
  public:
   // Opens (creating if missing) the database at `path` with `key`, applies
   // the connection settings, checks the file and runs the missing
-  // migrations. There is no half-open store.
-  static Result<Store> open(const std::string& path, DatabaseKey key);
+  // migrations. There is no half-open store. Every time the store writes or
+  // compares comes from `clock`, which must outlive the store.
+  static Result<Store> open(const std::string& path, DatabaseKey key, const time::Clock& clock);
 
   Store(Store&&) noexcept = default;
   Store& operator=(Store&&) noexcept = default;
   ~Store();
 
   Connection& connection() { return *conn_; }
+
+  // The store's one clock.
+  const time::Clock& clock() const { return *clock_; }
+  // The clock's current UTC time as RFC 3339 text ending in "Z", with a
+  // fraction only when it is not zero.
+  Result<std::string> now_text() const;
 
   // The signed-in person with their grant set (absent: unrestricted); clears
   // `visibility` and the session flag.
@@ -81,8 +89,9 @@ class Store {
   Result<std::string> cipher_version();
 
  private:
-  explicit Store(std::unique_ptr<Connection> conn) : conn_(std::move(conn)) {}
+  Store(std::unique_ptr<Connection> conn, const time::Clock& clock) : conn_(std::move(conn)), clock_(&clock) {}
   std::unique_ptr<Connection> conn_;
+  const time::Clock* clock_;
   std::optional<domain::Access> access_;
   std::optional<domain::Access> visibility_;
   std::optional<SignedInPerson> person_;
@@ -103,10 +112,8 @@ LocalWork table_exists_in(const std::string& path, DatabaseKey key);
 // Plain truncating checkpoint that reports its failure.
 Status db_wal_checkpoint(Connection& c);
 
-// The current UTC time as RFC 3339 text ending in "Z", with a fraction only
-// when it is not zero.
-Result<std::string> now_rfc3339();
-// The same form for a time given as seconds and nanoseconds since 1970.
-Result<std::string> format_rfc3339(std::int64_t unix_seconds, std::uint32_t nanos);
+// The clock's current UTC time as RFC 3339 text, with the formatter's
+// failure as an encoding error.
+Result<std::string> now_text(const time::Clock& clock);
 
 }  // namespace pelora::store

@@ -14,7 +14,7 @@ Result<std::int64_t> seed_grave_kinds(Store& store, std::string_view tenant_id) 
   auto device = store.is_device();
   if (!device) return std::unexpected(std::move(device.error()));
   if (*device) return std::int64_t{0};
-  auto now = now_rfc3339();
+  auto now = store.now_text();
   if (!now) return std::unexpected(std::move(now.error()));
   Connection& c = store.connection();
   return write_transaction(c, [&]() -> Result<std::int64_t> {

@@ -6,6 +6,7 @@
 #include "store/schema/migrations_list.hpp"
 #include "store/sight/sight_marks.hpp"
 #include "store/db/store.hpp"
+#include "support/time/iso_text.hpp"
 
 namespace pelora::store {
 namespace {
@@ -22,13 +23,28 @@ Status fail(Connection& c, Error e) {
   return std::unexpected(std::move(e));
 }
 
+// The time the entry about to run stamps on rows, in `temp.clock_now`.
+Status set_clock_now(Connection& c, const time::Clock& clock) {
+  const time::Instant now = clock.now();
+  auto at = time::format_rfc3339(time::Instant::from_unix(now.unix_seconds()));
+  if (!at) return std::unexpected(Error::encoding(std::move(at.error().message)));
+  const std::int64_t ms = now.unix_seconds() * 1000 + now.nanos() / 1'000'000;
+  if (auto r = execute_script(c, "CREATE TEMP TABLE clock_now (ms INTEGER NOT NULL, at TEXT NOT NULL)"); !r) return r;
+  auto r = execute(c, "INSERT INTO temp.clock_now (ms, at) VALUES (?1, ?2)", {ms, *at});
+  if (!r) return std::unexpected(std::move(r.error()));
+  return {};
+}
+
 }  // namespace
 
 std::span<const Migration> migrations() { return migrations_list(); }
 
-Status run_migrations(Connection& c) { return run_migrations(c, migrations(), kSchemaVersion, code_steps); }
+Status run_migrations(Connection& c, const time::Clock& clock) {
+  return run_migrations(c, clock, migrations(), kSchemaVersion, code_steps);
+}
 
-Status run_migrations(Connection& c, std::span<const Migration> list, std::uint32_t supported, const CodeStep& step) {
+Status run_migrations(Connection& c, const time::Clock& clock, std::span<const Migration> list,
+                      std::uint32_t supported, const CodeStep& step) {
   if (auto r = execute_script(c, "BEGIN IMMEDIATE"); !r) return fail(c, std::move(r.error()));
   if (auto r = execute_script(c,
                               "CREATE TABLE IF NOT EXISTS schema_migrations (\n"
@@ -58,6 +74,7 @@ Status run_migrations(Connection& c, std::span<const Migration> list, std::uint3
       if (auto r = execute_script(c, "ROLLBACK"); !r) return fail(c, std::move(r.error()));
       continue;
     }
+    if (auto r = set_clock_now(c, clock); !r) return fail(c, std::move(r.error()));
     if (auto r = execute_script(c, m.sql); !r) {
       SqliteFailure source = r.error().sqlite_failure().value_or(SqliteFailure{});
       return fail(c, Error::migration(m.version, std::move(source)));
@@ -65,7 +82,8 @@ Status run_migrations(Connection& c, std::span<const Migration> list, std::uint3
     if (step) {
       if (auto r = step(c, m.version); !r) return fail(c, std::move(r.error()));
     }
-    auto now = now_rfc3339();
+    if (auto r = execute_script(c, "DROP TABLE temp.clock_now"); !r) return fail(c, std::move(r.error()));
+    auto now = now_text(clock);
     if (!now) return fail(c, std::move(now.error()));
     if (auto r = execute(c, "INSERT INTO schema_migrations (version, applied_at) VALUES (?1, ?2)", {m.version, *now});
         !r)

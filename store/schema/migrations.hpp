@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "store/db/statement.hpp"
+#include "support/time/clock.hpp"
 
 namespace pelora::store {
 
@@ -24,11 +25,15 @@ inline constexpr std::uint32_t kSchemaVersion = 210;
 // Every entry, ascending by version.
 std::span<const Migration> migrations();
 
-// Brings the database on `c` to the newest version.
-Status run_migrations(Connection& c);
+// Brings the database on `c` to the newest version. Each entry is stamped
+// with the time of `clock`: the applied time, and for the entries that stamp
+// rows, the table `temp.clock_now` (`ms` since 1970 and `at`, whole seconds
+// in RFC 3339) that they read instead of the system time.
+Status run_migrations(Connection& c, const time::Clock& clock);
 
 // The same with another list and code steps, for tests of the runner.
 using CodeStep = std::function<Status(Connection&, std::uint32_t version)>;
-Status run_migrations(Connection& c, std::span<const Migration> list, std::uint32_t supported, const CodeStep& step);
+Status run_migrations(Connection& c, const time::Clock& clock, std::span<const Migration> list, std::uint32_t supported,
+                      const CodeStep& step);
 
 }  // namespace pelora::store

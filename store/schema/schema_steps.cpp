@@ -46,8 +46,8 @@ std::string stamped(std::string_view body, std::initializer_list<std::string_vie
       "CREATE TEMP TABLE step AS SELECT\n"
       "  coalesce((SELECT value FROM meta WHERE key = 'role') = 'server', 0) AS server,\n"
       "  coalesce((SELECT CAST(value AS INTEGER) FROM meta WHERE key = 'change_seq'), 0) + 1 AS seq,\n"
-      "  CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,\n"
-      "  strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at;\n";
+      "  (SELECT ms FROM temp.clock_now) AS ms,\n"
+      "  (SELECT at FROM temp.clock_now) AS at;\n";
   sql += body;
   sql +=
       "-- The change counter moves on once when the entry stamped a row.\n"
@@ -214,8 +214,7 @@ std::string seed_role_templates(std::string_view tenants, std::initializer_list<
       "         printf('%08x-%04x-7%03x-8%03x-%012x', (s.ms + k.n) >> 16, (s.ms + k.n) & 65535,\n"
       "                abs(random() % 4096), abs(random() % 4096), abs(random() % 281474976710656)),\n"
       "         k.key, k.name, json(k.levels), '[]', s.at, s.at\n"
-      "  FROM (SELECT CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) AS ms,\n"
-      "               strftime('%Y-%m-%dT%H:%M:%SZ', 'now') AS at) s,\n"
+      "  FROM temp.clock_now s,\n"
       "       (";
   sql += tenants;
   sql += ") t,\n       (";

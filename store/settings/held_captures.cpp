@@ -8,7 +8,7 @@ Result<std::string> hold_capture(Store& store, std::string_view tenant, std::str
                                  const std::optional<std::string>& case_id, std::string_view pages) {
   if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
   std::string id = ids::new_id();
-  auto now = now_rfc3339();
+  auto now = store.now_text();
   if (!now) return std::unexpected(std::move(now.error()));
   auto r = execute(store.connection(),
                    "INSERT INTO held_captures (tenant_id, id, person_id, taken_at, case_id, pages)"

@@ -31,7 +31,7 @@ class TempStore {
   // of `key_seed`; with `device` set, also enrols it for tenant "t1" as
   // device "d1" (true) or as a server copy (false).
   ::testing::AssertionResult open(std::uint8_t key_seed = 1, std::optional<bool> device = std::nullopt) {
-    auto s = Store::open(dir_.file("store.db"), key_of(key_seed));
+    auto s = Store::open(dir_.file("store.db"), key_of(key_seed), clock_);
     if (!s) return ::testing::AssertionFailure() << "the store does not open: " << s.error().message();
     store_.emplace(std::move(*s));
     if (device) {
@@ -51,9 +51,12 @@ class TempStore {
   Store& store() { return *store_; }
   Store* operator->() { return &*store_; }
   Connection& c() { return store_->connection(); }
+  // The store's clock; it stands still until a test moves it.
+  time::ManualClock& clock() { return clock_; }
 
  private:
   TempDir dir_;
+  time::ManualClock clock_;
   std::optional<Store> store_;
 };
 

@@ -30,6 +30,13 @@ inline Bytes bytes_of(std::string_view text) {
   return Bytes(text.begin(), text.end());
 }
 
+// A clock that stands at 2026-01-01T00:00:00Z, for stores whose tests read no
+// time.
+inline const time::Clock& still_clock() {
+  static const time::ManualClock clock;
+  return clock;
+}
+
 inline Key key_of(std::uint8_t seed) {
   Key k{};
   for (std::size_t i = 0; i < k.size(); ++i) k[i] = static_cast<std::uint8_t>(seed * 31 + i);

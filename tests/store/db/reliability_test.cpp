@@ -34,7 +34,7 @@ TEST(Reliability, KilledWriterLosesNothingCommittedAndKeepsNothingElse) {
   const auto path = dir.file("crash.db");
   const auto key = key_of(5);
   {
-    auto s = Store::open(path, key);
+    auto s = Store::open(path, key, testing::still_clock());
     ASSERT_TRUE(s);
     ASSERT_TRUE(meta::set(s->connection(), "before", "committed"));
   }
@@ -44,7 +44,7 @@ TEST(Reliability, KilledWriterLosesNothingCommittedAndKeepsNothingElse) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(ready[0]);
-    auto s = Store::open(path, key);
+    auto s = Store::open(path, key, testing::still_clock());
     if (!s || !meta::set(s->connection(), "child", "committed")) _exit(2);
     Connection& c = s->connection();
     // An open transaction large enough that its pages spill into the log.
@@ -64,7 +64,7 @@ TEST(Reliability, KilledWriterLosesNothingCommittedAndKeepsNothingElse) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
 
-  auto s = Store::open(path, key);  // runs the quick check
+  auto s = Store::open(path, key, testing::still_clock());  // runs the quick check
   ASSERT_TRUE(s) << s.error().message();
   EXPECT_EQ(count_rows(*s, "key = 'before' AND value = 'committed'"), 1);
   EXPECT_EQ(count_rows(*s, "key = 'child' AND value = 'committed'"), 1);
@@ -76,17 +76,17 @@ TEST(Reliability, WrongKeyLeavesTheFileUntouched) {
   TempDir dir;
   const auto path = dir.file("keyed.db");
   {
-    auto s = Store::open(path, key_of(1));
+    auto s = Store::open(path, key_of(1), testing::still_clock());
     ASSERT_TRUE(s);
     ASSERT_TRUE(meta::set(s->connection(), "tenant_id", "t1"));
   }
   const std::string before = file_bytes(path);
   ASSERT_FALSE(before.empty());
-  auto refused = Store::open(path, key_of(2));
+  auto refused = Store::open(path, key_of(2), testing::still_clock());
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().code(), ErrorCode::Sqlite);
   EXPECT_EQ(file_bytes(path), before);
-  auto again = Store::open(path, key_of(1));
+  auto again = Store::open(path, key_of(1), testing::still_clock());
   ASSERT_TRUE(again) << again.error().message();
   EXPECT_EQ(meta::get(again->connection(), "tenant_id").value(), std::optional<std::string>("t1"));
 }
@@ -95,7 +95,7 @@ TEST(Reliability, DamagedFileFailsTheIntegrityCheck) {
   TempDir dir;
   const auto path = dir.file("damaged.db");
   {
-    auto s = Store::open(path, key_of(1));
+    auto s = Store::open(path, key_of(1), testing::still_clock());
     ASSERT_TRUE(s);
     Connection& c = s->connection();
     ASSERT_TRUE(execute_script(c, "CREATE TABLE filler(x); "
@@ -112,14 +112,14 @@ TEST(Reliability, DamagedFileFailsTheIntegrityCheck) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  auto refused = Store::open(path, key_of(1));
+  auto refused = Store::open(path, key_of(1), testing::still_clock());
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().code(), ErrorCode::IntegrityCheck) << refused.error().message();
 }
 
 TEST(Reliability, InputsAreBoundNeverSqlText) {
   TempDir dir;
-  auto s = Store::open(dir.file("bound.db"), key_of(1));
+  auto s = Store::open(dir.file("bound.db"), key_of(1), testing::still_clock());
   ASSERT_TRUE(s);
   Connection& c = s->connection();
   const auto objects = [&] {

@@ -25,7 +25,7 @@ std::int64_t count(Connection& c, const std::string& sql) {
 TEST(StoreOpen, CreatesAnEncryptedDatabaseAtTheNewestVersion) {
   TempDir dir;
   const auto key = key_of(1);
-  auto store = Store::open(dir.file("a.db"), key);
+  auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
   ASSERT_TRUE(store) << store.error().message();
   Connection& c = store->connection();
   EXPECT_EQ(count(c, "SELECT count(*) FROM schema_migrations"), 206);
@@ -45,13 +45,13 @@ TEST(StoreOpen, ReopeningACurrentDatabaseRunsNothing) {
   const auto key = key_of(1);
   std::string before;
   {
-    auto store = Store::open(dir.file("a.db"), key);
+    auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
     ASSERT_TRUE(store);
     before = query_row(store->connection(), "SELECT group_concat(version || applied_at) FROM schema_migrations", {},
                        col_text)
                  .value_or("");
   }
-  auto again = Store::open(dir.file("a.db"), key);
+  auto again = Store::open(dir.file("a.db"), key, testing::still_clock());
   ASSERT_TRUE(again) << again.error().message();
   EXPECT_EQ(query_row(again->connection(), "SELECT group_concat(version || applied_at) FROM schema_migrations", {},
                       col_text),
@@ -62,8 +62,8 @@ TEST(StoreOpen, WrongKeyFailsAtTheJournalModeAndProbesAnswer) {
   TempDir dir;
   const auto right = key_of(1);
   const auto wrong = key_of(2);
-  ASSERT_TRUE(Store::open(dir.file("a.db"), right));
-  auto refused = Store::open(dir.file("a.db"), wrong);
+  ASSERT_TRUE(Store::open(dir.file("a.db"), right, testing::still_clock()));
+  auto refused = Store::open(dir.file("a.db"), wrong, testing::still_clock());
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().code(), ErrorCode::Sqlite) << refused.error().message();
   EXPECT_TRUE(key_opens(dir.file("a.db"), right));
@@ -75,7 +75,7 @@ TEST(StoreOpen, WrongKeyFailsAtTheJournalModeAndProbesAnswer) {
 // A store with a table of a few dozen pages and an index on it; gives the
 // root pages of both.
 std::pair<std::int64_t, std::int64_t> fill_pages(const std::string& path, const testing::Key& key) {
-  auto store = Store::open(path, key);
+  auto store = Store::open(path, key, testing::still_clock());
   EXPECT_TRUE(store) << store.error().message();
   if (!store) return {0, 0};
   Connection& c = store->connection();
@@ -110,7 +110,7 @@ TEST(StoreOpen, AFileWithDamagedTreesDoesNotOpen) {
     ASSERT_TRUE(db_wal_checkpoint(raw));
   }
   EXPECT_NE(table_root, index_root);
-  auto damaged = Store::open(path, key);
+  auto damaged = Store::open(path, key, testing::still_clock());
   ASSERT_FALSE(damaged);
   EXPECT_EQ(damaged.error().code(), ErrorCode::IntegrityCheck) << damaged.error().message();
   EXPECT_TRUE(damaged.error().message().starts_with("integrity check failed: ")) << damaged.error().message();
@@ -127,7 +127,7 @@ TEST(StoreOpen, AFileWithAnAlteredPageDoesNotOpen) {
     f.seekp((table_root - 1) * 4096 + 2000);
     f.write("tampered", 8);
   }
-  EXPECT_FALSE(Store::open(path, key));
+  EXPECT_FALSE(Store::open(path, key, testing::still_clock()));
 }
 
 TEST(StoreOpen, KeyOpensAFileWithoutTables) {
@@ -159,7 +159,7 @@ TEST_P(LocalWorkProbe, Answers) {
   TempDir dir;
   const auto key = key_of(4);
   {
-    auto store = Store::open(dir.file("a.db"), key);
+    auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
     ASSERT_TRUE(store);
     ASSERT_TRUE(execute_script(store->connection(), GetParam().sql)) << GetParam().sql;
   }
@@ -190,11 +190,11 @@ TEST(Migrations, RefusesANewerSchemaAndChangesNothing) {
   TempDir dir;
   const auto key = key_of(1);
   {
-    auto store = Store::open(dir.file("a.db"), key);
+    auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
     ASSERT_TRUE(store);
     ASSERT_TRUE(execute(store->connection(), "INSERT INTO schema_migrations VALUES (211, 'x')"));
   }
-  auto refused = Store::open(dir.file("a.db"), key);
+  auto refused = Store::open(dir.file("a.db"), key, testing::still_clock());
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().message(), "database schema version 211 is newer than the supported 210");
 }
@@ -203,13 +203,13 @@ TEST(Migrations, FillsAMissingVersionOnly) {
   TempDir dir;
   const auto key = key_of(1);
   {
-    auto store = Store::open(dir.file("a.db"), key);
+    auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
     ASSERT_TRUE(store);
     ASSERT_TRUE(execute_script(store->connection(),
                                "DELETE FROM schema_migrations WHERE version = 150;"
                                "UPDATE schema_migrations SET applied_at = 'old';"));
   }
-  auto store = Store::open(dir.file("a.db"), key);
+  auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
   ASSERT_TRUE(store) << store.error().message();
   EXPECT_EQ(count(store->connection(), "SELECT count(*) FROM schema_migrations WHERE applied_at != 'old'"), 1);
   EXPECT_EQ(count(store->connection(), "SELECT count(*) FROM schema_migrations WHERE version = 150"), 1);
@@ -219,7 +219,7 @@ TEST(Migrations, RebuildsKeepRowsIndexesAndTriggers) {
   TempDir dir;
   const auto key = key_of(1);
   {
-    auto store = Store::open(dir.file("a.db"), key);
+    auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
     ASSERT_TRUE(store);
     ASSERT_TRUE(store->enrol("t1", "server", false));
     auto seeded = execute_script(
@@ -233,7 +233,7 @@ TEST(Migrations, RebuildsKeepRowsIndexesAndTriggers) {
         "DELETE FROM schema_migrations WHERE version IN (67, 171, 205);");
     ASSERT_TRUE(seeded) << seeded.error().message();
   }
-  auto store = Store::open(dir.file("a.db"), key);
+  auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
   ASSERT_TRUE(store) << store.error().message();
   Connection& c = store->connection();
   EXPECT_EQ(count(c, "SELECT change_seq FROM sync_tombstones WHERE id = 'c1'"), 7);
@@ -255,7 +255,7 @@ TEST(Migrations, AFailedEntryRollsBackAloneAndIsRetried) {
   Connection c(db);
   std::string third = "CREATE TABLE c(x); INSERT INTO nowhere VALUES (1);";
   std::vector<Migration> list = {{1, "CREATE TABLE a(x);"}, {2, "CREATE TABLE b(x);"}, {3, third}};
-  auto failed = run_migrations(c, list, 3, {});
+  auto failed = run_migrations(c, time::system_clock(), list, 3, {});
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().code(), ErrorCode::Migration);
   EXPECT_TRUE(failed.error().message().starts_with("migration 3 failed: no such table: nowhere"))
@@ -264,7 +264,7 @@ TEST(Migrations, AFailedEntryRollsBackAloneAndIsRetried) {
   EXPECT_EQ(count(c, "SELECT count(*) FROM schema_migrations"), 2);
   EXPECT_EQ(count(c, "SELECT count(*) FROM sqlite_master WHERE name = 'c'"), 0);
   list[2].sql = "CREATE TABLE c(x);";
-  ASSERT_TRUE(run_migrations(c, list, 3, {}));
+  ASSERT_TRUE(run_migrations(c, time::system_clock(), list, 3, {}));
   EXPECT_EQ(count(c, "SELECT count(*) FROM schema_migrations"), 3);
 }
 
@@ -274,7 +274,7 @@ TEST(Migrations, ACodeStepFailureFailsTheRun) {
   ASSERT_EQ(sqlite3_open(dir.file("plain.db").c_str(), &db), SQLITE_OK);
   Connection c(db);
   std::vector<Migration> list = {{1, "CREATE TABLE a(x);"}};
-  auto r = run_migrations(c, list, 1, [](Connection&, std::uint32_t) -> Status {
+  auto r = run_migrations(c, time::system_clock(), list, 1, [](Connection&, std::uint32_t) -> Status {
     return std::unexpected(Error::encoding("step failed"));
   });
   ASSERT_FALSE(r);
@@ -282,22 +282,25 @@ TEST(Migrations, ACodeStepFailureFailsTheRun) {
   EXPECT_EQ(count(c, "SELECT count(*) FROM sqlite_master WHERE name = 'a'"), 0);
 }
 
-TEST(Rfc3339, FractionOnlyWhenNotZero) {
-  EXPECT_EQ(format_rfc3339(1772355907, 0), "2026-03-01T09:05:07Z");
-  EXPECT_EQ(format_rfc3339(1772355907, 250'000'000), "2026-03-01T09:05:07.25Z");
-  EXPECT_EQ(format_rfc3339(0, 1), "1970-01-01T00:00:00.000000001Z");
-  auto far = format_rfc3339(253402300800, 0);  // year 10000
+TEST(StoreClock, EveryStampComesFromTheStoresClock) {
+  TempDir dir;
+  time::ManualClock clock(time::Instant::from_unix(1'772'355'907));  // 2026-03-01T09:05:07Z
+  auto store = Store::open(dir.file("a.db"), key_of(1), clock);
+  ASSERT_TRUE(store) << store.error().message();
+  Connection& c = store->connection();
+  EXPECT_EQ(count(c, "SELECT count(*) FROM schema_migrations WHERE applied_at <> '2026-03-01T09:05:07Z'"), 0);
+  clock.advance(std::chrono::milliseconds(250));
+  EXPECT_EQ(store->now_text(), "2026-03-01T09:05:07.25Z");
+  clock.set_now(time::Instant::from_unix(253'402'300'800));  // year 10000
+  auto far = store->now_text();
   ASSERT_FALSE(far);
   EXPECT_EQ(far.error().code(), ErrorCode::Encoding);
-  auto now = now_rfc3339();
-  ASSERT_TRUE(now);
-  EXPECT_TRUE(now->ends_with("Z"));
 }
 
 TEST(Checkpoint, BusyReaderOnlyWarnsAndRestoresTheTimeout) {
   TempDir dir;
   const auto key = key_of(1);
-  auto store = Store::open(dir.file("a.db"), key);
+  auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
   ASSERT_TRUE(store);
   Connection& c = store->connection();
   ASSERT_TRUE(execute_script(c, "CREATE TABLE t(x); INSERT INTO t VALUES (1);"));

@@ -16,12 +16,18 @@ namespace {
 
 using testing::memory_connection;
 
+// The time the upgrades run at.
+const time::ManualClock& upgrade_clock() {
+  static const time::ManualClock clock(time::Instant::from_unix(1'772'355'907));  // 2026-03-01T09:05:07Z
+  return clock;
+}
+
 // Runs the entries up to and including `last`.
 void migrate_to(Connection& c, std::uint32_t last) {
   std::vector<Migration> some;
   for (const Migration& m : migrations())
     if (m.version <= last) some.push_back(m);
-  ASSERT_TRUE(run_migrations(c, some, kSchemaVersion, nullptr).has_value());
+  ASSERT_TRUE(run_migrations(c, upgrade_clock(), some, kSchemaVersion, nullptr).has_value());
 }
 
 void sql(Connection& c, std::string_view text) {
@@ -101,7 +107,7 @@ std::unique_ptr<Connection> upgraded(std::string_view role) {
       "UPDATE locations SET features = '{\"vorlaufzeit-fuer-eine-aufbahrung\":\"nach Absprache\"}' WHERE id = 'p4';"
       "UPDATE locations SET grave_kinds = '[{\"key\":\"urnengrab\",\"name\":\"Urnengrab\"},"
       "{\"key\":\"wahlgrab\",\"name\":\"Wahlgrab\"}]' WHERE id = 'p3';");
-  auto all = run_migrations(*c);
+  auto all = run_migrations(*c, upgrade_clock());
   EXPECT_TRUE(all.has_value()) << (all ? "" : all.error().message());
   return c;
 }
@@ -154,7 +160,7 @@ TEST(MigrationSteps, ServerTenantsWithKindsGetTheBuiltInKindsStampedAsChanges) {
                     "key IN ('krankenkasse', 'rentenversicherung', 'versicherung', 'behoerde') ORDER BY id)"),
             "krankenkasse rentenversicherung versicherung behoerde");
   auto stamps = query_rows(*c, "SELECT created_at FROM location_kinds WHERE id NOT LIKE 'k_'", {}, col_text);
-  for (const auto& at : *stamps) EXPECT_TRUE(has_form(at, "dddd-dd-ddTdd:dd:ddZ")) << at;
+  for (const auto& at : *stamps) EXPECT_EQ(at, "2026-03-01T09:05:07Z");
 
   // Every seeding entry took the next change value once and moved the
   // counter on: the counter is the highest value handed out, and the kinds of
@@ -526,14 +532,14 @@ TEST(MigrationSteps, EachNamedMoveCarriesTheRowsWrittenJustBeforeIt) {
     sql(*c, m.before);
     migrate_to(*c, m.version);
     EXPECT_EQ(text_of(*c, m.query), m.expected);
-    auto rest = run_migrations(*c);
+    auto rest = run_migrations(*c, upgrade_clock());
     EXPECT_TRUE(rest.has_value()) << (rest ? "" : rest.error().message());
   }
 }
 
 TEST(MigrationSteps, AFreshDatabaseHoldsNoSeededRows) {
   testing::TempDir dir;
-  auto s = Store::open(dir.file("fresh.db"), testing::key_of(9));
+  auto s = Store::open(dir.file("fresh.db"), testing::key_of(9), testing::still_clock());
   ASSERT_TRUE(s.has_value());
   auto& c = s->connection();
   for (const char* table : {"location_kinds", "locations", "grave_kinds", "roles", "staff", "task_types"})

@@ -191,7 +191,7 @@ Blocks describe(Connection& c) {
 
 TEST(Schema, FreshDatabaseMatchesTheExpectedSchema) {
   testing::TempDir dir;
-  auto store = Store::open(dir.file("s.db"), testing::key_of(9));
+  auto store = Store::open(dir.file("s.db"), testing::key_of(9), testing::still_clock());
   ASSERT_TRUE(store) << store.error().message();
   const Blocks expected = read_expected();
   ASSERT_FALSE(expected.empty());
