@@ -26,16 +26,16 @@ GrantSets grant_sets_of(const Store& store) {
 }
 
 Error forbidden(const domain::Requirement& requirement) {
-  return Error::make(ErrorCode::Forbidden, {domain::rights::describe_grant(requirement)});
+  return Error::make<ErrorCode::Forbidden>(domain::rights::describe_grant(requirement));
 }
 Error unknown_case(std::string_view id) {
-  return Error::make(ErrorCode::UnknownCase, {std::string(id)});
+  return Error::make<ErrorCode::UnknownCase>(std::string(id));
 }
 Error unknown_task(std::string_view id) {
-  return Error::make(ErrorCode::UnknownTask, {std::string(id)});
+  return Error::make<ErrorCode::UnknownTask>(std::string(id));
 }
 Error unknown_appointment(std::string_view id) {
-  return Error::make(ErrorCode::UnknownAppointment, {std::string(id)});
+  return Error::make<ErrorCode::UnknownAppointment>(std::string(id));
 }
 
 domain::Requirement seeing(domain::Area area) {

@@ -20,10 +20,10 @@ Result<AppointmentTypeRow> check_booking_type(Connection& c, std::string_view te
                                               bool has_case) {
   auto row = appointment_type(c, tenant_id, key);
   if (!row) return std::unexpected(std::move(row.error()));
-  if (!*row) return std::unexpected(Error::make(ErrorCode::UnknownAppointmentType, {std::string(key)}));
+  if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownAppointmentType>(std::string(key)));
   AppointmentTypeRow& t = **row;
-  if (!t.active) return std::unexpected(Error::make(ErrorCode::RetiredAppointmentType, {t.name}));
-  if (t.needs_case && !has_case) return std::unexpected(Error::make(ErrorCode::AppointmentNeedsCase, {t.name}));
+  if (!t.active) return std::unexpected(Error::make<ErrorCode::RetiredAppointmentType>(t.name));
+  if (t.needs_case && !has_case) return std::unexpected(Error::make<ErrorCode::AppointmentNeedsCase>(t.name));
   return std::move(t);
 }
 

@@ -52,7 +52,7 @@ Status set_default_print_shop(Store& store, std::string_view tenant, std::string
                        "AND retired_at IS NULL",
                        {tenant, shop_id});
     if (!set) return std::unexpected(std::move(set.error()));
-    if (*set == 0) return std::unexpected(Error::make(ErrorCode::UnknownCardEntry, {std::string(shop_id)}));
+    if (*set == 0) return std::unexpected(Error::make<ErrorCode::UnknownCardEntry>(std::string(shop_id)));
     return {};
   });
 }

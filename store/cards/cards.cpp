@@ -6,7 +6,7 @@ Status detail::server_only(Store& store, std::string_view tenant) {
   if (auto g = store.ensure_tenant(tenant); !g) return g;
   auto device = store.is_device();
   if (!device) return std::unexpected(std::move(device.error()));
-  if (*device) return std::unexpected(Error::make(ErrorCode::CardsServerOnly));
+  if (*device) return std::unexpected(Error::make<ErrorCode::CardsServerOnly>());
   return {};
 }
 
@@ -59,8 +59,8 @@ Result<std::int64_t> save_draft(Store& store, std::string_view tenant, std::stri
                                  "AND deleted_at IS NULL",
                                  {tenant, card_id}, col_text);
   if (!last) return std::unexpected(std::move(last.error()));
-  if (!*last) return std::unexpected(Error::make(ErrorCode::UnknownCard, {std::string(card_id)}));
-  return std::unexpected(Error::make(ErrorCode::CardChanged, {std::move(**last)}));
+  if (!*last) return std::unexpected(Error::make<ErrorCode::UnknownCard>(std::string(card_id)));
+  return std::unexpected(Error::make<ErrorCode::CardChanged>(std::move(**last)));
 }
 
 Status delete_card(Store& store, std::string_view tenant, std::string_view card_id, std::string_view at) {
@@ -72,7 +72,7 @@ Status delete_card(Store& store, std::string_view tenant, std::string_view card_
                            "AND id = ?2 AND deleted_at IS NULL",
                            {tenant, card_id, at});
     if (!stamped) return std::unexpected(std::move(stamped.error()));
-    if (*stamped == 0) return std::unexpected(Error::make(ErrorCode::UnknownCard, {std::string(card_id)}));
+    if (*stamped == 0) return std::unexpected(Error::make<ErrorCode::UnknownCard>(std::string(card_id)));
     for (std::string_view sql : {"DELETE FROM card_comments WHERE tenant_id = ?1 AND card_id = ?2",
                                  "DELETE FROM card_shares WHERE tenant_id = ?1 AND card_id = ?2",
                                  "DELETE FROM card_variants WHERE tenant_id = ?1 AND card_id = ?2"}) {
@@ -101,7 +101,7 @@ Result<SharedLink> shared_link(Store& store, std::string_view tenant, std::strin
         return k.done(std::move(l));
       });
   if (!link) return std::unexpected(std::move(link.error()));
-  if (!*link) return std::unexpected(Error::make(ErrorCode::UnknownCardShare, {std::string(token_hash)}));
+  if (!*link) return std::unexpected(Error::make<ErrorCode::UnknownCardShare>(std::string(token_hash)));
   return std::move(**link);
 }
 

@@ -36,7 +36,7 @@ Result<std::string> draw_on_device(Connection& c, std::string_view tenant_id, st
     block = block_to_draw(c, tenant_id, used, year);
     if (!block) return std::unexpected(std::move(block.error()));
   }
-  if (!*block) return std::unexpected(Error::make(ErrorCode::NoFreeNumber, {fmt::format("{}", year)}));
+  if (!*block) return std::unexpected(Error::make<ErrorCode::NoFreeNumber>(fmt::format("{}", year)));
   if (auto r = execute(c,
                        "UPDATE number_blocks SET next = next + 1 "
                        "WHERE tenant_id = ?1 AND series = ?2 AND year = ?3 AND first = ?4",

@@ -113,12 +113,12 @@ Result<std::optional<std::string>> delete_blocker(Connection& c, std::string_vie
 Status ensure_case_writable(Connection& c, std::string_view tenant_id, std::string_view case_id) {
   auto trashed = is_trashed(c, tenant_id, case_id);
   if (!trashed) return std::unexpected(std::move(trashed.error()));
-  if (*trashed) return std::unexpected(Error::make(ErrorCode::CaseTrashed, {std::string(case_id)}));
+  if (*trashed) return std::unexpected(Error::make<ErrorCode::CaseTrashed>(std::string(case_id)));
   auto archive =
       exists(c, "SELECT EXISTS (SELECT 1 FROM cases WHERE tenant_id = ?1 AND id = ?2 AND definition_id = 'archiv')",
              tenant_id, case_id);
   if (!archive) return std::unexpected(std::move(archive.error()));
-  if (*archive) return std::unexpected(Error::make(ErrorCode::CaseArchived, {std::string(case_id)}));
+  if (*archive) return std::unexpected(Error::make<ErrorCode::CaseArchived>(std::string(case_id)));
   return {};
 }
 
@@ -128,7 +128,7 @@ Status guard_action_case(Connection& c, std::string_view tenant_id, const Action
   auto purged =
       exists(c, "SELECT EXISTS (SELECT 1 FROM purged_cases WHERE tenant_id = ?1 AND id = ?2)", tenant_id, *case_id);
   if (!purged) return std::unexpected(std::move(purged.error()));
-  if (*purged) return std::unexpected(Error::make(ErrorCode::CasePurged, {std::string(*case_id)}));
+  if (*purged) return std::unexpected(Error::make<ErrorCode::CasePurged>(std::string(*case_id)));
   const bool trash_or_restore = std::visit(
       [](const auto& a) {
         using A = std::decay_t<decltype(a)>;

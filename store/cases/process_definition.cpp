@@ -7,9 +7,9 @@ namespace pelora::store {
 Result<std::shared_ptr<const ProcessDefinition>> read_definition(const DefinitionReader& reader, std::string_view json) {
   if (!reader)
     return std::unexpected(
-        Error::make(ErrorCode::DefinitionInvalid, {"process definitions cannot be read: no definition reader"}));
+        Error::make<ErrorCode::DefinitionInvalid>("process definitions cannot be read: no definition reader"));
   auto parsed = reader(json);
-  if (!parsed) return std::unexpected(Error::make(ErrorCode::DefinitionInvalid, {parsed.error()}));
+  if (!parsed) return std::unexpected(Error::make<ErrorCode::DefinitionInvalid>(parsed.error()));
   return std::move(*parsed);
 }
 
@@ -34,7 +34,7 @@ Result<CaseDefinition> load_for_case(Connection& c, const DefinitionReader& read
   if (!stored) return std::unexpected(std::move(stored.error()));
   if (!*stored)
     return std::unexpected(
-        Error::make(ErrorCode::UnknownDefinition, {std::string(definition_id), std::to_string(version)}));
+        Error::make<ErrorCode::UnknownDefinition>(std::string(definition_id), std::to_string(version)));
   auto parsed = read_definition(reader, (*stored)->json);
   if (!parsed) return std::unexpected(std::move(parsed.error()));
   return CaseDefinition{std::string(definition_id), version, (*stored)->active, std::move(*parsed)};

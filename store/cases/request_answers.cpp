@@ -5,7 +5,7 @@
 namespace pelora::store {
 
 Error no_request_block_error() {
-  return Error::make(ErrorCode::InvalidInput, {"Dieser Ablauf kennt keine Anfrage mit Zusage."});
+  return Error::make<ErrorCode::InvalidInput>("Dieser Ablauf kennt keine Anfrage mit Zusage.");
 }
 
 bool all_not_requested(const std::vector<std::string>& labels) {

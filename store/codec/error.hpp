@@ -5,453 +5,56 @@
 // message: English for technical failures, German sentences for what the user
 // is meant to read.
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pelora::store {
 
-// The variants, in declaration order. Their messages live in error.cpp.
+// The variants, in the order of their declarations in error_variants.def.
 enum class ErrorCode : std::uint16_t {
-  // Store, enrolment, schema and encodings
-  Sqlite,
-  Migration,
-  IntegrityCheck,
-  SchemaTooNew,
-  NotEnrolled,
-  AlreadyEnrolled,
-  DeviceCannotActivate,
-  MainProcessStays,
-  ServerOnly,
-  TenantMismatch,
-  UnknownCase,
-  CaseExists,
-  UnknownDefinition,
-  DefinitionInvalid,
-  DefinitionVersionExists,
-  Engine,
-  Encoding,
-  // Branches and companies
-  EmptyName,
-  DuplicateName,
-  UnknownBranch,
-  ShortNameTooLong,
-  UnknownCompany,
-  DuplicateCompanyName,
-  LastActiveCompany,
-  CompanyInactive,
-  CompanyRequired,
-  BranchHasCases,
-  BranchRequired,
-  CaseFirmFixed,
-  InvoiceFirmChanged,
-  PatternTaken,
-  NumberTaken,
-  // Vehicles
-  EmptyVehicleName,
-  EmptyPlate,
-  DuplicateVehicleName,
-  DuplicatePlate,
-  UnknownVehicle,
-  UnknownWorkshop,
-  InvalidTuevYear,
-  // Rooms and cooling places
-  EmptyRoomName,
-  DuplicateRoomName,
-  NoPlaces,
-  NoRoomOwner,
-  UnknownRoom,
-  PlaceInUse,
-  InvalidCoolingLayout,
-  RoomInUse,
-  InvalidFirstNumber,
-  RemovedBeforeStored,
-  // Carriers
-  EmptyCarrierName,
-  DuplicateCarrierName,
-  UnknownCarrier,
-  // Parish offices, clergy and cemetery offices
-  EmptyParishOfficeName,
-  MissingConfession,
-  UnknownConfession,
-  ParishTownTaken,
-  UnknownParishOffice,
-  EmptyClergyName,
-  UnknownClergy,
-  EmptyCemeteryOfficeName,
-  MissingCemeteryOfficeMode,
-  MissingCemeteryRequestAddress,
-  UnknownCemeteryOffice,
-  UnknownCemetery,
-  InvalidMobile,
-  // Vehicle kinds
-  EmptyVehicleKindName,
-  DuplicateVehicleKindName,
-  UnknownVehicleKind,
-  InvalidCoffins,
-  UnknownVehicleUse,
-  RetiredCarrierDefault,
-  // Locations, location kinds and place features
-  EmptyLocationName,
-  DuplicateLocationName,
-  UnknownLocation,
-  EmptyLocationKindName,
-  DuplicateLocationKindName,
-  EmptyLocationKindKey,
-  UnknownLocationKind,
-  RetiredLocationKind,
-  BuiltinLocationKindCategory,
-  UnknownMapCategory,
-  EmptyFeatureLabel,
-  DuplicateFeatureLabel,
-  FeatureWithoutOptions,
-  EmptyFeatureOption,
-  DuplicateFeatureOption,
-  TooManyFeatures,
-  WrongFeatureValue,
-  UnknownFeatureOption,
-  // Own fields and task series
-  UnknownOwnFieldRecord,
-  UnknownTaskSeries,
-  InvalidSeriesStart,
-  InvalidSeriesEnd,
-  SeriesEndsBeforeStart,
-  // Grave kinds
-  EmptyGraveKindName,
-  DuplicateGraveKind,
-  NegativeGravePrice,
-  UnknownGraveKind,
-  GraveKindNotInCatalogue,
-  RetiredGraveKind,
-  UnknownGraveFuneralKind,
-  // Place works, jurisdictions and place rules
-  EmptyWorkLabel,
-  DuplicateWorkLabel,
-  UnknownPlaceWork,
-  DuplicatePlaceWork,
-  UnknownWorkPlace,
-  TooManyJurisdictionEntries,
-  WrongJurisdictionEntry,
-  DuplicateJurisdictionEntry,
-  PlaceTimes,
-  PlaceRota,
-  PlaceAreas,
-  TransferPricing,
-  TransferProductUnfit,
-  RotaOfItself,
-  CemeteryRules,
-  CremationChain,
-  GroupOfItself,
-  UnknownGroupLead,
-  GroupLeadInGroup,
-  GroupLeadHasMembers,
-  UnknownWayPlace,
-  // Staff
-  UnknownStaff,
-  InvalidShiftPlan,
-  RetiredStaff,
-  // Product categories, activities and input
-  EmptyCategoryName,
-  DuplicateCategoryName,
-  EmptyCategoryKey,
-  EmptyActivityName,
-  DuplicateActivityName,
-  EmptyActivityKey,
-  UnknownActivity,
-  RetiredActivity,
-  EmptyTaskTypeName,
-  InvalidInput,
-  // Roles
-  RoleFixed,
-  RoleInUse,
-  LastInhaber,
-  UnknownRole,
-  // Task types and appointment types
-  DuplicateTaskTypeName,
-  EmptyTaskTypeKey,
-  UnknownTaskType,
-  EmptyTaskTitle,
-  EmptyAppointmentTypeName,
-  DuplicateAppointmentTypeName,
-  EmptyAppointmentTypeKey,
-  UnknownAppointmentType,
-  InvalidAppointmentTypeMinutes,
-  InvalidAppointmentTypeBuffer,
-  UnknownAppointmentTypeColor,
-  // Appointments, seats and tasks
-  UnknownAppointment,
-  EmptyAppointmentTitle,
-  AppointmentTitleTooLong,
-  UnknownAppointmentSeat,
-  UnknownSeatRequest,
-  NotOnSeatRequestTermin,
-  SeatPersonTwice,
-  TooManyAppointmentHelpers,
-  UnknownFlowTermin,
-  AppointmentCancelled,
-  RetiredAppointmentType,
-  AppointmentNeedsCase,
-  AppointmentStaffRetired,
-  InvalidTaskDue,
-  TaskOfCaseAndVehicle,
-  RetiredVehicleTask,
-  InvalidAppointment,
-  InvalidAppointmentMinutes,
-  UnknownTask,
-  // Rights
-  Forbidden,
-  ForAllFirms,
-  // Stock and free tasks
-  StockRefused,
-  NotFreeTask,
-  NotEditable,
-  DueFromProcess,
-  DueFromTuev,
-  DueFromInvoice,
-  // Visibility, notes, identity cards, case trash and deletion
-  NoInvoiceViewer,
-  AssigneeSeesNoCase,
-  NoteTooLong,
-  IdCardConsentIncomplete,
-  IdCardOfDeceased,
-  AttachmentHintUnknown,
-  AttachmentHintWithoutDocument,
-  CaseTrashed,
-  CaseArchived,
-  CaseNotTrashed,
-  CasePurged,
-  CaseDeleteBlocked,
-  TrashReasonMissing,
-  TrashReasonTooLong,
-  CardBinding,
-  LastBranchStays,
-  DeleteSelf,
-  DeleteInhaber,
-  UnknownItem,
-  InUse,
-  TestDataNothingChosen,
-  TestDataNumbersInUse,
-  // Task rules, dependencies, contacts and messages
-  RetiredTaskType,
-  TypeFixedOnceSent,
-  StepTaskByStep,
-  TaskNotApplicable,
-  DependencyUnmet,
-  DependencyWarning,
-  TaskDone,
-  ClosedByRule,
-  UnknownTaskTypeKind,
-  MissingSubject,
-  ManualTaskTypeSends,
-  InvalidTaskTypeHours,
-  InvalidTuevDays,
-  InvalidInvoiceOverdueDays,
-  InvoiceTriggerManualOnly,
-  InvoiceTriggerNoNudges,
-  UnknownTaskTypeSubject,
-  TuevOnlyForVehicles,
-  InvoiceDaysOnlyForInvoices,
-  InvoiceTypeNeedsDays,
-  NoContactWithoutSubject,
-  InvoiceTypeCalls,
-  TaskTypeSubjectInUse,
-  TaskTypeOtherSubject,
-  InvalidEmail,
-  InvalidPhone,
-  UnknownSalutation,
-  InvalidWebsite,
-  TooManyContacts,
-  TooManyRecipients,
-  HeldByLock,
-  TaskSendsNothing,
-  MissingRecipient,
-  AlreadySending,
-  AttachmentMissing,
-  TooManyMails,
-  MessageTooLong,
-  // Absences, staffing groups, leave and working hours
-  AbsencesServerOnly,
-  UnknownAbsence,
-  UnknownAbsenceKind,
-  InvalidAbsenceDate,
-  AbsenceDatesReversed,
-  AbsenceDateOutOfRange,
-  AbsenceTooLong,
-  AbsenceOverlap,
-  AbsenceNotRequested,
-  AbsenceNotWithdrawable,
-  AbsenceDeputySelf,
-  AbsenceStaffRetired,
-  AbsenceDeputyRetired,
-  AbsenceRuleSelf,
-  EmptyStaffingGroupName,
-  StaffingGroupTooSmall,
-  InvalidMinPresent,
-  DuplicateStaffingGroup,
-  StaffingGroupsChanged,
-  AbsenceHalfDaySpan,
-  LeaveServerOnly,
-  InvalidLeaveYear,
-  InvalidLeaveDays,
-  UnknownHolidayRegion,
-  InvalidWorkHours,
-  InvalidCeremonyWindow,
-  // Products
-  UnknownProductCategory,
-  RetiredProductCategory,
-  EmptyProductNumber,
-  EmptyProductName,
-  DuplicateProductNumber,
-  NegativePrice,
-  UnknownProduct,
-  InvalidVatRate,
-  InvalidCurrency,
-  // Suppliers, payers and recipients
-  EmptySupplierName,
-  DuplicateSupplierName,
-  RetiredSupplierName,
-  UnknownSupplier,
-  EmptyPayerName,
-  DuplicatePayerName,
-  RetiredPayerName,
-  UnknownPayer,
-  InvalidPayerKind,
-  RetiredPayer,
-  PayerOfOtherFirm,
-  PayerReferenceTooLong,
-  EmptyOtherRecipient,
-  InvalidInvoiceDelivery,
-  DuplicatePayerPrice,
-  ProductCostsServerOnly,
-  // Invoice numbering, company invoice settings and bank accounts
-  NumberPattern,
-  InvalidStartNumber,
-  InvalidPaymentDays,
-  InvalidIban,
-  QrIbanAsIban,
-  NotAQrIban,
-  NumberingLocked,
-  InvalidVatId,
-  CountryLocked,
-  UnknownBankAccount,
-  EmptyBankAccountLabel,
-  // Customers
-  EmptyCustomerName,
-  InvalidLeitweg,
-  CustomerExists,
-  UnknownCustomer,
-  CustomerInUse,
-  UnknownInvoice,
-  // Offers, provisions, enquiries and family links
-  UnknownOffer,
-  OfferRefused,
-  UnknownProvision,
-  ProvisionRefused,
-  UnknownEnquiry,
-  EnquiryRefused,
-  UnknownFamilyLink,
-  UnknownFamilyQuestion,
-  FamilyQuestionClosed,
-  UnknownFamilyDocument,
-  UnknownFamilySignature,
-  FamilyLinkRefused,
-  // Mails
-  UnknownSentMail,
-  UnknownInboundMail,
-  UnknownMailSnippet,
-  // Invoices, payments, accounting, cash and reminders
-  DraftChanged,
-  NotADraft,
-  NotReady,
-  InvoiceNumbersLocked,
-  ConfirmBelowSequence,
-  ConfirmTooLarge,
-  NothingToConfirm,
-  NotIssued,
-  AlreadyCancelled,
-  StornoOfStorno,
-  DebtorRangeFull,
-  DepositDeducted,
-  PaymentRefused,
-  PaymentNotAllowed,
-  UnknownPayment,
-  AccountingRefused,
-  CashRefused,
-  UnknownCashTill,
-  UnknownCashEntry,
-  PaymentAlreadyRemoved,
-  ReminderRefused,
-  UnknownReminder,
-  TransferNotAllowed,
-  // Steps, hashes and layouts
-  DoneOnIssue,
-  PhotoHash,
-  LayoutAssetHash,
-  InvalidLayout,
-  UnknownLayout,
-  LayoutNotForFirm,
-  // Mourning cards
-  CardsServerOnly,
-  AttachmentMailsServerOnly,
-  UnknownCard,
-  UnknownCardVariant,
-  CardChanged,
-  InvalidCard,
-  UnknownCardEntry,
-  UnknownCardShare,
-  CardShareClosed,
-  UnknownCardComment,
-  TooManyCardComments,
-  // Field references, duplicates, documents, case numbers, conflicts and sync
-  UnknownEntity,
-  InvalidField,
-  PossibleDuplicates,
-  UnknownDocument,
-  PdfExists,
-  NoFreeNumber,
-  UnknownConflict,
-  InvalidResolution,
-  Sequence,
-  PdfHash,
-  // Files and attachments
-  FileHash,
-  NotAttachmentsField,
-  EmptyAttachmentArt,
-  AttachmentArt,
-  AttachmentSize,
-  AttachmentThumbTooLarge,
-  AttachmentFileMissing,
-  TooManyAttachments,
-  UnknownAttachment,
-  AttachmentGone,
-  AttachmentNotTrashed,
-  // Deregistrations
-  UnknownDeregistration,
-  UnknownDeregistrationPlace,
-  InactiveDeregistrationPlace,
-  TooManyDeregistrations,
-  DeregistrationAttachment,
-  DeregistrationNumberTooLong,
-  DeregistrationDone,
-  DeregistrationMailed,
-  DeregistrationOpen,
-  DeregistrationNoteMissing,
-  DeregistrationEmailByServer,
-  InvalidDeregistrationDate,
-  DeregistrationConfirmedLater,
-  DeregistrationConfirmedBefore,
-  DeregistrationsPresent,
-  NoDeregistrationStep,
-  // Vehicle papers and field kinds
-  EmptyPaperLabel,
-  PaperLabel,
-  TooManyPapers,
-  InactiveVehicle,
-  UnknownPaper,
-  FieldTypeChanged,
+#define PELORA_STORE_ERROR(name, message, fields, order, names, render) name,
+#include "store/codec/error_variants.def"
+#undef PELORA_STORE_ERROR
 };
+
+// How a variant's fields become its message beyond plain `{}` replacement.
+enum class ErrorRender : std::uint8_t {
+  None,
+  RoleCount,     // singular for a count of one
+  SubjectLabel,  // field 1 is a task type's subject key, shown by its label
+  JoinedList,    // the list joined with ", "
+  QuotedList,    // the list as ["a", "b"]
+  ListCount,     // the number of duplicate rows
+};
+
+// One variant as declared.
+struct ErrorVariant {
+  std::string_view name;
+  std::string_view message;  // each {} takes one field; see `order`
+  std::uint8_t fields;       // number of text fields (a list is apart)
+  std::string_view order;    // field index per {} mark when not in order, e.g. "10"
+  std::string_view names;    // comma-separated field names of named variants
+  ErrorRender render;
+
+  // Whether the variant's last field is a list of texts.
+  constexpr bool takes_list() const { return render == ErrorRender::JoinedList || render == ErrorRender::QuotedList; }
+};
+
+inline constexpr ErrorVariant kErrorVariants[] = {
+#define PELORA_STORE_ERROR(name, message, fields, order, names, render) \
+  {#name, message, fields, order, names, ErrorRender::render},
+#include "store/codec/error_variants.def"
+#undef PELORA_STORE_ERROR
+};
+
+constexpr const ErrorVariant& error_variant(ErrorCode code) {
+  return kErrorVariants[static_cast<std::size_t>(code)];
+}
 
 // How a failure of the SQLite library, or of the statement runners on top of
 // it, is described inside `ErrorCode::Sqlite` and `ErrorCode::Migration`.
@@ -488,12 +91,26 @@ struct DuplicateRow {
 
 class Error {
  public:
-  // A variant with its fields as display texts, in declaration order. Numbers
-  // are given as decimal text; list fields go through `with_list`.
-  static Error make(ErrorCode code, std::vector<std::string> fields = {});
+  // A variant with its fields as display texts, in declaration order; the
+  // number of fields must be the declared one. Numbers are given as decimal
+  // text; a variant with a list is made by `with_list`.
+  template <ErrorCode C, class... Fields>
+  requires(sizeof...(Fields) == error_variant(C).fields && !error_variant(C).takes_list() &&
+           (std::constructible_from<std::string, Fields> && ...))
+  static Error make(Fields&&... fields) {
+    return Error(C, {std::string(std::forward<Fields>(fields))...});
+  }
   // A variant whose last field is a list of texts (`DependencyUnmet`,
-  // `DependencyWarning`, `NotReady`, `GroupLeadHasMembers`).
-  static Error with_list(ErrorCode code, std::vector<std::string> fields, std::vector<std::string> items);
+  // `DependencyWarning`, `NotReady`, `GroupLeadHasMembers`), with its other
+  // fields after the list.
+  template <ErrorCode C, class... Fields>
+  requires(sizeof...(Fields) == error_variant(C).fields && error_variant(C).takes_list() &&
+           (std::constructible_from<std::string, Fields> && ...))
+  static Error with_list(std::vector<std::string> items, Fields&&... fields) {
+    Error e(C, {std::string(std::forward<Fields>(fields))...});
+    e.items_ = std::move(items);
+    return e;
+  }
 
   static Error sqlite(SqliteFailure failure);
   static Error migration(std::uint32_t version, SqliteFailure source);

@@ -219,7 +219,7 @@ bool Store::allowed_by_all(const domain::Requirement& requirement, const domain:
 
 namespace {
 Error forbidden(const domain::Requirement& requirement) {
-  return Error::make(ErrorCode::Forbidden, {domain::rights::describe_grant(requirement)});
+  return Error::make<ErrorCode::Forbidden>(domain::rights::describe_grant(requirement));
 }
 }  // namespace
 
@@ -227,7 +227,7 @@ Status Store::task_guard(domain::Area area, const domain::Place& place, const do
                          std::string_view task_id) const {
   // A person who may not see the area learns nothing about the task.
   if (!allowed_by_all(domain::Requirement::area(area, domain::lowest_level(area)), place))
-    return std::unexpected(Error::make(ErrorCode::UnknownTask, {std::string(task_id)}));
+    return std::unexpected(Error::make<ErrorCode::UnknownTask>(std::string(task_id)));
   if (!allowed_by_all(requirement, place)) return std::unexpected(forbidden(requirement));
   return {};
 }
@@ -236,7 +236,7 @@ Status Store::appointment_guard(const domain::Place& place, const domain::Requir
                                 std::string_view appointment_id) const {
   const auto calendar = domain::Area::Kalender;
   if (!allowed_by_all(domain::Requirement::area(calendar, domain::lowest_level(calendar)), place))
-    return std::unexpected(Error::make(ErrorCode::UnknownAppointment, {std::string(appointment_id)}));
+    return std::unexpected(Error::make<ErrorCode::UnknownAppointment>(std::string(appointment_id)));
   if (!allowed_by_all(requirement, place)) return std::unexpected(forbidden(requirement));
   return {};
 }

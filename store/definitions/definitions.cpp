@@ -20,7 +20,7 @@ Result<std::string> definition_json(Connection& c, std::string_view tenant_id, s
                               {tenant_id, id, version}, col_text);
   if (!r) return std::unexpected(std::move(r.error()));
   if (!*r)
-    return std::unexpected(Error::make(ErrorCode::UnknownDefinition, {std::string(id), fmt::format("{}", version)}));
+    return std::unexpected(Error::make<ErrorCode::UnknownDefinition>(std::string(id), fmt::format("{}", version)));
   return std::move(**r);
 }
 

@@ -20,7 +20,7 @@ Result<LayoutRow> layout(Store& store, std::string_view tenant, std::string_view
         return k.done(std::move(l));
       });
   if (!row) return std::unexpected(std::move(row.error()));
-  if (!*row) return std::unexpected(Error::make(ErrorCode::UnknownLayout, {std::string(layout_id)}));
+  if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownLayout>(std::string(layout_id)));
   return std::move(**row);
 }
 
@@ -98,7 +98,7 @@ Status store_layout_asset(Store& store, std::string_view tenant, std::string_vie
                           const Bytes& bytes) {
   if (auto g = store.ensure_tenant(tenant); !g) return g;
   if (file_hash(bytes) != sha256)
-    return std::unexpected(Error::make(ErrorCode::LayoutAssetHash, {std::string(sha256)}));
+    return std::unexpected(Error::make<ErrorCode::LayoutAssetHash>(std::string(sha256)));
   auto r = execute(store.connection(),
                    "INSERT INTO layout_assets (tenant_id, sha256, mime, bytes) VALUES (?1, ?2, ?3, ?4) "
                    "ON CONFLICT (tenant_id, sha256) DO NOTHING",

@@ -68,17 +68,17 @@ Result<bool> sign_document(Store& store, std::string_view tenant, const NewSigna
       query_row(c, "SELECT EXISTS (SELECT 1 FROM documents WHERE tenant_id = ?1 AND id = ?2 AND case_id = ?3)",
                 {tenant, s.document_row_id, s.case_id}, col_flag);
   if (!version) return std::unexpected(std::move(version.error()));
-  if (!*version) return std::unexpected(Error::make(ErrorCode::UnknownDocument, {s.document_row_id}));
+  if (!*version) return std::unexpected(Error::make<ErrorCode::UnknownDocument>(s.document_row_id));
   auto signed_before = query_row(c,
                                  "SELECT EXISTS (SELECT 1 FROM document_signatures WHERE tenant_id = ?1 "
                                  "AND document_row_id = ?2 AND role = ?3)",
                                  {tenant, s.document_row_id, s.role}, col_flag);
   if (!signed_before) return std::unexpected(std::move(signed_before.error()));
-  if (*signed_before) return std::unexpected(Error::make(ErrorCode::InvalidInput, {std::string(kRoleSigned)}));
+  if (*signed_before) return std::unexpected(Error::make<ErrorCode::InvalidInput>(std::string(kRoleSigned)));
   for (const auto& [sha, size] : {std::pair{&s.png_sha256, s.png_size}, std::pair{&s.pdf_sha256, s.pdf_size}}) {
     auto stored = attachment_file_size(c, tenant, *sha);
     if (!stored) return std::unexpected(std::move(stored.error()));
-    if (*stored != size) return std::unexpected(Error::make(ErrorCode::AttachmentSize));
+    if (*stored != size) return std::unexpected(Error::make<ErrorCode::AttachmentSize>());
   }
   auto inserted = execute(c,
                           "INSERT INTO document_signatures (tenant_id, id, case_id, document_row_id, role, signer, "

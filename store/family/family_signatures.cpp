@@ -11,7 +11,7 @@ Status server_only(Store& store, std::string_view tenant_id) {
   if (auto t = store.ensure_tenant(tenant_id); !t) return t;
   auto device = store.is_device();
   if (!device) return std::unexpected(std::move(device.error()));
-  if (*device) return std::unexpected(Error::make(ErrorCode::ServerOnly));
+  if (*device) return std::unexpected(Error::make<ErrorCode::ServerOnly>());
   return {};
 }
 
@@ -40,9 +40,9 @@ Result<SignatureRequest> sign_family_request(Store& store, std::string_view tena
     auto found = signature_request(c, tenant_id, id);
     if (!found) return std::unexpected(std::move(found.error()));
     if (!*found || (*found)->case_id != case_id || (*found)->document_row_id != document_row_id)
-      return std::unexpected(Error::make(ErrorCode::UnknownFamilySignature, {std::string(id)}));
+      return std::unexpected(Error::make<ErrorCode::UnknownFamilySignature>(std::string(id)));
     SignatureRequest& request = **found;
-    if (!request.open()) return std::unexpected(Error::make(ErrorCode::InvalidInput, {std::string(kNoLongerOpen)}));
+    if (!request.open()) return std::unexpected(Error::make<ErrorCode::InvalidInput>(std::string(kNoLongerOpen)));
     auto changed = execute(c, "UPDATE family_signature_requests SET signed_at = ?3 WHERE tenant_id = ?1 AND id = ?2",
                            {tenant_id, id, signed_at});
     if (!changed) return std::unexpected(std::move(changed.error()));

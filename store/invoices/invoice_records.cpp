@@ -202,7 +202,7 @@ Result<Invoice> load(Connection& c, std::string_view tenant_id, std::string_view
       query_optional_row(c, fmt::format("SELECT {} FROM invoices WHERE tenant_id = ?1 AND id = ?2", kInvoiceColumns),
                          {tenant_id, id}, map_row);
   if (!row) return std::unexpected(std::move(row.error()));
-  if (!*row) return std::unexpected(Error::make(ErrorCode::UnknownInvoice, {std::string(id)}));
+  if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownInvoice>(std::string(id)));
   auto invoice = finish_row(std::move(**row));
   if (!invoice) return std::unexpected(std::move(invoice.error()));
   Invoice& i = *invoice;

@@ -63,7 +63,7 @@ Result<Reminder> get(Connection& c, std::string_view tenant_id, std::string_view
                                     " FROM invoice_reminders WHERE tenant_id = ?1 AND id = ?2",
                                 {tenant_id, id}, map_row);
   if (!row) return std::unexpected(std::move(row.error()));
-  if (!*row) return std::unexpected(Error::make(ErrorCode::UnknownReminder, {std::string(id)}));
+  if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownReminder>(std::string(id)));
   return std::move(**row);
 }
 

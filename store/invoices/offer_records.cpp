@@ -60,7 +60,7 @@ Result<Offer> load(Connection& c, std::string_view tenant_id, std::string_view i
   auto row = query_optional_row(c, fmt::format("SELECT {} FROM offers WHERE tenant_id = ?1 AND id = ?2", kOfferColumns),
                                 {tenant_id, id}, map_row);
   if (!row) return std::unexpected(std::move(row.error()));
-  if (!*row) return std::unexpected(Error::make(ErrorCode::UnknownOffer, {std::string(id)}));
+  if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownOffer>(std::string(id)));
   auto offer = finish_row(std::move(**row));
   if (!offer) return std::unexpected(std::move(offer.error()));
   auto lines =

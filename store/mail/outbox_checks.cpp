@@ -10,7 +10,7 @@ namespace pelora::store {
 
 Result<std::string> utc_text(const time::OffsetDateTime& t) {
   auto text = time::format_rfc3339_utc(t);
-  if (!text) return std::unexpected(Error::make(ErrorCode::InvalidInput, {text.error().message}));
+  if (!text) return std::unexpected(Error::make<ErrorCode::InvalidInput>(text.error().message));
   return std::move(*text);
 }
 
@@ -21,11 +21,11 @@ std::string held_mail_note(std::string_view reason) {
 }
 
 Error address_list_error(std::string_view address) {
-  if (address.empty()) return Error::make(ErrorCode::MissingRecipient);
+  if (address.empty()) return Error::make<ErrorCode::MissingRecipient>();
   // The parser stops at a valid address only when it is one too many.
   if (std::holds_alternative<std::vector<std::string>>(domain::parse_addresses(address)))
-    return Error::make(ErrorCode::TooManyRecipients);
-  return Error::make(ErrorCode::InvalidEmail, {std::string(address)});
+    return Error::make<ErrorCode::TooManyRecipients>();
+  return Error::make<ErrorCode::InvalidEmail>(std::string(address));
 }
 
 bool is_later(const time::OffsetDateTime& a, const time::OffsetDateTime& b) {

@@ -138,7 +138,7 @@ Result<std::optional<Recipient>> recipient_branch(Store& store, std::string_view
 Result<cemetery::Administration> cemetery_office(Store& store, std::string_view tenant, std::string_view office_id) {
   auto office = cemetery::administration(store, tenant, office_id);
   if (!office) return std::unexpected(std::move(office.error()));
-  if (!*office) return std::unexpected(Error::make(ErrorCode::UnknownCemeteryOffice, {std::string(office_id)}));
+  if (!*office) return std::unexpected(Error::make<ErrorCode::UnknownCemeteryOffice>(std::string(office_id)));
   return std::move(**office);
 }
 

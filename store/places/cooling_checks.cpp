@@ -36,7 +36,7 @@ bool cooling_place_listed(std::span<const places::Room> rooms, std::string_view 
 Status check_cooling_place(const domain::FieldValues& values, std::span<const places::Room> rooms) {
   auto place = cooling_place_of(values, kCoolingPlaceKey);
   if (place && !cooling_place_listed(rooms, *place))
-    return std::unexpected(Error::make(ErrorCode::UnknownEntity, {std::string(kCoolingPlaceKey), *place}));
+    return std::unexpected(Error::make<ErrorCode::UnknownEntity>(std::string(kCoolingPlaceKey), *place));
   return {};
 }
 

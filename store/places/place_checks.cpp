@@ -67,7 +67,7 @@ Result<bool> place_or_branch_exists(Connection& c, std::string_view tenant_id, s
 Status check_task_place(Connection& c, std::string_view tenant_id, std::string_view place_id) {
   auto found = place_exists(c, tenant_id, place_id);
   if (!found) return std::unexpected(std::move(found.error()));
-  if (!*found) return std::unexpected(Error::make(ErrorCode::UnknownLocation, {std::string(place_id)}));
+  if (!*found) return std::unexpected(Error::make<ErrorCode::UnknownLocation>(std::string(place_id)));
   return {};
 }
 

@@ -12,7 +12,7 @@ Result<std::uint64_t> attachment_file_size(Connection& c, std::string_view tenan
   auto size = query_optional_row(c, "SELECT length(bytes) FROM attachment_files WHERE tenant_id = ?1 AND sha256 = ?2",
                                  {tenant_id, sha256}, [](const Row& r) { return r.u64(0); });
   if (!size) return std::unexpected(std::move(size.error()));
-  if (!*size) return std::unexpected(Error::make(ErrorCode::AttachmentFileMissing, {std::string(sha256)}));
+  if (!*size) return std::unexpected(Error::make<ErrorCode::AttachmentFileMissing>(std::string(sha256)));
   return **size;
 }
 

@@ -15,7 +15,7 @@ Result<T> row_or_default(Connection& c, std::string_view sql, std::string_view t
 Status server_only(Store& store) {
   auto device = store.is_device();
   if (!device) return std::unexpected(std::move(device.error()));
-  if (*device) return std::unexpected(Error::make(ErrorCode::ServerOnly));
+  if (*device) return std::unexpected(Error::make<ErrorCode::ServerOnly>());
   return {};
 }
 

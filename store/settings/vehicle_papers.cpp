@@ -49,7 +49,7 @@ Result<bool> has_vehicle_paper_file(Store& store, std::string_view tenant, std::
 Status put_vehicle_paper_file(Store& store, std::string_view tenant, std::string_view sha256, const Bytes& bytes) {
   if (auto g = store.ensure_tenant(tenant); !g) return g;
   if (text::to_hex(crypto::sha256(ByteView(bytes))) != sha256)
-    return std::unexpected(Error::make(ErrorCode::FileHash, {std::string(sha256)}));
+    return std::unexpected(Error::make<ErrorCode::FileHash>(std::string(sha256)));
   auto named = named_by_live_paper(store.connection(), tenant, sha256);
   if (!named) return std::unexpected(std::move(named.error()));
   if (!*named) return {};

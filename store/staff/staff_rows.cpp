@@ -50,8 +50,8 @@ Result<std::optional<PersonCheck>> person(Connection& c, std::string_view tenant
 Result<std::string> check_bookable_person(Connection& c, std::string_view tenant_id, std::string_view staff_id) {
   auto p = person(c, tenant_id, staff_id);
   if (!p) return std::unexpected(std::move(p.error()));
-  if (!*p) return std::unexpected(Error::make(ErrorCode::UnknownStaff, {std::string(staff_id)}));
-  if (!(*p)->active) return std::unexpected(Error::make(ErrorCode::AppointmentStaffRetired, {(*p)->name}));
+  if (!*p) return std::unexpected(Error::make<ErrorCode::UnknownStaff>(std::string(staff_id)));
+  if (!(*p)->active) return std::unexpected(Error::make<ErrorCode::AppointmentStaffRetired>((*p)->name));
   return std::move((*p)->name);
 }
 

@@ -26,7 +26,7 @@ Result<std::optional<std::string>> task_case(Connection& c, std::string_view ten
   auto row = query_optional_row(c, "SELECT case_id FROM tasks WHERE tenant_id = ?1 AND id = ?2", {tenant_id, task_id},
                                 col_optional_text);
   if (!row) return std::unexpected(std::move(row.error()));
-  if (!*row) return std::unexpected(Error::make(ErrorCode::UnknownTask, {std::string(task_id)}));
+  if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownTask>(std::string(task_id)));
   return std::move(**row);
 }
 
@@ -46,9 +46,9 @@ Result<TaskTypeCheck> check_task_type(Connection& c, std::string_view tenant_id,
                                   return k.done(std::move(t));
                                 });
   if (!row) return std::unexpected(std::move(row.error()));
-  if (!*row) return std::unexpected(Error::make(ErrorCode::UnknownTaskType, {std::string(key)}));
+  if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownTaskType>(std::string(key)));
   TypeRow& t = **row;
-  if (t.subject != subject) return std::unexpected(Error::make(ErrorCode::TaskTypeOtherSubject, {t.name, t.subject}));
+  if (t.subject != subject) return std::unexpected(Error::make<ErrorCode::TaskTypeOtherSubject>(t.name, t.subject));
   return TaskTypeCheck{std::move(t.name), t.active};
 }
 
@@ -56,8 +56,8 @@ Status check_task_vehicle(Connection& c, std::string_view tenant_id, std::string
   auto row = query_optional_row(c, "SELECT active FROM vehicles WHERE tenant_id = ?1 AND id = ?2",
                                 {tenant_id, vehicle_id}, col_flag);
   if (!row) return std::unexpected(std::move(row.error()));
-  if (!*row) return std::unexpected(Error::make(ErrorCode::UnknownVehicle, {std::string(vehicle_id)}));
-  if (!**row) return std::unexpected(Error::make(ErrorCode::RetiredVehicleTask));
+  if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownVehicle>(std::string(vehicle_id)));
+  if (!**row) return std::unexpected(Error::make<ErrorCode::RetiredVehicleTask>());
   return {};
 }
 

@@ -38,7 +38,7 @@ Result<TaskSeriesRow> get(Connection& c, std::string_view tenant_id, std::string
       c, std::string("SELECT ") + std::string(kSeriesColumns) + " FROM task_series WHERE tenant_id = ?1 AND id = ?2",
       {tenant_id, id}, from_row);
   if (!row) return std::unexpected(std::move(row.error()));
-  if (!*row) return std::unexpected(Error::make(ErrorCode::UnknownTaskSeries, {std::string(id)}));
+  if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownTaskSeries>(std::string(id)));
   return std::move(**row);
 }
 

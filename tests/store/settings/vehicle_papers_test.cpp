@@ -53,7 +53,7 @@ TEST_F(VehiclePapersTest, StoreAndServeOnlyWhatALivePaperNames) {
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   auto wrong = put_vehicle_paper_file(store(), kTenant, upper, bytes_of(file));
   ASSERT_FALSE(wrong);
-  EXPECT_EQ(wrong.error(), Error::make(ErrorCode::FileHash, {upper}));
+  EXPECT_EQ(wrong.error(), Error::make<ErrorCode::FileHash>(upper));
 
   ASSERT_TRUE(put_vehicle_paper_file(store(), kTenant, hash_of("stray"), bytes_of("stray")));
   EXPECT_FALSE(has_vehicle_paper_file(store(), kTenant, hash_of("stray")).value()) << "unnamed bytes are dropped";
