@@ -5,8 +5,7 @@
 namespace pelora::desktop {
 
 const json::Words& json_words(json::Type<UiErrorKind>) {
-  static constexpr std::string_view words[] = {"wrong_key", "not_found", "invalid",
-                                               "internal",  "unauthenticated", "forbidden"};
+  static constexpr auto words = json::word_table<UiErrorKind>({{UiErrorKind::wrong_key, "wrong_key"}, {UiErrorKind::not_found, "not_found"}, {UiErrorKind::invalid, "invalid"}, {UiErrorKind::internal, "internal"}, {UiErrorKind::unauthenticated, "unauthenticated"}, {UiErrorKind::forbidden, "forbidden"}});
   static constexpr json::Words w{"UiErrorKind", words};
   return w;
 }

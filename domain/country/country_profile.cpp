@@ -315,7 +315,7 @@ const country::CountryEntry* find_lowered_name(std::string_view lowered) {
 }  // namespace
 
 const json::Words& json_words(json::Type<VatClass>) {
-  static constexpr std::string_view words[] = {"normal", "reduced", "reduced2", "exempt"};
+  static constexpr auto words = json::word_table<VatClass>({{VatClass::Normal, "normal"}, {VatClass::Reduced, "reduced"}, {VatClass::Reduced2, "reduced2"}, {VatClass::Exempt, "exempt"}});
   static constexpr json::Words w{"VatClass", words};
   return w;
 }

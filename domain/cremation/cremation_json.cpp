@@ -27,7 +27,7 @@ const json::Record& json_record(json::Type<CremationDeadline>) {
 }
 
 const json::Words& json_words(json::Type<CremationDocumentWay>) {
-  static constexpr std::string_view words[] = {"mail", "paper"};
+  static constexpr auto words = json::word_table<CremationDocumentWay>({{CremationDocumentWay::Mail, "mail"}, {CremationDocumentWay::Paper, "paper"}});
   static constexpr json::Words w{"CremationDocumentWay", words};
   return w;
 }

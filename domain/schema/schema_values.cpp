@@ -2,11 +2,20 @@
 
 #include "domain/schema/schema.hpp"
 #include "domain/unicode/text.hpp"
+#include "support/json/words.hpp"
 
 namespace pelora::domain {
 namespace {
 
-constexpr std::string_view kColorWords[] = {"blau", "gruen", "violett", "tuerkis", "rosa", "gelb", "rot", "grau"};
+using C = CalendarColor;
+constexpr auto kColorWords = json::word_table<C>({{C::Blau, "blau"},
+                                                  {C::Gruen, "gruen"},
+                                                  {C::Violett, "violett"},
+                                                  {C::Tuerkis, "tuerkis"},
+                                                  {C::Rosa, "rosa"},
+                                                  {C::Gelb, "gelb"},
+                                                  {C::Rot, "rot"},
+                                                  {C::Grau, "grau"}});
 
 bool holds(const Conditions& when, ValueLookup lookup) {
   return row_merge::evaluate_all(when, lookup) == ConditionResult::Holds;

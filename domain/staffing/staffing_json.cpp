@@ -9,7 +9,7 @@
 namespace pelora::domain {
 
 const json::Words& json_words(json::Type<StaffEmployment>) {
-  static constexpr std::string_view words[] = {"fest", "aushilfe", "reserve"};
+  static constexpr auto words = json::word_table<StaffEmployment>({{StaffEmployment::Fest, "fest"}, {StaffEmployment::Aushilfe, "aushilfe"}, {StaffEmployment::Reserve, "reserve"}});
   static constexpr json::Words w{"StaffEmployment", words};
   return w;
 }
@@ -87,20 +87,19 @@ const json::Record& json_record(json::Type<StaffShiftPlan>) {
 }
 
 const json::Words& json_words(json::Type<SeatOrigin>) {
-  static constexpr std::string_view words[] = {"need", "hand"};
+  static constexpr auto words = json::word_table<SeatOrigin>({{SeatOrigin::Need, "need"}, {SeatOrigin::Hand, "hand"}});
   static constexpr json::Words w{"SeatOrigin", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<SeatStatus>) {
-  static constexpr std::string_view words[] = {"open", "by_hand", "automatic", "asked", "accepted"};
+  static constexpr auto words = json::word_table<SeatStatus>({{SeatStatus::Open, "open"}, {SeatStatus::ByHand, "by_hand"}, {SeatStatus::Automatic, "automatic"}, {SeatStatus::Asked, "asked"}, {SeatStatus::Accepted, "accepted"}});
   static constexpr json::Words w{"SeatStatus", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<StaffingState>) {
-  static constexpr std::string_view words[] = {"open", "staffed", "staffed_with_reserve", "not_staffed",
-                                               "not_staffed_decided"};
+  static constexpr auto words = json::word_table<StaffingState>({{StaffingState::Open, "open"}, {StaffingState::Staffed, "staffed"}, {StaffingState::StaffedWithReserve, "staffed_with_reserve"}, {StaffingState::NotStaffed, "not_staffed"}, {StaffingState::NotStaffedDecided, "not_staffed_decided"}});
   static constexpr json::Words w{"StaffingState", words};
   return w;
 }

@@ -15,9 +15,9 @@ namespace {
 
 using A = Action;
 
-constexpr std::string_view kResolutionWords[] = {"took_device", "kept_current", "acknowledged"};
+constexpr auto kResolutionWords = json::word_table<Resolution>({{Resolution::took_device, "took_device"}, {Resolution::kept_current, "kept_current"}, {Resolution::acknowledged, "acknowledged"}});
 constexpr json::Words kResolutions{"Resolution", kResolutionWords};
-constexpr std::string_view kWayWords[] = {"email", "letter", "other"};
+constexpr auto kWayWords = json::word_table<DeregistrationWay>({{DeregistrationWay::email, "email"}, {DeregistrationWay::letter, "letter"}, {DeregistrationWay::other, "other"}});
 constexpr json::Words kWays{"DeregistrationWay", kWayWords};
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 using RA = RequestAnswer;
 
-constexpr std::string_view kSourceWords[] = {"hand", "mail", "sent"};
+constexpr auto kSourceWords = json::word_table<AnswerSource>({{AnswerSource::hand, "hand"}, {AnswerSource::mail, "mail"}, {AnswerSource::sent, "sent"}});
 constexpr json::Words kSources{"AnswerSource", kSourceWords};
 
 }  // namespace

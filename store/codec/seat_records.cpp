@@ -53,7 +53,7 @@ const json::Record& json_record(json::Type<TripState>) {
 }
 
 const json::Words& json_words(json::Type<RecipientChannel>) {
-  static constexpr std::string_view words[] = {"email", "sms"};
+  static constexpr auto words = json::word_table<RecipientChannel>({{RecipientChannel::email, "email"}, {RecipientChannel::sms, "sms"}});
   static constexpr json::Words w{"RecipientChannel", words};
   return w;
 }

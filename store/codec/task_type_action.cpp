@@ -22,12 +22,12 @@ struct Action {
 };
 
 const json::Words& json_words(json::Type<Channel>) {
-  static constexpr std::string_view words[] = {"email"};
+  static constexpr auto words = json::word_table<Channel>({{Channel::email, "email"}});
   static constexpr json::Words w{"Channel", words};
   return w;
 }
 const json::Words& json_words(json::Type<Call>) {
-  static constexpr std::string_view words[] = {"contact"};
+  static constexpr auto words = json::word_table<Call>({{Call::contact, "contact"}});
   static constexpr json::Words w{"Call", words};
   return w;
 }
@@ -53,7 +53,7 @@ const json::Record& json_record(json::Type<Action>) {
 }  // namespace stored
 
 const json::Words& json_words(json::Type<SendTo>) {
-  static constexpr std::string_view words[] = {"assignee", "pool", "admin", "contact"};
+  static constexpr auto words = json::word_table<SendTo>({{SendTo::assignee, "assignee"}, {SendTo::pool, "pool"}, {SendTo::admin, "admin"}, {SendTo::contact, "contact"}});
   static constexpr json::Words w{"SendTo", words};
   return w;
 }

@@ -33,7 +33,7 @@
 //     return record;
 //   }
 //   const json::Words& json_words(json::Type<Role>) {
-//     static constexpr std::string_view words[] = {"buyer", "heir"};
+//     static constexpr auto words = json::word_table<Role>({{Role::buyer, "buyer"}, {Role::heir, "heir"}});
 //     static constexpr json::Words w{"Role", words};
 //     return w;
 //   }

@@ -9,7 +9,7 @@
 namespace pelora::sync {
 
 const json::Words& json_words(json::Type<ConflictKind>) {
-  static constexpr std::string_view words[] = {"field", "action", "duplicate", "document"};
+  static constexpr auto words = json::word_table<ConflictKind>({{ConflictKind::field, "field"}, {ConflictKind::action, "action"}, {ConflictKind::duplicate, "duplicate"}, {ConflictKind::document, "document"}});
   static constexpr json::Words w{"ConflictKind", words};
   return w;
 }

@@ -5,13 +5,13 @@
 namespace pelora::sync {
 
 const json::Words& json_words(json::Type<AutomationLevel>) {
-  static constexpr std::string_view words[] = {"automatic", "prepare_and_confirm", "human_required"};
+  static constexpr auto words = json::word_table<AutomationLevel>({{AutomationLevel::automatic, "automatic"}, {AutomationLevel::prepare_and_confirm, "prepare_and_confirm"}, {AutomationLevel::human_required, "human_required"}});
   static constexpr json::Words w{"AutomationLevel", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<TaskStatus>) {
-  static constexpr std::string_view words[] = {"open", "completed", "skipped", "not_applicable"};
+  static constexpr auto words = json::word_table<TaskStatus>({{TaskStatus::open, "open"}, {TaskStatus::completed, "completed"}, {TaskStatus::skipped, "skipped"}, {TaskStatus::not_applicable, "not_applicable"}});
   static constexpr json::Words w{"TaskStatus", words};
   return w;
 }

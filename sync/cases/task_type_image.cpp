@@ -6,19 +6,19 @@
 namespace pelora::sync {
 
 const json::Words& json_words(json::Type<ActionChannel>) {
-  static constexpr std::string_view words[] = {"email"};
+  static constexpr auto words = json::word_table<ActionChannel>({{ActionChannel::email, "email"}});
   static constexpr json::Words w{"ActionChannel", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<Rhythm>) {
-  static constexpr std::string_view words[] = {"daily", "weekly", "monthly"};
+  static constexpr auto words = json::word_table<Rhythm>({{Rhythm::daily, "daily"}, {Rhythm::weekly, "weekly"}, {Rhythm::monthly, "monthly"}});
   static constexpr json::Words w{"Rhythm", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<NextWhen>) {
-  static constexpr std::string_view words[] = {"done", "due"};
+  static constexpr auto words = json::word_table<NextWhen>({{NextWhen::done, "done"}, {NextWhen::due, "due"}});
   static constexpr json::Words w{"NextWhen", words};
   return w;
 }

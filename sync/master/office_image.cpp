@@ -5,13 +5,13 @@
 namespace pelora::sync {
 
 const json::Words& json_words(json::Type<CemeteryOfficeMode>) {
-  static constexpr std::string_view words[] = {"calendar", "email"};
+  static constexpr auto words = json::word_table<CemeteryOfficeMode>({{CemeteryOfficeMode::calendar, "calendar"}, {CemeteryOfficeMode::email, "email"}});
   static constexpr json::Words w{"CemeteryOfficeMode", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<RecipientsMode>) {
-  static constexpr std::string_view words[] = {"adds", "replaces"};
+  static constexpr auto words = json::word_table<RecipientsMode>({{RecipientsMode::adds, "adds"}, {RecipientsMode::replaces, "replaces"}});
   static constexpr json::Words w{"RecipientsMode", words};
   return w;
 }

@@ -6,7 +6,7 @@
 namespace pelora::sync {
 
 const json::Words& json_words(json::Type<RoomKind>) {
-  static constexpr std::string_view words[] = {"kuehlraum", "abschiedsraum", "sonstiger"};
+  static constexpr auto words = json::word_table<RoomKind>({{RoomKind::kuehlraum, "kuehlraum"}, {RoomKind::abschiedsraum, "abschiedsraum"}, {RoomKind::sonstiger, "sonstiger"}});
   static constexpr json::Words w{"RoomKind", words};
   return w;
 }

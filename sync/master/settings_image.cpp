@@ -5,13 +5,13 @@
 namespace pelora::sync {
 
 const json::Words& json_words(json::Type<BookingCheck>) {
-  static constexpr std::string_view words[] = {"warnen", "sperren"};
+  static constexpr auto words = json::word_table<BookingCheck>({{BookingCheck::warnen, "warnen"}, {BookingCheck::sperren, "sperren"}});
   static constexpr json::Words w{"BookingCheck", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<CaseNumbering>) {
-  static constexpr std::string_view words[] = {"shared", "per_company"};
+  static constexpr auto words = json::word_table<CaseNumbering>({{CaseNumbering::shared, "shared"}, {CaseNumbering::per_company, "per_company"}});
   static constexpr json::Words w{"CaseNumbering", words};
   return w;
 }

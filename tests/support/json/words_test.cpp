@@ -8,13 +8,13 @@ namespace pelora::json::test {
 
 enum class FeedbackKind { problem, idee };
 const Words& json_words(Type<FeedbackKind>) {
-  static constexpr std::string_view words[] = {"problem", "idee"};
+  static constexpr auto words = word_table<FeedbackKind>({{FeedbackKind::idee, "idee"}, {FeedbackKind::problem, "problem"}});
   static constexpr Words w{"FeedbackKind", words};
   return w;
 }
 enum class Channel { email };
 const Words& json_words(Type<Channel>) {
-  static constexpr std::string_view words[] = {"email"};
+  static constexpr auto words = word_table<Channel>({{Channel::email, "email"}});
   static constexpr Words w{"Channel", words};
   return w;
 }
@@ -25,6 +25,14 @@ const Words& json_words(Type<Nothing>) {
 }
 
 namespace {
+
+// The table is in value order whatever the order of the pairs; a value
+// outside the enumeration's names is told apart from a named one, which is
+// how a value without a word fails to compile.
+static_assert(word_table<FeedbackKind>({{FeedbackKind::idee, "idee"}, {FeedbackKind::problem, "problem"}})[0] ==
+              "problem");
+static_assert(detail::names_an_enumerator<FeedbackKind::idee>());
+static_assert(!detail::names_an_enumerator<static_cast<FeedbackKind>(2)>());
 
 TEST(WordsTest, ReadsBothFormsFromText) {
   for (const char* text : {R"("idee")", R"({"idee": null})", R"({ "idee" : null })", R"("\u0069dee")"}) {
