@@ -161,7 +161,14 @@ bool rows_read_text(json::TextReader& r, void* out);
 bool rows_read_tree(const json::Value& v, void* out, json::TreeReader& t);
 void rows_write(json::Writer& w, const void* in);
 
-constexpr auto kValueWords = json::word_table<FieldValue::Kind>({{FieldValue::Kind::Text, "text"}, {FieldValue::Kind::Date, "date"}, {FieldValue::Kind::DateTime, "date_time"}, {FieldValue::Kind::Ref, "ref"}, {FieldValue::Kind::Bool, "bool"}, {FieldValue::Kind::Unknown, "unknown"}, {FieldValue::Kind::None, "none"}, {FieldValue::Kind::List, "list"}});
+constexpr auto kValueWords = json::word_table<FieldValue::Kind>({{FieldValue::Kind::Text, "text"},
+                                                                 {FieldValue::Kind::Date, "date"},
+                                                                 {FieldValue::Kind::DateTime, "date_time"},
+                                                                 {FieldValue::Kind::Ref, "ref"},
+                                                                 {FieldValue::Kind::Bool, "bool"},
+                                                                 {FieldValue::Kind::Unknown, "unknown"},
+                                                                 {FieldValue::Kind::None, "none"},
+                                                                 {FieldValue::Kind::List, "list"}});
 constexpr json::Words kValueKinds{"FieldValue", kValueWords};
 
 constexpr json::ContentVariant kValueVariants[] = {

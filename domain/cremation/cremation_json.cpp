@@ -27,7 +27,8 @@ const json::Record& json_record(json::Type<CremationDeadline>) {
 }
 
 const json::Words& json_words(json::Type<CremationDocumentWay>) {
-  static constexpr auto words = json::word_table<CremationDocumentWay>({{CremationDocumentWay::Mail, "mail"}, {CremationDocumentWay::Paper, "paper"}});
+  static constexpr auto words = json::word_table<CremationDocumentWay>(
+      {{CremationDocumentWay::Mail, "mail"}, {CremationDocumentWay::Paper, "paper"}});
   static constexpr json::Words w{"CremationDocumentWay", words};
   return w;
 }

@@ -8,7 +8,10 @@ namespace pelora::domain {
 
 namespace {
 
-constexpr auto kInputWords = json::word_table<FieldInput::Kind>({{FieldInput::Kind::Value, "value"}, {FieldInput::Kind::Empty, "empty"}, {FieldInput::Kind::Unknown, "unknown"}, {FieldInput::Kind::None, "none"}});
+constexpr auto kInputWords = json::word_table<FieldInput::Kind>({{FieldInput::Kind::Value, "value"},
+                                                                 {FieldInput::Kind::Empty, "empty"},
+                                                                 {FieldInput::Kind::Unknown, "unknown"},
+                                                                 {FieldInput::Kind::None, "none"}});
 constexpr json::Words kInputKinds{"FieldInput", kInputWords};
 
 FieldInput& fi(void* p) {

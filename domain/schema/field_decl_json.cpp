@@ -5,13 +5,36 @@
 namespace pelora::domain {
 
 const json::Words& json_words(json::Type<FieldKind>) {
-  static constexpr auto words = json::word_table<FieldKind>({{FieldKind::Text, "text"}, {FieldKind::LongText, "long_text"}, {FieldKind::Address, "address"}, {FieldKind::Phone, "phone"}, {FieldKind::Email, "email"}, {FieldKind::Date, "date"}, {FieldKind::DateTime, "date_time"}, {FieldKind::Choice, "choice"}, {FieldKind::MultiChoice, "multi_choice"}, {FieldKind::Number, "number"}, {FieldKind::Time, "time"}, {FieldKind::Hint, "hint"}, {FieldKind::Suggest, "suggest"}, {FieldKind::Ref, "ref"}, {FieldKind::YesNo, "yes_no"}, {FieldKind::List, "list"}, {FieldKind::Attachments, "attachments"}});
+  static constexpr auto words = json::word_table<FieldKind>({{FieldKind::Text, "text"},
+                                                             {FieldKind::LongText, "long_text"},
+                                                             {FieldKind::Address, "address"},
+                                                             {FieldKind::Phone, "phone"},
+                                                             {FieldKind::Email, "email"},
+                                                             {FieldKind::Date, "date"},
+                                                             {FieldKind::DateTime, "date_time"},
+                                                             {FieldKind::Choice, "choice"},
+                                                             {FieldKind::MultiChoice, "multi_choice"},
+                                                             {FieldKind::Number, "number"},
+                                                             {FieldKind::Time, "time"},
+                                                             {FieldKind::Hint, "hint"},
+                                                             {FieldKind::Suggest, "suggest"},
+                                                             {FieldKind::Ref, "ref"},
+                                                             {FieldKind::YesNo, "yes_no"},
+                                                             {FieldKind::List, "list"},
+                                                             {FieldKind::Attachments, "attachments"}});
   static constexpr json::Words w{"FieldKind", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<RefEntity>) {
-  static constexpr auto words = json::word_table<RefEntity>({{RefEntity::Branch, "branch"}, {RefEntity::Staff, "staff"}, {RefEntity::Vehicle, "vehicle"}, {RefEntity::Carrier, "carrier"}, {RefEntity::Product, "product"}, {RefEntity::CoolingPlace, "cooling_place"}, {RefEntity::Location, "location"}, {RefEntity::Room, "room"}});
+  static constexpr auto words = json::word_table<RefEntity>({{RefEntity::Branch, "branch"},
+                                                             {RefEntity::Staff, "staff"},
+                                                             {RefEntity::Vehicle, "vehicle"},
+                                                             {RefEntity::Carrier, "carrier"},
+                                                             {RefEntity::Product, "product"},
+                                                             {RefEntity::CoolingPlace, "cooling_place"},
+                                                             {RefEntity::Location, "location"},
+                                                             {RefEntity::Room, "room"}});
   static constexpr json::Words w{"RefEntity", words};
   return w;
 }
@@ -23,19 +46,22 @@ const json::Words& json_words(json::Type<FieldTone>) {
 }
 
 const json::Words& json_words(json::Type<FieldShows>) {
-  static constexpr auto words = json::word_table<FieldShows>({{FieldShows::CasePayer, "case_payer"}, {FieldShows::NewspaperAreas, "newspaper_areas"}});
+  static constexpr auto words = json::word_table<FieldShows>(
+      {{FieldShows::CasePayer, "case_payer"}, {FieldShows::NewspaperAreas, "newspaper_areas"}});
   static constexpr json::Words w{"FieldShows", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<TimesKind>) {
-  static constexpr auto words = json::word_table<TimesKind>({{TimesKind::Pickup, "pickup"}, {TimesKind::Delivery, "delivery"}, {TimesKind::Opening, "opening"}});
+  static constexpr auto words = json::word_table<TimesKind>(
+      {{TimesKind::Pickup, "pickup"}, {TimesKind::Delivery, "delivery"}, {TimesKind::Opening, "opening"}});
   static constexpr json::Words w{"TimesKind", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<ChainDeadlineOf>) {
-  static constexpr auto words = json::word_table<ChainDeadlineOf>({{ChainDeadlineOf::Stamp, "stamp"}, {ChainDeadlineOf::Application, "application"}});
+  static constexpr auto words = json::word_table<ChainDeadlineOf>(
+      {{ChainDeadlineOf::Stamp, "stamp"}, {ChainDeadlineOf::Application, "application"}});
   static constexpr json::Words w{"ChainDeadlineOf", words};
   return w;
 }

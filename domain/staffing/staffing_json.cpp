@@ -9,7 +9,9 @@
 namespace pelora::domain {
 
 const json::Words& json_words(json::Type<StaffEmployment>) {
-  static constexpr auto words = json::word_table<StaffEmployment>({{StaffEmployment::Fest, "fest"}, {StaffEmployment::Aushilfe, "aushilfe"}, {StaffEmployment::Reserve, "reserve"}});
+  static constexpr auto words = json::word_table<StaffEmployment>({{StaffEmployment::Fest, "fest"},
+                                                                   {StaffEmployment::Aushilfe, "aushilfe"},
+                                                                   {StaffEmployment::Reserve, "reserve"}});
   static constexpr json::Words w{"StaffEmployment", words};
   return w;
 }
@@ -93,13 +95,22 @@ const json::Words& json_words(json::Type<SeatOrigin>) {
 }
 
 const json::Words& json_words(json::Type<SeatStatus>) {
-  static constexpr auto words = json::word_table<SeatStatus>({{SeatStatus::Open, "open"}, {SeatStatus::ByHand, "by_hand"}, {SeatStatus::Automatic, "automatic"}, {SeatStatus::Asked, "asked"}, {SeatStatus::Accepted, "accepted"}});
+  static constexpr auto words = json::word_table<SeatStatus>({{SeatStatus::Open, "open"},
+                                                              {SeatStatus::ByHand, "by_hand"},
+                                                              {SeatStatus::Automatic, "automatic"},
+                                                              {SeatStatus::Asked, "asked"},
+                                                              {SeatStatus::Accepted, "accepted"}});
   static constexpr json::Words w{"SeatStatus", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<StaffingState>) {
-  static constexpr auto words = json::word_table<StaffingState>({{StaffingState::Open, "open"}, {StaffingState::Staffed, "staffed"}, {StaffingState::StaffedWithReserve, "staffed_with_reserve"}, {StaffingState::NotStaffed, "not_staffed"}, {StaffingState::NotStaffedDecided, "not_staffed_decided"}});
+  static constexpr auto words =
+      json::word_table<StaffingState>({{StaffingState::Open, "open"},
+                                       {StaffingState::Staffed, "staffed"},
+                                       {StaffingState::StaffedWithReserve, "staffed_with_reserve"},
+                                       {StaffingState::NotStaffed, "not_staffed"},
+                                       {StaffingState::NotStaffedDecided, "not_staffed_decided"}});
   static constexpr json::Words w{"StaffingState", words};
   return w;
 }

@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "store/codec/action_json.hpp"
-#include "store/documents/document_versions.hpp"
 #include "store/db/tenant_guard.hpp"
+#include "store/documents/document_versions.hpp"
 #include "store/rows/file_checks.hpp"
 
 namespace pelora::store::attachments {
@@ -24,9 +24,7 @@ Result<std::string> store_file(Store& store, std::string_view tenant, const Byte
 }
 
 Result<std::optional<Bytes>> file_bytes(Store& store, std::string_view tenant, std::string_view sha256) {
-  return guarded(store, tenant, [&](Connection& c) {
-    return stored_blob(c, FileTable::Attachments, tenant, sha256);
-  });
+  return guarded(store, tenant, [&](Connection& c) { return stored_blob(c, FileTable::Attachments, tenant, sha256); });
 }
 
 Result<std::optional<std::int64_t>> file_length(Store& store, std::string_view tenant, std::string_view sha256) {

@@ -40,7 +40,6 @@ Result<std::optional<bool>> is_trashed(Connection& c, std::string_view tenant_id
                             {tenant_id, case_id}, col_flag);
 }
 
-
 Result<std::optional<std::uint32_t>> reopen_count(Connection& c, std::string_view tenant_id, std::string_view case_id,
                                                   std::string_view step_id) {
   return query_optional_row(
@@ -109,7 +108,6 @@ Result<bool> entity_exists(Connection& c, EntityTable table, std::string_view te
   return query_row(c, fmt::format("SELECT EXISTS (SELECT 1 FROM {} WHERE tenant_id = ?1 AND id = ?2)", name),
                    {tenant_id, id}, col_flag);
 }
-
 
 Result<std::optional<std::string>> room_kind(Connection& c, std::string_view tenant_id, std::string_view room_id) {
   return query_optional_row(c, "SELECT kind FROM rooms WHERE tenant_id = ?1 AND id = ?2", {tenant_id, room_id},

@@ -4,7 +4,8 @@
 #include "store/codec/text_list.hpp"
 
 namespace pelora::store {
-Result<std::shared_ptr<const ProcessDefinition>> read_definition(const DefinitionReader& reader, std::string_view json) {
+Result<std::shared_ptr<const ProcessDefinition>> read_definition(const DefinitionReader& reader,
+                                                                 std::string_view json) {
   if (!reader)
     return std::unexpected(
         Error::make<ErrorCode::DefinitionInvalid>("process definitions cannot be read: no definition reader"));

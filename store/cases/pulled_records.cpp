@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace pelora::store {
 
 bool pull_definitions_readable(const DefinitionReader& reader, const std::vector<std::string>& definition_jsons) {

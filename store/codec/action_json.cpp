@@ -15,9 +15,12 @@ namespace {
 
 using A = Action;
 
-constexpr auto kResolutionWords = json::word_table<Resolution>({{Resolution::took_device, "took_device"}, {Resolution::kept_current, "kept_current"}, {Resolution::acknowledged, "acknowledged"}});
+constexpr auto kResolutionWords = json::word_table<Resolution>({{Resolution::took_device, "took_device"},
+                                                                {Resolution::kept_current, "kept_current"},
+                                                                {Resolution::acknowledged, "acknowledged"}});
 constexpr json::Words kResolutions{"Resolution", kResolutionWords};
-constexpr auto kWayWords = json::word_table<DeregistrationWay>({{DeregistrationWay::email, "email"}, {DeregistrationWay::letter, "letter"}, {DeregistrationWay::other, "other"}});
+constexpr auto kWayWords = json::word_table<DeregistrationWay>(
+    {{DeregistrationWay::email, "email"}, {DeregistrationWay::letter, "letter"}, {DeregistrationWay::other, "other"}});
 constexpr json::Words kWays{"DeregistrationWay", kWayWords};
 
 }  // namespace

@@ -96,8 +96,7 @@ class Error {
   // text; a variant with a list is made by `with_list`.
   template <ErrorCode C, class... Fields>
   requires(sizeof...(Fields) == error_variant(C).fields && !error_variant(C).takes_list() &&
-           (std::constructible_from<std::string, Fields> && ...))
-  static Error make(Fields&&... fields) {
+           (std::constructible_from<std::string, Fields> && ...)) static Error make(Fields&&... fields) {
     return Error(C, {std::string(std::forward<Fields>(fields))...});
   }
   // A variant whose last field is a list of texts (`DependencyUnmet`,
@@ -105,8 +104,8 @@ class Error {
   // fields after the list.
   template <ErrorCode C, class... Fields>
   requires(sizeof...(Fields) == error_variant(C).fields && error_variant(C).takes_list() &&
-           (std::constructible_from<std::string, Fields> && ...))
-  static Error with_list(std::vector<std::string> items, Fields&&... fields) {
+           (std::constructible_from<std::string, Fields> && ...)) static Error
+      with_list(std::vector<std::string> items, Fields&&... fields) {
     Error e(C, {std::string(std::forward<Fields>(fields))...});
     e.items_ = std::move(items);
     return e;

@@ -6,7 +6,15 @@
 namespace pelora::store {
 
 const json::Words& json_words(json::Type<StepState>) {
-  static constexpr auto words = json::word_table<StepState>({{StepState::inactive, "inactive"}, {StepState::ready, "ready"}, {StepState::in_progress, "in_progress"}, {StepState::waiting, "waiting"}, {StepState::completed, "completed"}, {StepState::skipped, "skipped"}, {StepState::not_applicable, "not_applicable"}, {StepState::cancelled, "cancelled"}, {StepState::failed, "failed"}});
+  static constexpr auto words = json::word_table<StepState>({{StepState::inactive, "inactive"},
+                                                             {StepState::ready, "ready"},
+                                                             {StepState::in_progress, "in_progress"},
+                                                             {StepState::waiting, "waiting"},
+                                                             {StepState::completed, "completed"},
+                                                             {StepState::skipped, "skipped"},
+                                                             {StepState::not_applicable, "not_applicable"},
+                                                             {StepState::cancelled, "cancelled"},
+                                                             {StepState::failed, "failed"}});
   static constexpr json::Words w{"StepState", words};
   return w;
 }

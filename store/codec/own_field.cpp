@@ -5,7 +5,10 @@
 namespace pelora::store {
 
 const json::Words& json_words(json::Type<OwnFieldKind>) {
-  static constexpr auto words = json::word_table<OwnFieldKind>({{OwnFieldKind::yes_no, "yes_no"}, {OwnFieldKind::number, "number"}, {OwnFieldKind::text, "text"}, {OwnFieldKind::choice, "choice"}});
+  static constexpr auto words = json::word_table<OwnFieldKind>({{OwnFieldKind::yes_no, "yes_no"},
+                                                                {OwnFieldKind::number, "number"},
+                                                                {OwnFieldKind::text, "text"},
+                                                                {OwnFieldKind::choice, "choice"}});
   static constexpr json::Words w{"OwnFieldKind", words};
   return w;
 }

@@ -11,7 +11,8 @@ namespace {
 
 using RA = RequestAnswer;
 
-constexpr auto kSourceWords = json::word_table<AnswerSource>({{AnswerSource::hand, "hand"}, {AnswerSource::mail, "mail"}, {AnswerSource::sent, "sent"}});
+constexpr auto kSourceWords = json::word_table<AnswerSource>(
+    {{AnswerSource::hand, "hand"}, {AnswerSource::mail, "mail"}, {AnswerSource::sent, "sent"}});
 constexpr json::Words kSources{"AnswerSource", kSourceWords};
 
 }  // namespace

@@ -53,7 +53,8 @@ const json::Record& json_record(json::Type<TripState>) {
 }
 
 const json::Words& json_words(json::Type<RecipientChannel>) {
-  static constexpr auto words = json::word_table<RecipientChannel>({{RecipientChannel::email, "email"}, {RecipientChannel::sms, "sms"}});
+  static constexpr auto words =
+      json::word_table<RecipientChannel>({{RecipientChannel::email, "email"}, {RecipientChannel::sms, "sms"}});
   static constexpr json::Words w{"RecipientChannel", words};
   return w;
 }

@@ -53,7 +53,8 @@ const json::Record& json_record(json::Type<Action>) {
 }  // namespace stored
 
 const json::Words& json_words(json::Type<SendTo>) {
-  static constexpr auto words = json::word_table<SendTo>({{SendTo::assignee, "assignee"}, {SendTo::pool, "pool"}, {SendTo::admin, "admin"}, {SendTo::contact, "contact"}});
+  static constexpr auto words = json::word_table<SendTo>(
+      {{SendTo::assignee, "assignee"}, {SendTo::pool, "pool"}, {SendTo::admin, "admin"}, {SendTo::contact, "contact"}});
   static constexpr json::Words w{"SendTo", words};
   return w;
 }

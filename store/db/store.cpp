@@ -288,6 +288,8 @@ Result<std::string> now_text(const time::Clock& clock) {
   return std::move(*text);
 }
 
-Result<std::string> Store::now_text() const { return store::now_text(*clock_); }
+Result<std::string> Store::now_text() const {
+  return store::now_text(*clock_);
+}
 
 }  // namespace pelora::store

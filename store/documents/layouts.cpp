@@ -97,8 +97,7 @@ Result<std::optional<LayoutAsset>> layout_asset(Store& store, std::string_view t
 Status store_layout_asset(Store& store, std::string_view tenant, std::string_view sha256, std::string_view mime,
                           const Bytes& bytes) {
   if (auto g = store.ensure_tenant(tenant); !g) return g;
-  if (file_hash(bytes) != sha256)
-    return std::unexpected(Error::make<ErrorCode::LayoutAssetHash>(std::string(sha256)));
+  if (file_hash(bytes) != sha256) return std::unexpected(Error::make<ErrorCode::LayoutAssetHash>(std::string(sha256)));
   auto r = execute(store.connection(),
                    "INSERT INTO layout_assets (tenant_id, sha256, mime, bytes) VALUES (?1, ?2, ?3, ?4) "
                    "ON CONFLICT (tenant_id, sha256) DO NOTHING",

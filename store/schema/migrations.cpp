@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "store/activity/activity_log_link.hpp"
+#include "store/db/store.hpp"
 #include "store/schema/migrations_list.hpp"
 #include "store/sight/sight_marks.hpp"
-#include "store/db/store.hpp"
 #include "support/time/iso_text.hpp"
 
 namespace pelora::store {
@@ -43,8 +43,8 @@ Status run_migrations(Connection& c, const time::Clock& clock) {
   return run_migrations(c, clock, migrations(), kSchemaVersion, code_steps);
 }
 
-Status run_migrations(Connection& c, const time::Clock& clock, std::span<const Migration> list,
-                      std::uint32_t supported, const CodeStep& step) {
+Status run_migrations(Connection& c, const time::Clock& clock, std::span<const Migration> list, std::uint32_t supported,
+                      const CodeStep& step) {
   if (auto r = execute_script(c, "BEGIN IMMEDIATE"); !r) return fail(c, std::move(r.error()));
   if (auto r = execute_script(c,
                               "CREATE TABLE IF NOT EXISTS schema_migrations (\n"

@@ -86,8 +86,6 @@ Result<bool> any_deregistration(Store& store, std::string_view tenant) {
   });
 }
 
-
-
 Result<std::vector<IdAndFirm>> customers_by_firms(Store& store, std::string_view tenant) {
   return guarded(store, tenant, [&](Connection& c) {
     return query_rows(c, "SELECT id, company_ids FROM customers WHERE tenant_id = ?1 ORDER BY id", {tenant},

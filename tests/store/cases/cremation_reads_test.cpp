@@ -27,8 +27,8 @@ TEST_F(CremationReadsTest, CandidatesAreCremationsWithoutUrnAndOpenTransfers) {
   add_case("old", "2025-03-01T10:00:00Z", {{"funeral.kind", feuer}});
   exec("UPDATE cases SET trashed_at = 'x' WHERE id = 'trashed'");
   int reads = 0;
-  const DefinitionReader counting = [&](std::string_view)
-      -> std::expected<std::shared_ptr<const ProcessDefinition>, std::string> {
+  const DefinitionReader counting =
+      [&](std::string_view) -> std::expected<std::shared_ptr<const ProcessDefinition>, std::string> {
     ++reads;
     return std::make_shared<testing::TinyDefinition>();
   };

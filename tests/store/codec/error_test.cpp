@@ -43,10 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"role_two", Error::role_in_use(2), "Noch 2 Personen haben diese Rolle."},
         MessageCase{"dependency", Error::with_list<C::DependencyUnmet>({"Bestätigung", "Urkunde"}),
                     "Noch nicht möglich, wartet auf: Bestätigung, Urkunde."},
-        MessageCase{"dependency_empty", Error::with_list<C::DependencyUnmet>({}),
-                    "Noch nicht möglich, wartet auf: ."},
-        MessageCase{"not_ready", Error::with_list<C::NotReady>({"a", "b"}),
-                    "the invoice cannot be issued yet: a, b"},
+        MessageCase{"dependency_empty", Error::with_list<C::DependencyUnmet>({}), "Noch nicht möglich, wartet auf: ."},
+        MessageCase{"not_ready", Error::with_list<C::NotReady>({"a", "b"}), "the invoice cannot be issued yet: a, b"},
         MessageCase{"feature_option", Error::make<C::UnknownFeatureOption>("Farbe", "lila"),
                     "`lila` is not an option of the feature `Farbe`"},
         MessageCase{"parish", Error::make<C::ParishTownTaken>("Neustadt", "St. Marien", "katholisch"),
@@ -68,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"debtor", Error::make<C::DebtorRangeFull>("10000", "19999"),
                     "Der Nummernkreis für Debitoren (10000–19999) ist voll. Bitte in den DATEV-Einstellungen "
                     "erweitern."},
-        MessageCase{"composed", Error::make<C::InUse>("Der Ort wird noch verwendet."),
-                    "Der Ort wird noch verwendet."},
+        MessageCase{"composed", Error::make<C::InUse>("Der Ort wird noch verwendet."), "Der Ort wird noch verwendet."},
         MessageCase{"hidden_field", Error::make<C::UnknownTask>("task-9"), "Diese Aufgabe gibt es nicht."},
         MessageCase{"wrapped", Error::make<C::PlaceTimes>("Montag: Ende vor Beginn"), "Montag: Ende vor Beginn"},
         MessageCase{"forbidden", Error::make<C::Forbidden>("Fälle bearbeiten"),
@@ -90,9 +87,13 @@ TEST(Error, NamesAreUniqueAndFindTheirCode) {
 // A variant is made with exactly its declared fields; one with a list only
 // through `with_list`.
 template <ErrorCode C, class... Fields>
-concept Makes = requires(Fields... f) { Error::make<C>(f...); };
+concept Makes = requires(Fields... f) {
+  Error::make<C>(f...);
+};
 template <ErrorCode C, class... Fields>
-concept MakesWithList = requires(std::vector<std::string> items, Fields... f) { Error::with_list<C>(items, f...); };
+concept MakesWithList = requires(std::vector<std::string> items, Fields... f) {
+  Error::with_list<C>(items, f...);
+};
 static_assert(Makes<ErrorCode::UnknownCase, std::string>);
 static_assert(!Makes<ErrorCode::UnknownCase>);
 static_assert(!Makes<ErrorCode::UnknownCase, std::string, std::string>);

@@ -8,7 +8,8 @@ namespace pelora::json::test {
 
 enum class FeedbackKind { problem, idee };
 const Words& json_words(Type<FeedbackKind>) {
-  static constexpr auto words = word_table<FeedbackKind>({{FeedbackKind::idee, "idee"}, {FeedbackKind::problem, "problem"}});
+  static constexpr auto words =
+      word_table<FeedbackKind>({{FeedbackKind::idee, "idee"}, {FeedbackKind::problem, "problem"}});
   static constexpr Words w{"FeedbackKind", words};
   return w;
 }
