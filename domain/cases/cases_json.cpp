@@ -49,8 +49,8 @@ const json::Record& json_record(json::Type<Applicability>) {
       json::field<&Applicability::field>("field"),
       one_of_field(),
       json::field<&Applicability::not_one_of>("not_one_of").defaulted().skip_if_empty(),
-      json::field<&Applicability::filled>("filled").skip_if_none(),
-      json::field<&Applicability::after>("after").skip_if_none(),
+      json::field<&Applicability::filled>("filled").defaulted().skip_if_none(),
+      json::field<&Applicability::after>("after").defaulted().skip_if_none(),
       json::field<&Applicability::or_>("or").defaulted().skip_if_empty(),
   };
   static constexpr json::Record record{"Applicability", fields};

@@ -265,7 +265,7 @@ struct FieldDecl {
   std::optional<std::string> text;
   std::optional<FieldTone> tone;
   std::optional<FieldShows> shows;
-  std::optional<bool> mail_queue;
+  bool mail_queue = false;
   std::optional<HintSign> sign;
   bool none = false;
   std::optional<std::string> prefill_from;

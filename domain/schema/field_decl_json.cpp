@@ -68,10 +68,10 @@ const json::Words& json_words(json::Type<ChainDeadlineOf>) {
 
 const json::Record& json_record(json::Type<IdCardTargets>) {
   static constexpr json::Field fields[] = {
-      json::field<&IdCardTargets::last_name>("last_name").skip_if_none(),
-      json::field<&IdCardTargets::first_name>("first_name").skip_if_none(),
-      json::field<&IdCardTargets::address>("address").skip_if_none(),
-      json::field<&IdCardTargets::birth_date>("birth_date").skip_if_none(),
+      json::field<&IdCardTargets::last_name>("last_name").defaulted().skip_if_none(),
+      json::field<&IdCardTargets::first_name>("first_name").defaulted().skip_if_none(),
+      json::field<&IdCardTargets::address>("address").defaulted().skip_if_none(),
+      json::field<&IdCardTargets::birth_date>("birth_date").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"IdCardTargets", fields};
   return record;
@@ -90,15 +90,15 @@ const json::Record& json_record(json::Type<ChoiceOption>) {
       json::field<&ChoiceOption::key>("key"),
       json::field<&ChoiceOption::label>("label"),
       json::field<&ChoiceOption::leaves_open>("leaves_open").defaulted().skip_if_false(),
-      json::field<&ChoiceOption::send_to>("send_to").skip_if_none(),
-      json::field<&ChoiceOption::place>("place").skip_if_none(),
-      json::field<&ChoiceOption::place_from>("place_from").skip_if_none(),
+      json::field<&ChoiceOption::send_to>("send_to").defaulted().skip_if_none(),
+      json::field<&ChoiceOption::place>("place").defaulted().skip_if_none(),
+      json::field<&ChoiceOption::place_from>("place_from").defaulted().skip_if_none(),
       json::field<&ChoiceOption::single>("single").defaulted().skip_if_false(),
       json::field<&ChoiceOption::as_pdf>("as_pdf").defaulted().skip_if_false(),
-      json::field<&ChoiceOption::hint>("hint").skip_if_none(),
-      json::field<&ChoiceOption::mail_sets>("mail_sets").skip_if_none(),
-      json::field<&ChoiceOption::reads_id>("reads_id").skip_if_none(),
-      json::field<&ChoiceOption::confirm_hint>("confirm_hint").skip_if_none(),
+      json::field<&ChoiceOption::hint>("hint").defaulted().skip_if_none(),
+      json::field<&ChoiceOption::mail_sets>("mail_sets").defaulted().skip_if_none(),
+      json::field<&ChoiceOption::reads_id>("reads_id").defaulted().skip_if_none(),
+      json::field<&ChoiceOption::confirm_hint>("confirm_hint").defaulted().skip_if_none(),
       json::field<&ChoiceOption::hidden>("hidden").defaulted().skip_if_false(),
   };
   static constexpr json::Record record{"ChoiceOption", fields};
@@ -127,7 +127,7 @@ const json::Record& json_record(json::Type<RowRule>) {
   static constexpr json::Field fields[] = {
       json::field<&RowRule::key>("key"),
       json::field<&RowRule::when>("when").defaulted().skip_if_empty(),
-      json::field<&RowRule::count_from>("count_from").skip_if_none(),
+      json::field<&RowRule::count_from>("count_from").defaulted().skip_if_none(),
       json::field<&RowRule::values>("values").defaulted().skip_if_empty(),
   };
   static constexpr json::Record record{"RowRule", fields};
@@ -147,12 +147,12 @@ const json::Record& json_record(json::Type<CalendarMark>) {
       json::field<&CalendarMark::title>("title"),
       json::field<&CalendarMark::title_when>("title_when").defaulted().skip_if_empty(),
       json::field<&CalendarMark::color>("color").alias("group"),
-      json::field<&CalendarMark::minutes>("minutes").skip_if_none(),
-      json::field<&CalendarMark::before>("before").skip_if_none(),
-      json::field<&CalendarMark::after>("after").skip_if_none(),
-      json::field<&CalendarMark::until>("until").skip_if_none(),
+      json::field<&CalendarMark::minutes>("minutes").defaulted().skip_if_none(),
+      json::field<&CalendarMark::before>("before").defaulted().skip_if_none(),
+      json::field<&CalendarMark::after>("after").defaulted().skip_if_none(),
+      json::field<&CalendarMark::until>("until").defaulted().skip_if_none(),
       json::field<&CalendarMark::details>("details").defaulted().skip_if_empty(),
-      json::field<&CalendarMark::second_of>("second_of").skip_if_none(),
+      json::field<&CalendarMark::second_of>("second_of").defaulted().skip_if_none(),
       json::field<&CalendarMark::edge_time>("edge_time").defaulted().skip_if_false(),
       json::field<&CalendarMark::speech_when>("speech_when").defaulted().skip_if_empty(),
   };
@@ -163,7 +163,7 @@ const json::Record& json_record(json::Type<CalendarMark>) {
 const json::Record& json_record(json::Type<RowAppointments>) {
   static constexpr json::Field fields[] = {
       json::field<&RowAppointments::at>("at"),
-      json::field<&RowAppointments::done>("done").skip_if_none(),
+      json::field<&RowAppointments::done>("done").defaulted().skip_if_none(),
       json::field<&RowAppointments::calendar>("calendar"),
   };
   static constexpr json::Record record{"RowAppointments", fields};
@@ -220,14 +220,14 @@ const json::Record& json_record(json::Type<LeadFrom>) {
 
 const json::Record& json_record(json::Type<PlaceFact>) {
   static constexpr json::Field fields[] = {
-      json::field<&PlaceFact::grave_cross>("grave_cross").skip_if_none(),
-      json::field<&PlaceFact::grave_anonymous>("grave_anonymous").skip_if_none(),
-      json::field<&PlaceFact::work>("work").skip_if_none(),
-      json::field<&PlaceFact::place>("place").skip_if_none(),
-      json::field<&PlaceFact::own_branch>("own_branch").skip_if_none(),
-      json::field<&PlaceFact::feature>("feature").skip_if_none(),
+      json::field<&PlaceFact::grave_cross>("grave_cross").defaulted().skip_if_none(),
+      json::field<&PlaceFact::grave_anonymous>("grave_anonymous").defaulted().skip_if_none(),
+      json::field<&PlaceFact::work>("work").defaulted().skip_if_none(),
+      json::field<&PlaceFact::place>("place").defaulted().skip_if_none(),
+      json::field<&PlaceFact::own_branch>("own_branch").defaulted().skip_if_none(),
+      json::field<&PlaceFact::feature>("feature").defaulted().skip_if_none(),
       json::field<&PlaceFact::coroner_on_site>("coroner_on_site").defaulted().skip_if_false(),
-      json::field<&PlaceFact::abroad>("abroad").skip_if_none(),
+      json::field<&PlaceFact::abroad>("abroad").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"PlaceFact", fields};
   return record;
@@ -237,8 +237,8 @@ const json::Record& json_record(json::Type<PlaceOfWork>) {
   static constexpr json::Field fields[] = {
       json::field<&PlaceOfWork::work>("work"),
       json::field<&PlaceOfWork::place>("place"),
-      json::field<&PlaceOfWork::prefer>("prefer").skip_if_none(),
-      json::field<&PlaceOfWork::week_of>("week_of").skip_if_none(),
+      json::field<&PlaceOfWork::prefer>("prefer").defaulted().skip_if_none(),
+      json::field<&PlaceOfWork::week_of>("week_of").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"PlaceOfWork", fields};
   return record;
@@ -257,10 +257,10 @@ const json::Record& json_record(json::Type<ChainDeadline>) {
   static constexpr json::Field fields[] = {
       json::field<&ChainDeadline::of>("of"),
       json::field<&ChainDeadline::documents>("documents").defaulted().skip_if_empty(),
-      json::field<&ChainDeadline::at>("at").skip_if_none(),
-      json::field<&ChainDeadline::scan>("scan").skip_if_none(),
-      json::field<&ChainDeadline::rule>("rule").skip_if_none(),
-      json::field<&ChainDeadline::warning>("warning").skip_if_none(),
+      json::field<&ChainDeadline::at>("at").defaulted().skip_if_none(),
+      json::field<&ChainDeadline::scan>("scan").defaulted().skip_if_none(),
+      json::field<&ChainDeadline::rule>("rule").defaulted().skip_if_none(),
+      json::field<&ChainDeadline::warning>("warning").defaulted().skip_if_none(),
       json::field<&ChainDeadline::listed_only>("listed_only").defaulted().skip_if_false(),
       json::field<&ChainDeadline::none_without_stamp>("none_without_stamp").defaulted().skip_if_false(),
   };
@@ -275,17 +275,17 @@ const json::Record& json_record(json::Type<ChainFollow>) {
       json::field<&ChainFollow::informed>("informed"),
       json::field<&ChainFollow::urn_special>("urn_special"),
       json::field<&ChainFollow::slip>("slip"),
-      json::field<&ChainFollow::delivery_trip>("delivery_trip").skip_if_none(),
-      json::field<&ChainFollow::pickup_trip>("pickup_trip").skip_if_none(),
-      json::field<&ChainFollow::pickup_address>("pickup_address").skip_if_none(),
-      json::field<&ChainFollow::stamp_early>("stamp_early").skip_if_none(),
-      json::field<&ChainFollow::coroner_before_on_site>("coroner_before_on_site").skip_if_none(),
-      json::field<&ChainFollow::coroner_request_note>("coroner_request_note").skip_if_none(),
-      json::field<&ChainFollow::urn_errand_staff>("urn_errand_staff").skip_if_none(),
-      json::field<&ChainFollow::urn_errand_at>("urn_errand_at").skip_if_none(),
-      json::field<&ChainFollow::urn_errand_check>("urn_errand_check").skip_if_none(),
+      json::field<&ChainFollow::delivery_trip>("delivery_trip").defaulted().skip_if_none(),
+      json::field<&ChainFollow::pickup_trip>("pickup_trip").defaulted().skip_if_none(),
+      json::field<&ChainFollow::pickup_address>("pickup_address").defaulted().skip_if_none(),
+      json::field<&ChainFollow::stamp_early>("stamp_early").defaulted().skip_if_none(),
+      json::field<&ChainFollow::coroner_before_on_site>("coroner_before_on_site").defaulted().skip_if_none(),
+      json::field<&ChainFollow::coroner_request_note>("coroner_request_note").defaulted().skip_if_none(),
+      json::field<&ChainFollow::urn_errand_staff>("urn_errand_staff").defaulted().skip_if_none(),
+      json::field<&ChainFollow::urn_errand_at>("urn_errand_at").defaulted().skip_if_none(),
+      json::field<&ChainFollow::urn_errand_check>("urn_errand_check").defaulted().skip_if_none(),
       json::field<&ChainFollow::registry_workdays>("registry_workdays").defaulted().skip_if_empty(),
-      json::field<&ChainFollow::no_stamp>("no_stamp").skip_if_none(),
+      json::field<&ChainFollow::no_stamp>("no_stamp").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"ChainFollow", fields};
   return record;
@@ -294,8 +294,8 @@ const json::Record& json_record(json::Type<ChainFollow>) {
 const json::Record& json_record(json::Type<TownsFrom>) {
   static constexpr json::Field fields[] = {
       json::field<&TownsFrom::places>("places"),
-      json::field<&TownsFrom::town_of>("town_of").skip_if_none(),
-      json::field<&TownsFrom::must>("must").skip_if_none(),
+      json::field<&TownsFrom::town_of>("town_of").defaulted().skip_if_none(),
+      json::field<&TownsFrom::must>("must").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"TownsFrom", fields};
   return record;
@@ -308,9 +308,9 @@ const json::Record& json_record(json::Type<ParishFrom>) {
       json::field<&ParishFrom::confessions>("confessions").defaulted().skip_if_empty(),
       json::field<&ParishFrom::no_suggestion>("no_suggestion").defaulted().skip_if_false(),
       json::field<&ParishFrom::any_confession>("any_confession").defaulted().skip_if_false(),
-      json::field<&ParishFrom::town_text>("town_text").skip_if_none(),
-      json::field<&ParishFrom::name_into>("name_into").skip_if_none(),
-      json::field<&ParishFrom::confirmed_by>("confirmed_by").skip_if_none(),
+      json::field<&ParishFrom::town_text>("town_text").defaulted().skip_if_none(),
+      json::field<&ParishFrom::name_into>("name_into").defaulted().skip_if_none(),
+      json::field<&ParishFrom::confirmed_by>("confirmed_by").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"ParishFrom", fields};
   return record;
@@ -361,53 +361,53 @@ const json::Record& json_record(json::Type<FieldDecl>) {
       json::field<&FieldDecl::group>("group").defaulted(),
       json::field<&FieldDecl::type>("type"),
       json::field<&FieldDecl::options>("options").defaulted().skip_if_empty(),
-      json::field<&FieldDecl::options_from>("options_from").skip_if_none(),
+      json::field<&FieldDecl::options_from>("options_from").defaulted().skip_if_none(),
       json::field<&FieldDecl::suggestions>("suggestions").defaulted().skip_if_empty(),
-      json::field<&FieldDecl::entity>("entity").skip_if_none(),
-      json::field<&FieldDecl::category>("category").skip_if_none(),
-      json::field<&FieldDecl::activity>("activity").skip_if_none(),
-      json::field<&FieldDecl::room_kind>("room_kind").skip_if_none(),
-      json::field<&FieldDecl::room_owner_from>("room_owner_from").skip_if_none(),
+      json::field<&FieldDecl::entity>("entity").defaulted().skip_if_none(),
+      json::field<&FieldDecl::category>("category").defaulted().skip_if_none(),
+      json::field<&FieldDecl::activity>("activity").defaulted().skip_if_none(),
+      json::field<&FieldDecl::room_kind>("room_kind").defaulted().skip_if_none(),
+      json::field<&FieldDecl::room_owner_from>("room_owner_from").defaulted().skip_if_none(),
       json::field<&FieldDecl::fields>("fields").defaulted().skip_if_empty(),
-      json::field<&FieldDecl::rows>("rows").skip_if_none(),
+      json::field<&FieldDecl::rows>("rows").defaulted().skip_if_none(),
       json::field<&FieldDecl::rows_from>("rows_from").defaulted().skip_if_empty(),
-      json::field<&FieldDecl::rotation>("rotation").skip_if_none(),
+      json::field<&FieldDecl::rotation>("rotation").defaulted().skip_if_none(),
       json::field<&FieldDecl::required>("required").defaulted().skip_if_false(),
       json::field<&FieldDecl::unknown>("unknown").defaulted().skip_if_false(),
-      json::field<&FieldDecl::text>("text").skip_if_none(),
-      json::field<&FieldDecl::tone>("tone").skip_if_none(),
-      json::field<&FieldDecl::shows>("shows").skip_if_none(),
-      json::field<&FieldDecl::mail_queue>("mail_queue").skip_if_none(),
-      json::field<&FieldDecl::sign>("sign").skip_if_none(),
+      json::field<&FieldDecl::text>("text").defaulted().skip_if_none(),
+      json::field<&FieldDecl::tone>("tone").defaulted().skip_if_none(),
+      json::field<&FieldDecl::shows>("shows").defaulted().skip_if_none(),
+      json::field<&FieldDecl::mail_queue>("mail_queue").defaulted().skip_if_false(),
+      json::field<&FieldDecl::sign>("sign").defaulted().skip_if_none(),
       json::field<&FieldDecl::none>("none").defaulted().skip_if_false(),
-      json::field<&FieldDecl::prefill_from>("prefill_from").skip_if_none(),
-      json::field<&FieldDecl::prefill_after_minutes>("prefill_after_minutes").skip_if_none(),
+      json::field<&FieldDecl::prefill_from>("prefill_from").defaulted().skip_if_none(),
+      json::field<&FieldDecl::prefill_after_minutes>("prefill_after_minutes").defaulted().skip_if_none(),
       json::field<&FieldDecl::prefill_when>("prefill_when").defaulted().skip_if_empty(),
       json::field<&FieldDecl::prefill_now>("prefill_now").defaulted().skip_if_false(),
       json::field<&FieldDecl::prefill_me>("prefill_me").defaulted().skip_if_false(),
-      json::field<&FieldDecl::copy_from>("copy_from").skip_if_none(),
-      json::field<&FieldDecl::place_kind_from>("place_kind_from").skip_if_none(),
-      json::field<&FieldDecl::place_kind>("place_kind").skip_if_none(),
-      json::field<&FieldDecl::name_into>("name_into").skip_if_none(),
-      json::field<&FieldDecl::place_from_address>("place_from_address").skip_if_none(),
-      json::field<&FieldDecl::times_from>("times_from").skip_if_none(),
-      json::field<&FieldDecl::trips_from>("trips_from").skip_if_none(),
-      json::field<&FieldDecl::lead_from>("lead_from").skip_if_none(),
+      json::field<&FieldDecl::copy_from>("copy_from").defaulted().skip_if_none(),
+      json::field<&FieldDecl::place_kind_from>("place_kind_from").defaulted().skip_if_none(),
+      json::field<&FieldDecl::place_kind>("place_kind").defaulted().skip_if_none(),
+      json::field<&FieldDecl::name_into>("name_into").defaulted().skip_if_none(),
+      json::field<&FieldDecl::place_from_address>("place_from_address").defaulted().skip_if_none(),
+      json::field<&FieldDecl::times_from>("times_from").defaulted().skip_if_none(),
+      json::field<&FieldDecl::trips_from>("trips_from").defaulted().skip_if_none(),
+      json::field<&FieldDecl::lead_from>("lead_from").defaulted().skip_if_none(),
       json::field<&FieldDecl::search>("search").defaulted().skip_if_false(),
       json::field<&FieldDecl::stats>("stats").defaulted().skip_if_false(),
-      json::field<&FieldDecl::vehicle_use>("vehicle_use").skip_if_none(),
+      json::field<&FieldDecl::vehicle_use>("vehicle_use").defaulted().skip_if_none(),
       json::field<&FieldDecl::visible_when>("visible_when").defaulted().skip_if_empty(),
-      json::field<&FieldDecl::calendar>("calendar").skip_if_none(),
-      json::field<&FieldDecl::place_fact>("place_fact").skip_if_none(),
-      json::field<&FieldDecl::place_of_work>("place_of_work").skip_if_none(),
-      json::field<&FieldDecl::submit_by>("submit_by").skip_if_none(),
-      json::field<&FieldDecl::chain_deadline>("chain_deadline").skip_if_none(),
-      json::field<&FieldDecl::chain_follow>("chain_follow").skip_if_none(),
-      json::field<&FieldDecl::towns_from>("towns_from").skip_if_none(),
-      json::field<&FieldDecl::parish_from>("parish_from").skip_if_none(),
-      json::field<&FieldDecl::travel_from>("travel_from").skip_if_none(),
-      json::field<&FieldDecl::warn_before>("warn_before").skip_if_none(),
-      json::field<&FieldDecl::not_same_as>("not_same_as").skip_if_none(),
+      json::field<&FieldDecl::calendar>("calendar").defaulted().skip_if_none(),
+      json::field<&FieldDecl::place_fact>("place_fact").defaulted().skip_if_none(),
+      json::field<&FieldDecl::place_of_work>("place_of_work").defaulted().skip_if_none(),
+      json::field<&FieldDecl::submit_by>("submit_by").defaulted().skip_if_none(),
+      json::field<&FieldDecl::chain_deadline>("chain_deadline").defaulted().skip_if_none(),
+      json::field<&FieldDecl::chain_follow>("chain_follow").defaulted().skip_if_none(),
+      json::field<&FieldDecl::towns_from>("towns_from").defaulted().skip_if_none(),
+      json::field<&FieldDecl::parish_from>("parish_from").defaulted().skip_if_none(),
+      json::field<&FieldDecl::travel_from>("travel_from").defaulted().skip_if_none(),
+      json::field<&FieldDecl::warn_before>("warn_before").defaulted().skip_if_none(),
+      json::field<&FieldDecl::not_same_as>("not_same_as").defaulted().skip_if_none(),
   };
   static constexpr json::Record record{"FieldDecl", fields};
   return record;

@@ -1,0 +1,253 @@
+#include "workflow/definition/step.hpp"
+
+#include "domain/cases/cases_json.hpp"
+#include "support/json/json.hpp"
+#include "workflow/definition/fields.hpp"
+
+namespace pelora::workflow {
+
+using def::flag;
+using def::list;
+using def::opt;
+
+ConditionKey ConditionKey::make(Kind kind, std::string text) {
+  ConditionKey k;
+  switch (kind) {
+    case Kind::StepCompleted:
+      k.emplace<0>(std::move(text));
+      break;
+    case Kind::FieldPresent:
+      k.emplace<1>(std::move(text));
+      break;
+    case Kind::Never:
+      k.emplace<2>();
+      break;
+    case Kind::StepFinished:
+      k.emplace<3>(std::move(text));
+      break;
+    case Kind::Task:
+      k.emplace<4>(std::move(text));
+      break;
+  }
+  return k;
+}
+
+const std::string& ConditionKey::text() const {
+  static const std::string kNone;
+  return std::visit(
+      [](const auto& v) -> const std::string& {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+          return v;
+        else
+          return kNone;
+      },
+      static_cast<const variant&>(*this));
+}
+
+std::vector<const Condition*> Condition::leaves() const {
+  std::vector<const Condition*> out;
+  if (const AnyOf* a = any()) {
+    for (const Condition& c : a->any_of) out.push_back(&c);
+  } else {
+    out.push_back(this);
+  }
+  return out;
+}
+
+bool StepField::required_when_holds(domain::ValueLookup lookup) const {
+  return domain::row_merge::evaluate_all(required_when, lookup) == domain::ConditionResult::Holds;
+}
+
+std::optional<StepField> StepField::overlay(const std::vector<StepField>& list) const {
+  for (const StepField& f : list) {
+    if (f.path != path) continue;
+    StepField out = f;
+    out.page = page;
+    out.family_fill = family_fill;
+    return out;
+  }
+  return std::nullopt;
+}
+
+domain::ConditionResult Step::applies(domain::ValueLookup lookup) const {
+  return domain::row_merge::evaluate_all(applies_when, lookup);
+}
+
+Step to_step(StepIn&& in) {
+  Step s;
+  s.id = std::move(in.id);
+  s.name = std::move(in.name);
+  s.kind = in.kind;
+  s.automation = in.automation;
+  if (in.depends_on) {
+    s.depends_on = std::move(*in.depends_on);
+  } else if (!in.ready_when.empty()) {
+    s.depends_on.push_back(Dependency{DepKind::Hard, std::move(in.ready_when), std::nullopt, {}});
+  }
+  s.applies_when = std::move(in.applies_when);
+  s.lock = std::move(in.lock);
+  s.lock_button = std::move(in.lock_button);
+  s.lock_seized = in.lock_seized;
+  s.assignee_from = std::move(in.assignee_from);
+  s.copy_buttons = std::move(in.copy_buttons);
+  s.finish_label = std::move(in.finish_label);
+  s.page_short_names = std::move(in.page_short_names);
+  s.family = std::move(in.family);
+  s.fields = std::move(in.fields);
+  return s;
+}
+
+const json::Words& json_words(json::Type<StepKind>) {
+  static constexpr std::string_view words[] = {"human_task", "milestone"};
+  static constexpr json::Words w{"StepKind", words};
+  return w;
+}
+
+const json::Words& json_words(json::Type<AutomationLevel>) {
+  static constexpr std::string_view words[] = {"automatic", "prepare_and_confirm", "human_required"};
+  static constexpr json::Words w{"AutomationLevel", words};
+  return w;
+}
+
+const json::Words& json_words(json::Type<DepKind>) {
+  static constexpr std::string_view words[] = {"hard", "soft", "trigger", "deadline"};
+  static constexpr json::Words w{"DepKind", words};
+  return w;
+}
+
+const json::Words& json_words(json::Type<CopyPart>) {
+  static constexpr std::string_view words[] = {"first", "last"};
+  static constexpr json::Words w{"CopyPart", words};
+  return w;
+}
+
+const json::Tagged& json_tagged(json::Type<ConditionKey>) {
+  static constexpr std::string_view words[] = {"step_completed", "field_present", "never", "step_finished", "task"};
+  static constexpr auto vs = json::variants<ConditionKey>(words);
+  static constexpr json::Tagged t{"ConditionKey", json::Tagging::external, {}, {}, words, vs};
+  return t;
+}
+
+const json::Tagged& json_tagged(json::Type<Condition>) {
+  static constexpr std::string_view words[] = {"key", "field", "any_of"};
+  static constexpr auto vs = json::variants<Condition>(words);
+  static constexpr json::Tagged t{"Condition", json::Tagging::untagged, {}, {}, words, vs};
+  return t;
+}
+
+const json::Record& json_record(json::Type<AnyOf>) {
+  static constexpr json::Field fields[] = {json::field<&AnyOf::any_of>("any_of")};
+  static constexpr json::Record r{"AnyOf", fields};
+  return r;
+}
+
+const json::Record& json_record(json::Type<LeadTime>) {
+  static constexpr json::Field fields[] = {
+      json::field<&LeadTime::from>("from"),
+      json::field<&LeadTime::days>("days"),
+  };
+  static constexpr json::Record r{"LeadTime", fields};
+  return r;
+}
+
+const json::Record& json_record(json::Type<Dependency>) {
+  static constexpr json::Field fields[] = {
+      json::field<&Dependency::kind>("kind"),
+      json::field<&Dependency::all_of>("all_of"),
+      opt<&Dependency::by>("by"),
+      list<&Dependency::when>("when"),
+  };
+  static constexpr json::Record r{"Dependency", fields};
+  return r;
+}
+
+const json::Record& json_record(json::Type<CopyField>) {
+  static constexpr json::Field fields[] = {
+      json::field<&CopyField::from>("from"),
+      json::field<&CopyField::to>("to"),
+      opt<&CopyField::part>("part"),
+  };
+  static constexpr json::Record r{"CopyField", fields};
+  return r;
+}
+
+const json::Record& json_record(json::Type<CopyButton>) {
+  static constexpr json::Field fields[] = {
+      json::field<&CopyButton::label>("label"),
+      json::field<&CopyButton::fields>("fields"),
+  };
+  static constexpr json::Record r{"CopyButton", fields};
+  return r;
+}
+
+const json::Record& json_record(json::Type<FamilyStep>) {
+  static constexpr json::Field fields[] = {json::field<&FamilyStep::label>("label")};
+  static constexpr json::Record r{"FamilyStep", fields};
+  return r;
+}
+
+const json::Record& json_record(json::Type<StepField>) {
+  static constexpr json::Field fields[] = {
+      json::field<&StepField::path>("path"),
+      json::field<&StepField::required>("required"),
+      json::field<&StepField::required_to_save>("required_to_save").defaulted(),
+      list<&StepField::required_when>("required_when"),
+      flag<&StepField::required_to_continue>("required_to_continue"),
+      list<&StepField::required_to_continue_when>("required_to_continue_when"),
+      opt<&StepField::page>("page"),
+      flag<&StepField::read_only>("read_only"),
+      flag<&StepField::hide_place_note>("hide_place_note"),
+      flag<&StepField::take_suggestion>("take_suggestion"),
+      opt<&StepField::group>("group"),
+      flag<&StepField::family_fill>("family_fill"),
+  };
+  static constexpr json::Record r{"StepField", fields};
+  return r;
+}
+
+const json::Record& json_record(json::Type<StepIn>) {
+  static constexpr json::Field fields[] = {
+      json::field<&StepIn::id>("id"),
+      json::field<&StepIn::name>("name"),
+      json::field<&StepIn::kind>("kind"),
+      json::field<&StepIn::automation>("automation"),
+      list<&StepIn::ready_when>("ready_when"),
+      opt<&StepIn::depends_on>("depends_on"),
+      list<&StepIn::applies_when>("applies_when"),
+      opt<&StepIn::lock>("lock"),
+      opt<&StepIn::lock_button>("lock_button"),
+      flag<&StepIn::lock_seized>("lock_seized"),
+      opt<&StepIn::assignee_from>("assignee_from"),
+      list<&StepIn::copy_buttons>("copy_buttons"),
+      opt<&StepIn::finish_label>("finish_label"),
+      list<&StepIn::page_short_names>("page_short_names"),
+      opt<&StepIn::family>("family"),
+      list<&StepIn::fields>("fields"),
+  };
+  static constexpr json::Record r{"StepIn", fields};
+  return r;
+}
+
+const json::Record& step_record() {
+  static constexpr json::Field fields[] = {
+      json::field<&Step::id>("id"),
+      json::field<&Step::name>("name"),
+      json::field<&Step::kind>("kind"),
+      json::field<&Step::automation>("automation"),
+      list<&Step::depends_on>("depends_on"),
+      list<&Step::applies_when>("applies_when"),
+      opt<&Step::lock>("lock"),
+      opt<&Step::lock_button>("lock_button"),
+      flag<&Step::lock_seized>("lock_seized"),
+      opt<&Step::assignee_from>("assignee_from"),
+      list<&Step::copy_buttons>("copy_buttons"),
+      opt<&Step::finish_label>("finish_label"),
+      list<&Step::page_short_names>("page_short_names"),
+      opt<&Step::family>("family"),
+      json::field<&Step::fields>("fields").defaulted(),
+  };
+  static constexpr json::Record r{"Step", fields};
+  return r;
+}
+
+}  // namespace pelora::workflow
