@@ -74,26 +74,11 @@ domain::ConditionResult Step::applies(domain::ValueLookup lookup) const {
 }
 
 Step to_step(StepIn&& in) {
-  Step s;
-  s.id = std::move(in.id);
-  s.name = std::move(in.name);
-  s.kind = in.kind;
-  s.automation = in.automation;
-  if (in.depends_on) {
+  Step s = std::move(in.step);
+  if (in.depends_on)
     s.depends_on = std::move(*in.depends_on);
-  } else if (!in.ready_when.empty()) {
+  else if (!in.ready_when.empty())
     s.depends_on.push_back(Dependency{DepKind::Hard, std::move(in.ready_when), std::nullopt, {}});
-  }
-  s.applies_when = std::move(in.applies_when);
-  s.lock = std::move(in.lock);
-  s.lock_button = std::move(in.lock_button);
-  s.lock_seized = in.lock_seized;
-  s.assignee_from = std::move(in.assignee_from);
-  s.copy_buttons = std::move(in.copy_buttons);
-  s.finish_label = std::move(in.finish_label);
-  s.page_short_names = std::move(in.page_short_names);
-  s.family = std::move(in.family);
-  s.fields = std::move(in.fields);
   return s;
 }
 
@@ -207,22 +192,22 @@ const json::Record& json_record(json::Type<StepField>) {
 
 const json::Record& json_record(json::Type<StepIn>) {
   static constexpr json::Field fields[] = {
-      json::field<&StepIn::id>("id"),
-      json::field<&StepIn::name>("name"),
-      json::field<&StepIn::kind>("kind"),
-      json::field<&StepIn::automation>("automation"),
+      def::nested<&StepIn::step, &Step::id>("id"),
+      def::nested<&StepIn::step, &Step::name>("name"),
+      def::nested<&StepIn::step, &Step::kind>("kind"),
+      def::nested<&StepIn::step, &Step::automation>("automation"),
       list<&StepIn::ready_when>("ready_when"),
       opt<&StepIn::depends_on>("depends_on"),
-      list<&StepIn::applies_when>("applies_when"),
-      opt<&StepIn::lock>("lock"),
-      opt<&StepIn::lock_button>("lock_button"),
-      flag<&StepIn::lock_seized>("lock_seized"),
-      opt<&StepIn::assignee_from>("assignee_from"),
-      list<&StepIn::copy_buttons>("copy_buttons"),
-      opt<&StepIn::finish_label>("finish_label"),
-      list<&StepIn::page_short_names>("page_short_names"),
-      opt<&StepIn::family>("family"),
-      list<&StepIn::fields>("fields"),
+      def::nested<&StepIn::step, &Step::applies_when>("applies_when").defaulted().skip_if_empty(),
+      def::nested<&StepIn::step, &Step::lock>("lock").defaulted().skip_if_none(),
+      def::nested<&StepIn::step, &Step::lock_button>("lock_button").defaulted().skip_if_none(),
+      def::nested<&StepIn::step, &Step::lock_seized>("lock_seized").defaulted().skip_if_false(),
+      def::nested<&StepIn::step, &Step::assignee_from>("assignee_from").defaulted().skip_if_none(),
+      def::nested<&StepIn::step, &Step::copy_buttons>("copy_buttons").defaulted().skip_if_empty(),
+      def::nested<&StepIn::step, &Step::finish_label>("finish_label").defaulted().skip_if_none(),
+      def::nested<&StepIn::step, &Step::page_short_names>("page_short_names").defaulted().skip_if_empty(),
+      def::nested<&StepIn::step, &Step::family>("family").defaulted().skip_if_none(),
+      def::nested<&StepIn::step, &Step::fields>("fields").defaulted().skip_if_empty(),
   };
   static constexpr json::Record r{"StepIn", fields};
   return r;

@@ -139,22 +139,9 @@ struct Step {
 // A step as it is read: `ready_when` is the short form of one hard
 // dependency and gives way to a `depends_on` that is given, also empty.
 struct StepIn {
-  std::string id;
-  std::string name;
-  StepKind kind = StepKind::HumanTask;
-  AutomationLevel automation = AutomationLevel::HumanRequired;
+  Step step;
   std::vector<Condition> ready_when;
   std::optional<std::vector<Dependency>> depends_on;
-  Conditions applies_when;
-  std::optional<std::string> lock;
-  std::optional<std::string> lock_button;
-  bool lock_seized = false;
-  std::optional<std::string> assignee_from;
-  std::vector<CopyButton> copy_buttons;
-  std::optional<std::string> finish_label;
-  std::map<std::string, std::string> page_short_names;
-  std::optional<FamilyStep> family;
-  std::vector<StepField> fields;
 };
 
 Step to_step(StepIn&& in);

@@ -21,11 +21,7 @@ bool TaskRule::flag_holds(domain::ValueLookup lookup) const {
 }
 
 TaskRule to_task_rule(TaskRuleIn&& in) {
-  TaskRule r;
-  r.id = std::move(in.id);
-  r.type = std::move(in.type);
-  r.title = std::move(in.title);
-  r.when = std::move(in.when);
+  TaskRule r = std::move(in.rule);
   if (in.depends_on) {
     r.depends_on = std::move(*in.depends_on);
   } else if (in.waits_for) {
@@ -33,30 +29,6 @@ TaskRule to_task_rule(TaskRuleIn&& in) {
     all_of.emplace_back(ConditionKey::make(ConditionKey::Kind::FieldPresent, std::move(*in.waits_for)));
     r.depends_on.push_back(Dependency{DepKind::Trigger, std::move(all_of), std::nullopt, {}});
   }
-  r.due = std::move(in.due);
-  r.done_when = std::move(in.done_when);
-  r.done_in_time = in.done_in_time;
-  r.done_default = std::move(in.done_default);
-  r.unless = std::move(in.unless);
-  r.to = std::move(in.to);
-  r.to_party = std::move(in.to_party);
-  r.call_from = std::move(in.call_from);
-  r.opens_with = std::move(in.opens_with);
-  r.held_by_locks = in.held_by_locks;
-  r.person_sends = in.person_sends;
-  r.delay_minutes = in.delay_minutes;
-  r.to_part = std::move(in.to_part);
-  r.attach = std::move(in.attach);
-  r.assignee_from = std::move(in.assignee_from);
-  r.per_place_work = std::move(in.per_place_work);
-  r.except_works = std::move(in.except_works);
-  r.per_row = std::move(in.per_row);
-  r.note_from = std::move(in.note_from);
-  r.reask = std::move(in.reask);
-  r.form_step = std::move(in.form_step);
-  r.send_after = std::move(in.send_after);
-  r.reply_date = std::move(in.reply_date);
-  r.resend_on_new_version = std::move(in.resend_on_new_version);
   return r;
 }
 
@@ -108,36 +80,36 @@ const json::Record& json_record(json::Type<Reask>) {
 
 const json::Record& json_record(json::Type<TaskRuleIn>) {
   static constexpr json::Field fields[] = {
-      json::field<&TaskRuleIn::id>("id"),
-      opt<&TaskRuleIn::type>("type"),
-      json::field<&TaskRuleIn::title>("title"),
-      list<&TaskRuleIn::when>("when"),
+      def::nested<&TaskRuleIn::rule, &TaskRule::id>("id"),
+      def::nested<&TaskRuleIn::rule, &TaskRule::type>("type").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::title>("title"),
+      def::nested<&TaskRuleIn::rule, &TaskRule::when>("when").defaulted().skip_if_empty(),
       opt<&TaskRuleIn::waits_for>("waits_for"),
       opt<&TaskRuleIn::depends_on>("depends_on"),
-      opt<&TaskRuleIn::due>("due"),
-      opt<&TaskRuleIn::done_when>("done_when"),
-      flag<&TaskRuleIn::done_in_time>("done_in_time"),
-      opt<&TaskRuleIn::done_default>("done_default"),
-      opt<&TaskRuleIn::unless>("unless"),
-      opt<&TaskRuleIn::to>("to"),
-      opt<&TaskRuleIn::to_party>("to_party"),
-      list<&TaskRuleIn::call_from>("call_from"),
-      opt<&TaskRuleIn::opens_with>("opens_with"),
-      flag<&TaskRuleIn::held_by_locks>("held_by_locks"),
-      flag<&TaskRuleIn::person_sends>("person_sends"),
-      opt<&TaskRuleIn::delay_minutes>("delay_minutes"),
-      opt<&TaskRuleIn::to_part>("to_part"),
-      opt<&TaskRuleIn::note_from>("note_from"),
-      list<&TaskRuleIn::attach>("attach"),
-      opt<&TaskRuleIn::assignee_from>("assignee_from"),
-      opt<&TaskRuleIn::per_place_work>("per_place_work"),
-      list<&TaskRuleIn::except_works>("except_works"),
-      opt<&TaskRuleIn::per_row>("per_row"),
-      opt<&TaskRuleIn::reask>("reask"),
-      opt<&TaskRuleIn::form_step>("form_step"),
-      opt<&TaskRuleIn::send_after>("send_after"),
-      opt<&TaskRuleIn::reply_date>("reply_date"),
-      opt<&TaskRuleIn::resend_on_new_version>("resend_on_new_version"),
+      def::nested<&TaskRuleIn::rule, &TaskRule::due>("due").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::done_when>("done_when").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::done_in_time>("done_in_time").defaulted().skip_if_false(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::done_default>("done_default").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::unless>("unless").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::to>("to").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::to_party>("to_party").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::call_from>("call_from").defaulted().skip_if_empty(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::opens_with>("opens_with").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::held_by_locks>("held_by_locks").defaulted().skip_if_false(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::person_sends>("person_sends").defaulted().skip_if_false(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::delay_minutes>("delay_minutes").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::to_part>("to_part").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::note_from>("note_from").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::attach>("attach").defaulted().skip_if_empty(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::assignee_from>("assignee_from").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::per_place_work>("per_place_work").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::except_works>("except_works").defaulted().skip_if_empty(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::per_row>("per_row").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::reask>("reask").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::form_step>("form_step").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::send_after>("send_after").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::reply_date>("reply_date").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::resend_on_new_version>("resend_on_new_version").defaulted().skip_if_none(),
   };
   static constexpr json::Record r{"TaskRuleIn", fields};
   return r;

@@ -70,36 +70,9 @@ struct TaskRule {
 // A task rule as it is read: `waits_for` names a field whose presence the
 // rule waits for, unless `depends_on` is given.
 struct TaskRuleIn {
-  std::string id;
-  std::optional<std::string> type;
-  std::string title;
-  Conditions when;
+  TaskRule rule;
   std::optional<std::string> waits_for;
   std::optional<std::vector<Dependency>> depends_on;
-  std::optional<Due> due;
-  std::optional<std::string> done_when;
-  bool done_in_time = false;
-  std::optional<std::string> done_default;
-  std::optional<std::string> unless;
-  std::optional<std::string> to;
-  std::optional<std::string> to_party;
-  std::vector<std::string> call_from;
-  std::optional<std::string> opens_with;
-  bool held_by_locks = false;
-  bool person_sends = false;
-  std::optional<std::uint32_t> delay_minutes;
-  std::optional<std::string> to_part;
-  std::optional<std::string> note_from;
-  std::vector<std::string> attach;
-  std::optional<std::string> assignee_from;
-  std::optional<std::string> per_place_work;
-  std::vector<std::string> except_works;
-  std::optional<std::string> per_row;
-  std::optional<Reask> reask;
-  std::optional<std::string> form_step;
-  std::optional<std::string> send_after;
-  std::optional<std::string> reply_date;
-  std::optional<std::string> resend_on_new_version;
 };
 
 TaskRule to_task_rule(TaskRuleIn&& in);

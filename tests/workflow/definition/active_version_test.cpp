@@ -2,15 +2,15 @@
 // presentation.
 #include <gtest/gtest.h>
 
+#include "fixture.hpp"
+
 #include "workflow/definition/definition.hpp"
 
 namespace pelora::workflow {
 namespace {
 
 Definition read(std::string_view text) {
-  auto d = Definition::from_json(text);
-  EXPECT_TRUE(d.has_value()) << (d ? "" : d.error().to_string());
-  return d ? std::move(*d) : Definition{};
+  return test::read_definition(text);
 }
 
 // The case's version: a step with three fields, a staff field, a choice.

@@ -8,9 +8,7 @@ namespace pelora::workflow {
 namespace {
 
 Definition read(std::string_view text) {
-  auto d = Definition::from_json(text);
-  EXPECT_TRUE(d.has_value()) << (d ? "" : d.error().to_string());
-  return d ? std::move(*d) : Definition{};
+  return test::read_definition(text);
 }
 
 Definition read_file(const char* name) {

@@ -152,6 +152,7 @@ TEST(DefinitionCases, EveryCaseReadsAsExpected) {
       if (c.strict.text == "?" || c.lenient.text == "?") {
         std::cout << c.where << "\n  L " << (lenient ? "= " + *lenient : "! " + lenient.error()) << "\n  S "
                   << (strict ? "= " + *strict : "! " + strict.error()) << "\n";
+        ADD_FAILURE() << "a case whose expectation is still to be written";
         continue;
       }
       EXPECT_TRUE(c.strict.given) << "a case without expectation";

@@ -1,10 +1,15 @@
 #pragma once
 // The definition documents under tests/data/workflow.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "workflow/definition/definition.hpp"
 
 namespace pelora::workflow::test {
 
@@ -26,6 +31,13 @@ inline std::vector<std::filesystem::path> definition_documents() {
     if (e.path().extension() == ".json") out.push_back(e.path());
   std::sort(out.begin(), out.end());
   return out;
+}
+
+// The device's reading of a document that is to read.
+inline Definition read_definition(std::string_view text) {
+  auto d = Definition::from_json(text);
+  EXPECT_TRUE(d.has_value()) << (d ? "" : d.error().to_string());
+  return d ? std::move(*d) : Definition{};
 }
 
 }  // namespace pelora::workflow::test
