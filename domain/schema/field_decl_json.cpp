@@ -107,7 +107,7 @@ const json::Record& json_record(json::Type<ChoiceOption>) {
 
 const json::Record& json_record(json::Type<LabelRule>) {
   static constexpr json::Field fields[] = {
-      json::field<&LabelRule::when>("when").defaulted().skip_if_empty(),
+      json::field<&LabelRule::when>("when"),
       json::field<&LabelRule::label>("label"),
   };
   static constexpr json::Record record{"LabelRule", fields};
@@ -116,7 +116,7 @@ const json::Record& json_record(json::Type<LabelRule>) {
 
 const json::Record& json_record(json::Type<PrefillRule>) {
   static constexpr json::Field fields[] = {
-      json::field<&PrefillRule::when>("when").defaulted().skip_if_empty(),
+      json::field<&PrefillRule::when>("when"),
       json::field<&PrefillRule::value>("value"),
   };
   static constexpr json::Record record{"PrefillRule", fields};
@@ -128,7 +128,7 @@ const json::Record& json_record(json::Type<RowRule>) {
       json::field<&RowRule::key>("key"),
       json::field<&RowRule::when>("when").defaulted().skip_if_empty(),
       json::field<&RowRule::count_from>("count_from").defaulted().skip_if_none(),
-      json::field<&RowRule::values>("values").defaulted().skip_if_empty(),
+      json::field<&RowRule::values>("values"),
   };
   static constexpr json::Record record{"RowRule", fields};
   return record;
@@ -136,7 +136,7 @@ const json::Record& json_record(json::Type<RowRule>) {
 
 const json::Record& json_record(json::Type<Rotation>) {
   static constexpr json::Field fields[] = {
-      json::field<&Rotation::options>("options").defaulted().skip_if_empty(),
+      json::field<&Rotation::options>("options"),
   };
   static constexpr json::Record record{"Rotation", fields};
   return record;
@@ -172,7 +172,7 @@ const json::Record& json_record(json::Type<RowAppointments>) {
 
 const json::Record& json_record(json::Type<HintSign>) {
   static constexpr json::Field fields[] = {
-      json::field<&HintSign::documents>("documents").defaulted().skip_if_empty(),
+      json::field<&HintSign::documents>("documents"),
       json::field<&HintSign::sets>("sets"),
   };
   static constexpr json::Record record{"HintSign", fields};
@@ -305,7 +305,7 @@ const json::Record& json_record(json::Type<ParishFrom>) {
   static constexpr json::Field fields[] = {
       json::field<&ParishFrom::town_of>("town_of"),
       json::field<&ParishFrom::confession_of>("confession_of"),
-      json::field<&ParishFrom::confessions>("confessions").defaulted().skip_if_empty(),
+      json::field<&ParishFrom::confessions>("confessions"),
       json::field<&ParishFrom::no_suggestion>("no_suggestion").defaulted().skip_if_false(),
       json::field<&ParishFrom::any_confession>("any_confession").defaulted().skip_if_false(),
       json::field<&ParishFrom::town_text>("town_text").defaulted().skip_if_none(),
@@ -336,7 +336,7 @@ const json::Record& json_record(json::Type<WarnText>) {
 
 const json::Record& json_record(json::Type<WarnBefore>) {
   static constexpr json::Field fields[] = {
-      json::field<&WarnBefore::fields>("fields").defaulted().skip_if_empty(),
+      json::field<&WarnBefore::fields>("fields"),
       json::field<&WarnBefore::text>("text"),
       json::field<&WarnBefore::texts>("texts").defaulted().skip_if_empty(),
   };

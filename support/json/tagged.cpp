@@ -115,11 +115,15 @@ bool read_external_text(TextReader& r, const Tagged& tg, void* u) {
   if (!match_word(s, words_of(tg), i, error)) return r.fail_here(std::move(error));
   if (!r.colon()) return false;
   const Variant& var = tg.variants[i];
+  // The word is the key of the content's path, so that an unknown key
+  // inside the content is found again at its place.
+  r.push_key(var.word);
   if (var.unit) {
     if (!read_unit_text(r, msg::expected_unit) || !var.read_text(r, u)) return false;
   } else if (!var.read_text(r, u)) {
     return false;
   }
+  r.pop_path();
   r.leave();
   c = r.peek();
   if (c == '}') {

@@ -73,6 +73,24 @@ domain::ConditionResult Step::applies(domain::ValueLookup lookup) const {
   return domain::row_merge::evaluate_all(applies_when, lookup);
 }
 
+std::optional<std::string> Step::next_missing_field(std::size_t& cursor, domain::ValueLookup lookup,
+                                                    const domain::Schema& schema) const {
+  while (cursor < fields.size()) {
+    const StepField& f = fields[cursor++];
+    if (!f.required || !f.required_when_holds(lookup)) continue;
+    if (!schema.condition_holds(f.path, lookup) || schema.check_rule(f.path, lookup)) continue;
+    return f.path;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> Step::missing_fields(domain::ValueLookup lookup, const domain::Schema& schema) const {
+  std::vector<std::string> out;
+  std::size_t cursor = 0;
+  while (auto path = next_missing_field(cursor, lookup, schema)) out.push_back(std::move(*path));
+  return out;
+}
+
 Step to_step(StepIn&& in) {
   Step s = std::move(in.step);
   if (in.depends_on)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "domain/cases/condition.hpp"
+#include "domain/schema/schema.hpp"
 #include "support/json/fwd.hpp"
 #include "workflow/definition/read_as.hpp"
 
@@ -133,6 +134,13 @@ struct Step {
   std::vector<StepField> fields;
 
   domain::ConditionResult applies(domain::ValueLookup lookup) const;
+  // The path of the next field from `cursor` on that the step requires and
+  // the case still misses (required, `required_when` holding, visible, not
+  // filled); the cursor moves past every field looked at.
+  std::optional<std::string> next_missing_field(std::size_t& cursor, domain::ValueLookup lookup,
+                                                const domain::Schema& schema) const;
+  // Every missing field's path, in the order of the fields.
+  std::vector<std::string> missing_fields(domain::ValueLookup lookup, const domain::Schema& schema) const;
   bool operator==(const Step&) const = default;
 };
 

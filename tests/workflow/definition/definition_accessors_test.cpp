@@ -123,5 +123,33 @@ TEST(DefinitionAccessors, UnreferencedChoiceFields) {
   EXPECT_TRUE(read_file("minimal.json").unreferenced_choice_fields().empty());
 }
 
+TEST(StepMissingFields, RequiredVisibleAndUnfilledInFieldOrder) {
+  const Definition d = test::read_definition(R"({"id":"d","version":1,"name":"N",
+    "fields":[{"key":"art","label":"Art","type":"choice","options":[{"key":"offen","label":"Offen","leaves_open":true},{"key":"erd","label":"Erde"}]},
+              {"key":"versteckt","label":"V","type":"text","visible_when":[{"field":"art","one_of":["erd"]}]}],
+    "steps":[{"id":"s","name":"S","kind":"human_task","automation":"automatic","fields":[
+      {"path":"frei","required":false},
+      {"path":"art","required":true},
+      {"path":"bedingt","required":true,"required_when":[{"field":"zz","one_of":["ja"]}]},
+      {"path":"versteckt","required":true},
+      {"path":"fehlt","required":true},
+      {"path":"da","required":true}]}]})");
+  const domain::Schema schema = d.field_schema();
+  const Step& step = d.steps[0];
+  Values values{{{"art", domain::FieldValue::text("offen")}, {"da", domain::FieldValue::text("x")}}};
+  // `art` leaves the field open; `bedingt` is undecided; `versteckt` is hidden.
+  EXPECT_EQ(step.missing_fields(values, schema), (std::vector<std::string>{"art", "fehlt"}));
+  std::size_t cursor = 0;
+  EXPECT_EQ(step.next_missing_field(cursor, values, schema), "art");
+  EXPECT_EQ(cursor, 2u);
+  EXPECT_EQ(step.next_missing_field(cursor, values, schema), "fehlt");
+  EXPECT_EQ(step.next_missing_field(cursor, values, schema), std::nullopt);
+  EXPECT_EQ(cursor, step.fields.size());
+
+  Values chosen{{{"art", domain::FieldValue::text("erd")}, {"fehlt", domain::FieldValue::text("x")},
+                 {"da", domain::FieldValue::text("x")}}};
+  EXPECT_EQ(step.missing_fields(chosen, schema), (std::vector<std::string>{"versteckt"}));
+}
+
 }  // namespace
 }  // namespace pelora::workflow

@@ -126,12 +126,12 @@ void check(const Outcome& got, const Expect& want, bool wrapped) {
     EXPECT_TRUE(got.has_value()) << got.error();
     return;
   }
+  const std::string shown = got ? "=> " + *got : "!! " + got.error();
   if (want.accepts) {
-    EXPECT_EQ(got, Outcome(want.text));
+    EXPECT_EQ(shown, "=> " + want.text);
     return;
   }
-  const std::string error = wrapped ? "invalid JSON: " + want.text : want.text;
-  EXPECT_EQ(got, Outcome(std::unexpected(error)));
+  EXPECT_EQ(shown, "!! " + (wrapped ? "invalid JSON: " + want.text : want.text));
 }
 
 TEST(DefinitionCases, EveryCaseReadsAsExpected) {
