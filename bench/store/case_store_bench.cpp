@@ -15,6 +15,7 @@
 #include "store/cases/case_list.hpp"
 #include "store/cases/case_view.hpp"
 #include "store/db/store.hpp"
+#include "tests/store/store_access.hpp"
 #include "support/json/value.hpp"
 
 namespace pelora::store {
@@ -64,7 +65,7 @@ Store open_tenant(const std::string& path) {
   if (!s) throw std::runtime_error(s.error().message());
   Store store = std::move(*s);
   (void)store.enrol(kTenant, "d1", true);
-  Connection& c = store.connection();
+  Connection& c = testing::StoreAccess::connection(store);
   (void)execute(c,
                 "INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at)"
                 " VALUES ('t1', 'sterbefall', 1, 'Sterbefall', '{}', '2026-01-01T00:00:00Z')");
@@ -117,9 +118,9 @@ CaseImage image_of(int i) {
 }
 
 Status write_cases(Store& store) {
-  return write_transaction(store.connection(), [&]() -> Status {
+  return write_transaction(testing::StoreAccess::connection(store), [&]() -> Status {
     for (int i = 0; i < kCases; ++i)
-      if (auto r = insert_case_image(store.connection(), kTenant, image_of(i)); !r) return r;
+      if (auto r = insert_case_image(testing::StoreAccess::connection(store), kTenant, image_of(i)); !r) return r;
     return {};
   });
 }
@@ -192,14 +193,14 @@ BENCHMARK(BM_CaseView)->Unit(benchmark::kMicrosecond);
 void BM_ListTenThousandCasesWarmCache(benchmark::State& state) {
   Store& store = filled_store();
   store.sign_in(std::nullopt, std::nullopt);
-  (void)execute_script(store.connection(), "PRAGMA cache_size = -65536");
+  (void)execute_script(testing::StoreAccess::connection(store), "PRAGMA cache_size = -65536");
   (void)case_list_with_counts(store, kTenant);
   for (auto _ : state) {
     auto rows = case_list_with_counts(store, kTenant);
     if (!rows || rows->size() != kCases) state.SkipWithError("list failed");
     benchmark::DoNotOptimize(rows);
   }
-  (void)execute_script(store.connection(), "PRAGMA cache_size = -2000");
+  (void)execute_script(testing::StoreAccess::connection(store), "PRAGMA cache_size = -2000");
 }
 BENCHMARK(BM_ListTenThousandCasesWarmCache)->Unit(benchmark::kMillisecond);
 

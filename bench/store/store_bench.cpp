@@ -12,6 +12,7 @@
 
 #include "store/db/meta.hpp"
 #include "store/db/store.hpp"
+#include "tests/store/store_access.hpp"
 
 namespace pelora::store {
 namespace {
@@ -49,7 +50,7 @@ BENCHMARK(BM_MigrateFresh)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Fills a migrated database with about `mb` megabytes of case rows.
 Status fill(Store& s, std::int64_t mb) {
-  Connection& c = s.connection();
+  Connection& c = testing::StoreAccess::connection(s);
   if (auto r = s.enrol("t1", "d1", true); !r) return r;
   if (auto r = execute_script(c,
                               "INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at) "

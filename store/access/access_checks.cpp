@@ -215,11 +215,10 @@ Result<bool> case_visible(Connection& c, std::string_view tenant, GrantSets sets
   return grants_allow(*sets.access, sets.visibility, seeing(domain::Area::Faelle), **place);
 }
 
-Status check_case_access(Store& store, std::string_view tenant, std::string_view case_id,
-                         std::initializer_list<domain::Area> areas) {
-  const GrantSets sets = grant_sets_of(store);
+Status check_case_access(const Tenant& tenant, std::string_view case_id, std::initializer_list<domain::Area> areas) {
+  const GrantSets sets = grant_sets_of(tenant.store());
   if (!sets.access) return {};
-  auto place = case_branch(store.connection(), tenant, case_id);
+  auto place = case_branch(tenant.connection(), tenant.id(), case_id);
   if (!place) return std::unexpected(std::move(place.error()));
   if (!*place) return std::unexpected(unknown_case(case_id));
   for (domain::Area area : areas) {
@@ -234,12 +233,13 @@ Status check_case_access(Store& store, std::string_view tenant, std::string_view
 
 Result<bool> may_see_appointment(Store& store, std::string_view tenant, std::string_view appointment_id,
                                  const std::vector<std::string>& staff) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   const GrantSets sets = grant_sets_of(store);
   if (!sets.access) return true;
   std::optional<std::string> actor;
   if (store.signed_in()) actor = store.signed_in()->id;
-  auto place = appointment_place(store.connection(), tenant, appointment_id, staff, actor, sets.visibility != nullptr);
+  auto place = appointment_place(g->connection(), tenant, appointment_id, staff, actor, sets.visibility != nullptr);
   if (!place) return std::unexpected(std::move(place.error()));
   return grants_allow(*sets.access, sets.visibility, seeing(domain::Area::Kalender), *place);
 }

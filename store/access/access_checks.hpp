@@ -106,9 +106,9 @@ Result<bool> case_visible(Connection& c, std::string_view tenant, GrantSets sets
 
 // Passes when the store's person has no access set. Otherwise the case must
 // exist and, through the first of `areas` that both sets allow at the case's
-// place, both sets must admit the case id; else `UnknownCase`. Runs no tenant
-// guard of its own.
-Status check_case_access(Store& store, std::string_view tenant, std::string_view case_id,
+// place, both sets must admit the case id; else `UnknownCase`, so that a case
+// the person may not see reads as a missing one. Runs after the tenant guard.
+Status check_case_access(const Tenant& tenant, std::string_view case_id,
                          std::initializer_list<domain::Area> areas = {domain::Area::Faelle});
 
 // Whether the store's person may see a case-less appointment.

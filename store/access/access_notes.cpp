@@ -6,7 +6,8 @@ namespace pelora::store {
 
 Result<bool> note_access(Store& store, std::string_view tenant, const ActingPerson& person,
                          const std::optional<std::string>& device_name, const AccessNote& note) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   auto now = store.now_text();
   if (!now) return std::unexpected(std::move(now.error()));
   const std::string& when = note.device_time ? *note.device_time : *now;
@@ -14,7 +15,7 @@ Result<bool> note_access(Store& store, std::string_view tenant, const ActingPers
   if (note.details.is_object()) {
     if (const json::Value* w = note.details.find("way"); w && w->is_string()) way = w->as_string();
   }
-  auto repeat = query_row(store.connection(),
+  auto repeat = query_row(g->connection(),
                           "SELECT EXISTS (SELECT 1 FROM activity_log WHERE tenant_id = ?1 AND kind = ?2"
                           " AND actor_id = ?3 AND actor_name = ?4 AND target_id = ?5"
                           " AND COALESCE(json_extract(details_json, '$.way'), '') = ?6"
@@ -38,13 +39,14 @@ Result<bool> note_access(Store& store, std::string_view tenant, const ActingPers
   line.summary = note.summary;
   line.details_json = note.details.is_null() ? "{}" : json::to_text(note.details);
   line.device_time = note.device_time;
-  if (auto w = activity_log::insert_line(store.connection(), line); !w) return std::unexpected(std::move(w.error()));
+  if (auto w = activity_log::insert_line(g->connection(), line); !w) return std::unexpected(std::move(w.error()));
   return true;
 }
 
 Result<std::vector<ActivityLine>> access_notes(Store& store, std::string_view tenant, std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT seq, at, device_time, actor_id, actor_name, device_name, kind, area, target_id,"
                     " target_label, case_id, summary, details_json FROM activity_log"
                     " WHERE tenant_id = ?1 AND kind = ?2 AND case_id = ?3 ORDER BY seq DESC",
@@ -60,8 +62,9 @@ Result<std::vector<ActivityLine>> access_notes(Store& store, std::string_view te
 
 Result<std::vector<TaskRecord>> right_requests(Store& store, std::string_view tenant, std::string_view person_id,
                                                std::string_view since) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     std::string("SELECT ") + std::string(kTaskColumns) +
                         " FROM tasks WHERE tenant_id = ?1 AND request_person = ?2 AND case_id IS NULL"
                         " AND (status = 'open' OR julianday(closed_at) >= julianday(?3))"

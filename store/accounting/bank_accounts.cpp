@@ -15,16 +15,18 @@ Result<BankAccount> map_account(const Row& r) {
 }  // namespace
 
 Result<std::vector<BankAccount>> bank_accounts(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     std::string(kColumns) + "WHERE tenant_id = ?1 ORDER BY company_id, position, id", {tenant},
                     map_account);
 }
 
 Result<std::vector<BankAccount>> company_bank_accounts(Store& store, std::string_view tenant,
                                                        std::string_view company_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     std::string(kColumns) + "WHERE tenant_id = ?1 AND company_id = ?2 ORDER BY position, id",
                     {tenant, company_id}, map_account);
 }

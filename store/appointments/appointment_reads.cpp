@@ -60,13 +60,14 @@ Status without_trashed_cases(Connection& c, std::string_view tenant, std::vector
 }
 
 Result<Appointment> appointment_for_actor(Store& store, std::string_view tenant, std::string_view id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto found = read_appointment(store.connection(), tenant, id);
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto found = read_appointment(g->connection(), tenant, id);
   if (!found) return std::unexpected(std::move(found.error()));
   if (!*found) return std::unexpected(unknown_appointment(id));
   Appointment& a = **found;
   if (a.case_id) {
-    auto access = check_case_access(store, tenant, *a.case_id);
+    auto access = check_case_access(*g, *a.case_id);
     if (!access) {
       if (access.error().is(ErrorCode::UnknownCase)) return std::unexpected(unknown_appointment(id));
       return std::unexpected(std::move(access.error()));
@@ -80,27 +81,30 @@ Result<Appointment> appointment_for_actor(Store& store, std::string_view tenant,
 }
 
 Result<std::vector<Appointment>> case_appointments(Store& store, std::string_view tenant, std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  if (auto a = check_case_access(store, tenant, case_id); !a) return std::unexpected(std::move(a.error()));
-  return query_rows(store.connection(), select_appointments(" AND case_id = ?2 AND removed_at IS NULL ORDER BY at, id"),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  if (auto a = check_case_access(*g, case_id); !a) return std::unexpected(std::move(a.error()));
+  return query_rows(g->connection(), select_appointments(" AND case_id = ?2 AND removed_at IS NULL ORDER BY at, id"),
                     {tenant, case_id}, map_appointment);
 }
 
 Result<std::vector<Appointment>> appointments_between(Store& store, std::string_view tenant, std::string_view start,
                                                       std::string_view end) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto list = query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto list = query_rows(g->connection(),
                          select_appointments(" AND removed_at IS NULL AND at >= date(?2, '-15 days')"
                                              " AND at < date(?3, '+2 days') ORDER BY at, id"),
                          {tenant, start, end}, map_appointment);
   if (!list) return list;
-  if (auto t = without_trashed_cases(store.connection(), tenant, *list); !t) return std::unexpected(t.error());
+  if (auto t = without_trashed_cases(g->connection(), tenant, *list); !t) return std::unexpected(t.error());
   return list;
 }
 
 Result<std::vector<Appointment>> appointments_of_cases(Store& store, std::string_view tenant,
                                                        const std::vector<std::string>& case_ids) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   if (case_ids.empty()) return std::vector<Appointment>{};
   std::string in;
   Params params{tenant};
@@ -109,25 +113,27 @@ Result<std::vector<Appointment>> appointments_of_cases(Store& store, std::string
     in += "?" + std::to_string(i + 2);
     params.emplace_back(case_ids[i]);
   }
-  return query_rows(store.connection(),
+  return query_rows(g->connection(),
                     select_appointments(" AND removed_at IS NULL AND case_id IN (" + in + ") ORDER BY at, id"), params,
                     map_appointment);
 }
 
 Result<std::vector<Appointment>> seated_appointments_from(Store& store, std::string_view tenant,
                                                           std::string_view from) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto list = query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto list = query_rows(g->connection(),
                          select_appointments(" AND removed_at IS NULL AND at >= ?2 AND seats != '[]' ORDER BY at, id"),
                          {tenant, from}, map_appointment);
   if (!list) return list;
-  if (auto t = without_trashed_cases(store.connection(), tenant, *list); !t) return std::unexpected(t.error());
+  if (auto t = without_trashed_cases(g->connection(), tenant, *list); !t) return std::unexpected(t.error());
   return list;
 }
 
 Result<std::vector<AppointmentType>> appointment_types(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT key, name, minutes, before, after, color, needs_case, active FROM appointment_types"
                     " WHERE tenant_id = ?1 ORDER BY name COLLATE NOCASE, key",
                     {tenant}, [](const Row& r) {
@@ -139,8 +145,9 @@ Result<std::vector<AppointmentType>> appointment_types(Store& store, std::string
 }
 
 Result<std::vector<FlowAppointmentType>> flow_appointment_types(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT field, title, color, minutes, before, after FROM flow_appointment_types"
                     " WHERE tenant_id = ?1 ORDER BY field",
                     {tenant}, [](const Row& r) {
@@ -156,8 +163,9 @@ Result<std::vector<FlowAppointmentType>> flow_appointment_types(Store& store, st
 }
 
 Result<std::vector<BusyBlocks>> outside_busy_blocks(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto rows = outside_busy_changes(store.connection(), tenant, std::numeric_limits<std::int64_t>::min());
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto rows = outside_busy_changes(g->connection(), tenant, std::numeric_limits<std::int64_t>::min());
   if (!rows) return rows;
   std::erase_if(*rows, [](const BusyBlocks& b) { return b.blocks.empty(); });
   return rows;

@@ -52,8 +52,9 @@ Result<std::vector<std::uint32_t>> refresh_appointment_seats(Store& store, std::
                                                              std::string_view appointment_id,
                                                              const std::vector<domain::SeatNeed>& needs,
                                                              bool video_unplaced) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   return write_transaction(c, [&]() -> Result<std::vector<std::uint32_t>> {
     auto found = read_appointment(c, tenant, appointment_id);
     if (!found) return std::unexpected(std::move(found.error()));
@@ -97,8 +98,9 @@ Result<std::string> appointment_label(Connection& c, std::string_view tenant,
 }
 
 Status drop_refused_booking(Store& store, std::string_view tenant, const RefusedAction& action) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   auto now = store.now_text();
   if (!now) return std::unexpected(std::move(now.error()));
   if (action.kind != "book_appointment") return ack(c, tenant, action.op_id, *now);
@@ -126,8 +128,9 @@ Status drop_refused_booking(Store& store, std::string_view tenant, const Refused
 }
 
 Result<bool> is_trip_appointment(Store& store, std::string_view tenant, std::string_view appointment_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_row(g->connection(),
                    "SELECT EXISTS (SELECT 1 FROM appointments WHERE tenant_id = ?1 AND id = ?2"
                    " AND trip_state IS NOT NULL)",
                    {tenant, appointment_id}, col_flag);

@@ -47,11 +47,12 @@ TravelTime estimate_travel(Position from, Position to) {
 }
 
 Result<TravelTime> travel_time(Store& store, std::string_view tenant, Position from, Position to) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   const std::string a = position_key(from.latitude, from.longitude);
   const std::string b = position_key(to.latitude, to.longitude);
   auto stored = [&](const std::string& first, const std::string& second) {
-    return query_optional_row(store.connection(),
+    return query_optional_row(g->connection(),
                               "SELECT minutes, meters FROM travel_times WHERE tenant_id = ?1 AND from_key = ?2"
                               " AND to_key = ?3",
                               {tenant, first, second}, [](const Row& r) {

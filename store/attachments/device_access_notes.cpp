@@ -3,8 +3,9 @@
 namespace pelora::store::attachments {
 
 Status keep_access_note(Store& store, std::string_view tenant, const DeviceAccessNote& n) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
-  auto r = execute(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto r = execute(g->connection(),
                    "INSERT OR IGNORE INTO access_notes (id, tenant_id, at, way, case_id, target_id, target_label, "
                    "summary) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
                    {n.id, tenant, n.at, n.way, n.case_id, n.target_id, n.target_label, n.summary});
@@ -13,8 +14,9 @@ Status keep_access_note(Store& store, std::string_view tenant, const DeviceAcces
 }
 
 Result<std::vector<DeviceAccessNote>> access_notes_to_send(Store& store, std::string_view tenant, std::int64_t limit) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, at, way, case_id, target_id, target_label, summary FROM access_notes "
                     "WHERE tenant_id = ?1 ORDER BY at, id LIMIT ?2",
                     {tenant, limit}, [](const Row& r) -> Result<DeviceAccessNote> {
@@ -26,8 +28,9 @@ Result<std::vector<DeviceAccessNote>> access_notes_to_send(Store& store, std::st
 }
 
 Status forget_sent_access_notes(Store& store, std::string_view tenant, const std::vector<std::string>& ids) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   return write_transaction(c, [&]() -> Status {
     for (const std::string& id : ids) {
       auto r = execute(c, "DELETE FROM access_notes WHERE tenant_id = ?1 AND id = ?2", {tenant, id});

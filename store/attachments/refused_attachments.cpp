@@ -4,8 +4,9 @@ namespace pelora::store::attachments {
 
 Result<std::vector<RefusedAttachment>> refused_attachments(Store& store, std::string_view tenant,
                                                            std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT r.id, r.case_id, r.field, r.art, r.name, r.mime, r.sha256, r.thumb_sha256, r.size, "
                     "r.created_at, r.created_by, r.created_by_name, COALESCE(n.detail, ''), r.title "
                     "FROM refused_attachments r LEFT JOIN conflicts n ON n.tenant_id = r.tenant_id "
@@ -20,15 +21,17 @@ Result<std::vector<RefusedAttachment>> refused_attachments(Store& store, std::st
 }
 
 Result<std::optional<std::string>> refused_case(Store& store, std::string_view tenant, std::string_view id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(g->connection(),
                             "SELECT case_id FROM refused_attachments WHERE tenant_id = ?1 AND id = ?2", {tenant, id},
                             col_text);
 }
 
 Status record_refusal(Store& store, std::string_view tenant, const Refusal& refusal) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   const RefusedAttachment& a = refusal.attachment;
   return write_transaction(c, [&]() -> Status {
     auto kept =
@@ -50,8 +53,9 @@ Status record_refusal(Store& store, std::string_view tenant, const Refusal& refu
 }
 
 Result<bool> discard_refused(Store& store, std::string_view tenant, std::string_view id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   return write_transaction(c, [&]() -> Result<bool> {
     auto gone = execute(c, "DELETE FROM refused_attachments WHERE tenant_id = ?1 AND id = ?2", {tenant, id});
     if (!gone) return std::unexpected(std::move(gone.error()));
@@ -67,9 +71,10 @@ Result<bool> discard_refused(Store& store, std::string_view tenant, std::string_
 }
 
 Result<std::optional<ConflictRecord>> notice(Store& store, std::string_view tenant, std::string_view id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   return query_optional_row(
-      store.connection(),
+      g->connection(),
       "SELECT " + std::string(kConflictColumns) + " FROM conflicts WHERE tenant_id = ?1 AND id = ?2", {tenant, id},
       map_conflict);
 }

@@ -113,9 +113,10 @@ std::vector<std::string> hashes_named_by_actions(const std::vector<std::string>&
 }
 
 Result<std::vector<std::string>> collect_files(Store& store, std::string_view tenant, std::string_view cutoff) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   if (auto s = store.enable_secure_delete(); !s) return std::unexpected(std::move(s.error()));
-  Connection& c = store.connection();
+  Connection& c = g->connection();
   // What may go is decided and deleted in one transaction, so nothing that
   // names a file can come in between.
   auto gone = write_transaction(c, [&]() -> Result<std::vector<std::string>> {

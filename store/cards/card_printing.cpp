@@ -17,11 +17,12 @@ PageCorrection page_correction(double offset_x_mm, double offset_y_mm, std::stri
 
 Result<bool> take_send_lock(Store& store, std::string_view tenant, std::string_view card_id, std::string_view token,
                             std::int64_t now_unix, std::int64_t stale_after_seconds) {
-  if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = detail::server_only(store, tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   // One statement, so that two processes sharing the database cannot both
   // win: the insert or the takeover of a stale row changes a row, a live
   // lock of another send changes none.
-  auto changed = execute(store.connection(),
+  auto changed = execute(g->connection(),
                          "INSERT INTO card_sends (tenant_id, card_id, token, since) VALUES (?1, ?2, ?3, ?4) "
                          "ON CONFLICT (tenant_id, card_id) DO UPDATE SET token = excluded.token, "
                          "since = excluded.since WHERE card_sends.since < excluded.since - ?5",
@@ -31,16 +32,18 @@ Result<bool> take_send_lock(Store& store, std::string_view tenant, std::string_v
 }
 
 Status free_send_lock(Store& store, std::string_view tenant, std::string_view card_id, std::string_view token) {
-  if (auto g = detail::server_only(store, tenant); !g) return g;
-  auto r = execute(store.connection(), "DELETE FROM card_sends WHERE tenant_id = ?1 AND card_id = ?2 AND token = ?3",
+  auto g = detail::server_only(store, tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto r = execute(g->connection(), "DELETE FROM card_sends WHERE tenant_id = ?1 AND card_id = ?2 AND token = ?3",
                    {tenant, card_id, token});
   if (!r) return std::unexpected(std::move(r.error()));
   return {};
 }
 
 Status set_default_print_shop(Store& store, std::string_view tenant, std::string_view shop_id) {
-  if (auto g = detail::server_only(store, tenant); !g) return g;
-  Connection& c = store.connection();
+  auto g = detail::server_only(store, tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   return write_transaction(c, [&]() -> Status {
     auto cleared = execute(c,
                            "UPDATE card_print_shops SET is_default = 0 WHERE tenant_id = ?1 AND is_default != 0 "
@@ -58,16 +61,18 @@ Status set_default_print_shop(Store& store, std::string_view tenant, std::string
 }
 
 Result<std::optional<std::string>> default_print_shop(Store& store, std::string_view tenant) {
-  if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(),
+  auto g = detail::server_only(store, tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(g->connection(),
                             "SELECT id FROM card_print_shops WHERE tenant_id = ?1 AND is_default != 0 "
                             "ORDER BY rowid LIMIT 1",
                             {tenant}, col_text);
 }
 
 Result<std::vector<PrintOrder>> case_print_orders(Store& store, std::string_view tenant, std::string_view case_id) {
-  if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = detail::server_only(store, tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, case_id, card_id, card_title, shop_id, shop_name, email, quantity, paper, address, "
                     "delivery_on, price_cents, note, attachment_id, task_id, ordered_by, ordered_at "
                     "FROM card_print_orders WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY ordered_at, id",
@@ -83,10 +88,11 @@ Result<std::vector<PrintOrder>> case_print_orders(Store& store, std::string_view
 }
 
 Result<MusicTrack> add_music_track(Store& store, std::string_view tenant, MusicTrack t, const Bytes& bytes) {
-  if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = detail::server_only(store, tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   t.sha256 = documents::file_hash(bytes);
   t.size = static_cast<std::int64_t>(bytes.size());
-  Connection& c = store.connection();
+  Connection& c = g->connection();
   auto written = write_transaction(c, [&]() -> Status {
     auto file = execute(c,
                         "INSERT INTO music_files (tenant_id, sha256, bytes) VALUES (?1, ?2, ?3) "
@@ -107,8 +113,9 @@ Result<MusicTrack> add_music_track(Store& store, std::string_view tenant, MusicT
 }
 
 Result<std::vector<MusicTrack>> music_for_case(Store& store, std::string_view tenant, std::string_view case_id) {
-  if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = detail::server_only(store, tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, case_id, title, \"by\", name, mime, size, sha256, duration_ms, created_at, created_by "
                     "FROM music_tracks WHERE tenant_id = ?1 AND (case_id IS NULL OR case_id = ?2) ORDER BY title, id",
                     {tenant, case_id}, [](const Row& r) -> Result<MusicTrack> {
@@ -121,14 +128,16 @@ Result<std::vector<MusicTrack>> music_for_case(Store& store, std::string_view te
 }
 
 Result<std::optional<Bytes>> music_bytes(Store& store, std::string_view tenant, std::string_view sha256) {
-  if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
-  return stored_blob(store.connection(), FileTable::Music, tenant, sha256);
+  auto g = detail::server_only(store, tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return stored_blob(g->connection(), FileTable::Music, tenant, sha256);
 }
 
 Result<bool> remove_music_track(Store& store, std::string_view tenant, std::string_view track_id) {
-  if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = detail::server_only(store, tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   if (auto s = store.enable_secure_delete(); !s) return std::unexpected(std::move(s.error()));
-  Connection& c = store.connection();
+  Connection& c = g->connection();
   bool file_gone = false;
   auto removed = write_transaction(c, [&]() -> Result<bool> {
     auto sha = query_optional_row(c, "SELECT sha256 FROM music_tracks WHERE tenant_id = ?1 AND id = ?2",

@@ -2,16 +2,18 @@
 
 namespace pelora::store::cards {
 
-Status detail::server_only(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
+Result<Tenant> detail::server_only(Store& store, std::string_view tenant) {
+  auto g = store.guard(tenant);
+  if (!g) return g;
   auto device = store.is_device();
   if (!device) return std::unexpected(std::move(device.error()));
   if (*device) return std::unexpected(Error::make<ErrorCode::CardsServerOnly>());
-  return {};
+  return g;
 }
 
 Result<ShareSettings> share_settings(Store& store, std::string_view tenant, std::string_view company_id) {
-  if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = detail::server_only(store, tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   struct Row2 {
     std::optional<std::string> subject, body;
     std::optional<std::int64_t> days;
@@ -19,7 +21,7 @@ Result<ShareSettings> share_settings(Store& store, std::string_view tenant, std:
   };
   auto read = [&](std::string_view firm) {
     return query_optional_row(
-        store.connection(),
+        g->connection(),
         "SELECT subject, body, days, logo_sha FROM card_share_settings "
         "WHERE tenant_id = ?1 AND company_id = ?2",
         {tenant, firm}, [](const Row& r) -> Result<Row2> {
@@ -46,8 +48,9 @@ Result<ShareSettings> share_settings(Store& store, std::string_view tenant, std:
 
 Result<std::int64_t> save_draft(Store& store, std::string_view tenant, std::string_view card_id, std::int64_t revision,
                                 std::string_view draft_json, std::string_view by, std::string_view at) {
-  if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = detail::server_only(store, tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   auto changed = execute(c,
                          "UPDATE cards SET draft_json = ?4, revision = revision + 1, updated_by = ?5, updated_at = ?6 "
                          "WHERE tenant_id = ?1 AND id = ?2 AND revision = ?3 AND deleted_at IS NULL",
@@ -64,8 +67,9 @@ Result<std::int64_t> save_draft(Store& store, std::string_view tenant, std::stri
 }
 
 Status delete_card(Store& store, std::string_view tenant, std::string_view card_id, std::string_view at) {
-  if (auto g = detail::server_only(store, tenant); !g) return g;
-  Connection& c = store.connection();
+  auto g = detail::server_only(store, tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   return write_transaction(c, [&]() -> Status {
     auto stamped = execute(c,
                            "UPDATE cards SET deleted_at = ?3, revision = revision + 1 WHERE tenant_id = ?1 "
@@ -85,9 +89,10 @@ Status delete_card(Store& store, std::string_view tenant, std::string_view card_
 
 Result<SharedLink> shared_link(Store& store, std::string_view tenant, std::string_view token_hash,
                                std::string_view now) {
-  if (auto g = detail::server_only(store, tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = detail::server_only(store, tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   auto link = query_optional_row(
-      store.connection(),
+      g->connection(),
       "SELECT s.id, s.card_id, s.docs_json, s.values_json, s.expires_at, s.released_at, s.released_variant, "
       "EXISTS (SELECT 1 FROM card_versions v WHERE v.tenant_id = s.tenant_id AND v.card_id = s.card_id "
       "AND v.milestone IN ('freigegeben', 'gedruckt') AND v.version > COALESCE(s.sent_version, 0)) "

@@ -66,7 +66,7 @@ bool comment_placement_valid(const std::optional<std::string>& panel, std::optio
 
 namespace detail {
 // `CardsServerOnly` on a device.
-Status server_only(Store& store, std::string_view tenant);
+Result<Tenant> server_only(Store& store, std::string_view tenant);
 }  // namespace detail
 
 }  // namespace pelora::store::cards

@@ -31,9 +31,10 @@ constexpr std::string_view kColumns =
 }  // namespace
 
 Result<std::vector<CaseEvent>> case_events(Store& store, std::string_view tenant, std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  if (auto a = check_case_access(store, tenant, case_id); !a) return std::unexpected(std::move(a.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  if (auto a = check_case_access(*g, case_id); !a) return std::unexpected(std::move(a.error()));
+  Connection& c = g->connection();
   auto exists =
       query_row(c, "SELECT EXISTS(SELECT 1 FROM cases WHERE tenant_id = ?1 AND id = ?2)", {tenant, case_id}, col_flag);
   if (!exists) return std::unexpected(std::move(exists.error()));
@@ -43,9 +44,10 @@ Result<std::vector<CaseEvent>> case_events(Store& store, std::string_view tenant
 }
 
 Result<std::optional<CaseEvent>> case_created_event(Store& store, std::string_view tenant, std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  if (auto a = check_case_access(store, tenant, case_id); !a) return std::unexpected(std::move(a.error()));
-  return query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  if (auto a = check_case_access(*g, case_id); !a) return std::unexpected(std::move(a.error()));
+  return query_optional_row(g->connection(),
                             std::string(kColumns) +
                                 " WHERE tenant_id = ?1 AND case_id = ?2 AND kind = 'case_created' ORDER BY seq LIMIT 1",
                             {tenant, case_id}, map_event);

@@ -196,8 +196,9 @@ Status fill_step_states(Connection& c, std::string_view tenant, std::vector<Case
 
 Result<std::vector<CaseRow>> case_rows(Store& store, std::string_view tenant, bool with_counts, bool restricted,
                                        CaseFilter filter) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   auto rows = case_table_rows(c, tenant, filter, with_counts);
   if (!rows) return rows;
   if (auto r = fill_summaries(c, tenant, *rows); !r) return std::unexpected(std::move(r.error()));
@@ -219,13 +220,14 @@ Result<std::vector<CaseRow>> case_rows(Store& store, std::string_view tenant, bo
 }
 
 Result<CaseFieldMap> case_field_values(Store& store, std::string_view tenant, const std::vector<std::string>& keys) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   if (keys.empty()) return CaseFieldMap{};
-  auto values = case_fields_by_keys(store.connection(), tenant, keys);
+  auto values = case_fields_by_keys(g->connection(), tenant, keys);
   if (!values) return values;
   const GrantSets sets = grant_sets_of(store);
   if (sets.access) {
-    auto f = case_row_filter(store.connection(), tenant, sets, domain::Area::Faelle);
+    auto f = case_row_filter(g->connection(), tenant, sets, domain::Area::Faelle);
     if (!f) return std::unexpected(std::move(f.error()));
     std::erase_if(*values, [&](const auto& entry) { return !f->admits(entry.first); });
   }
@@ -233,12 +235,13 @@ Result<CaseFieldMap> case_field_values(Store& store, std::string_view tenant, co
 }
 
 Result<std::vector<CaseRow>> cooling_only_cases(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   const GrantSets sets = grant_sets_of(store);
   if (!sets.access) return std::vector<CaseRow>{};
-  auto cases = case_row_filter(store.connection(), tenant, sets, domain::Area::Faelle);
+  auto cases = case_row_filter(g->connection(), tenant, sets, domain::Area::Faelle);
   if (!cases) return std::unexpected(std::move(cases.error()));
-  auto cooling = case_row_filter(store.connection(), tenant, sets, domain::Area::Kuehlung);
+  auto cooling = case_row_filter(g->connection(), tenant, sets, domain::Area::Kuehlung);
   if (!cooling) return std::unexpected(std::move(cooling.error()));
   auto rows = case_rows(store, tenant, false, false, CaseFilter::Active);
   if (!rows) return rows;

@@ -129,8 +129,9 @@ Result<CaseFields> read_case_fields(Connection& c, std::string_view tenant, std:
 
 Result<CaseLabelParts> case_label_parts(Store& store, std::string_view tenant, std::string_view case_id,
                                         std::string_view key) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   auto number = query_optional_row(c, "SELECT number FROM cases WHERE tenant_id = ?1 AND id = ?2", {tenant, case_id},
                                    col_optional_text);
   if (!number) return std::unexpected(std::move(number.error()));
@@ -146,8 +147,9 @@ Result<CaseLabelParts> case_label_parts(Store& store, std::string_view tenant, s
 }
 
 Result<bool> case_flag(Store& store, std::string_view tenant, std::string_view case_id, std::string_view key) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto fields = read_case_fields(store.connection(), tenant, case_id);
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto fields = read_case_fields(g->connection(), tenant, case_id);
   if (!fields) return std::unexpected(std::move(fields.error()));
   auto it = fields->values.find(key);
   if (it == fields->values.end()) return false;
@@ -157,20 +159,22 @@ Result<bool> case_flag(Store& store, std::string_view tenant, std::string_view c
 
 Result<std::vector<std::string>> field_change_times(Store& store, std::string_view tenant, std::string_view case_id,
                                                     std::string_view key) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  if (auto a = check_case_access(store, tenant, case_id); !a) return std::unexpected(std::move(a.error()));
-  return cases::field_change_times(store.connection(), tenant, case_id, key);
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  if (auto a = check_case_access(*g, case_id); !a) return std::unexpected(std::move(a.error()));
+  return cases::field_change_times(g->connection(), tenant, case_id, key);
 }
 
 Result<std::vector<OptionRequestRow>> option_request_rows(Store& store, std::string_view tenant, std::string_view start,
                                                           std::string_view end) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   static constexpr std::string_view kKey = "optionen_anfrage.rows";
   struct Hit {
     std::string case_id;
     std::string json;
   };
-  auto hits = query_rows(store.connection(),
+  auto hits = query_rows(g->connection(),
                          "SELECT f.case_id, f.value_json FROM case_fields f"
                          " JOIN cases c ON c.tenant_id = f.tenant_id AND c.id = f.case_id"
                          " WHERE f.tenant_id = ?1 AND f.key = ?2 AND c.trashed_at IS NULL AND json_valid(f.value_json)"
@@ -206,9 +210,10 @@ Result<std::vector<OptionRequestRow>> option_request_rows(Store& store, std::str
 
 Result<std::vector<AttachmentMailing>> attachment_mailings(Store& store, std::string_view tenant,
                                                            std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  if (auto a = check_case_access(store, tenant, case_id); !a) return std::unexpected(std::move(a.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  if (auto a = check_case_access(*g, case_id); !a) return std::unexpected(std::move(a.error()));
+  return query_rows(g->connection(),
                     "SELECT json_extract(payload_json, '$.attachment_id'), json_extract(payload_json, '$.place'),"
                     " json_extract(payload_json, '$.to'), recorded_at, actor FROM case_events"
                     " WHERE tenant_id = ?1 AND case_id = ?2 AND kind = 'attachment_mailed' ORDER BY seq",
@@ -220,8 +225,9 @@ Result<std::vector<AttachmentMailing>> attachment_mailings(Store& store, std::st
 }
 
 Result<std::vector<PrintOrder>> case_print_orders(Store& store, std::string_view tenant, std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, case_id, card_id, card_title, shop_id, shop_name, email, quantity, paper, address,"
                     " delivery_on, price_cents, note, attachment_id, task_id, ordered_by, ordered_at"
                     " FROM card_print_orders WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY ordered_at, id",

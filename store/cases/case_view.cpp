@@ -126,18 +126,20 @@ Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, s
 
 Result<CaseView> case_view(Store& store, const DefinitionReader& reader, std::string_view tenant,
                            std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  if (auto a = check_case_access(store, tenant, case_id, {domain::Area::Faelle}); !a)
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  if (auto a = check_case_access(*g, case_id, {domain::Area::Faelle}); !a)
     return std::unexpected(std::move(a.error()));
-  return load_case_view(store.connection(), reader, tenant, case_id, time::system_clock().now());
+  return load_case_view(g->connection(), reader, tenant, case_id, time::system_clock().now());
 }
 
 Result<CaseView> case_view_with_cooling(Store& store, const DefinitionReader& reader, std::string_view tenant,
                                         std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  if (auto a = check_case_access(store, tenant, case_id, {domain::Area::Faelle, domain::Area::Kuehlung}); !a)
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  if (auto a = check_case_access(*g, case_id, {domain::Area::Faelle, domain::Area::Kuehlung}); !a)
     return std::unexpected(std::move(a.error()));
-  return load_case_view(store.connection(), reader, tenant, case_id, time::system_clock().now());
+  return load_case_view(g->connection(), reader, tenant, case_id, time::system_clock().now());
 }
 
 }  // namespace pelora::store

@@ -11,8 +11,9 @@ namespace pelora::store {
 
 Result<std::vector<CaseSnapshot>> cremation_candidates(Store& store, const DefinitionReader& reader,
                                                        std::string_view tenant, std::string_view since) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   auto query = prepare_cached_statement(
       c,
       "SELECT c.id FROM cases c WHERE c.tenant_id = ?1 AND c.trashed_at IS NULL AND c.definition_id <> ?2"
@@ -67,9 +68,10 @@ Result<std::vector<CaseSnapshot>> cremation_candidates(Store& store, const Defin
 
 Result<std::optional<RuleTaskState>> rule_task_state(Store& store, std::string_view tenant, std::string_view case_id,
                                                      std::string_view rule_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  if (auto a = check_case_access(store, tenant, case_id); !a) return std::unexpected(std::move(a.error()));
-  return query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  if (auto a = check_case_access(*g, case_id); !a) return std::unexpected(std::move(a.error()));
+  return query_optional_row(g->connection(),
                             "SELECT status, delivery, delivery_note FROM tasks"
                             " WHERE tenant_id = ?1 AND case_id = ?2 AND rule_id = ?3 ORDER BY rowid DESC LIMIT 1",
                             {tenant, case_id, rule_id}, [](const Row& r) {
@@ -80,8 +82,9 @@ Result<std::optional<RuleTaskState>> rule_task_state(Store& store, std::string_v
 }
 
 Result<DriverSettings> driver_settings(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto row = query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto row = query_optional_row(g->connection(),
                                 "SELECT driver_ids, driver_activity_id FROM tenant_settings WHERE tenant_id = ?1",
                                 {tenant}, [](const Row& r) {
                                   Columns k(r);
@@ -95,8 +98,9 @@ Result<DriverSettings> driver_settings(Store& store, std::string_view tenant) {
 }
 
 Result<std::vector<TripRow>> trips_from(Store& store, std::string_view tenant, std::string_view trip_key) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT trip_key, id, removed_at IS NOT NULL, trip_state FROM appointments"
                     " WHERE tenant_id = ?1 AND trip_key >= ?2 ORDER BY at, id",
                     {tenant, trip_key}, [](const Row& r) {

@@ -197,6 +197,11 @@ Status Store::ensure_tenant(std::string_view tenant_id) {
   return {};
 }
 
+Result<Tenant> Store::guard(std::string_view tenant_id) {
+  if (auto g = ensure_tenant(tenant_id); !g) return std::unexpected(std::move(g.error()));
+  return Tenant(*this, std::string(tenant_id));
+}
+
 Status Store::enrol(std::string_view tenant_id, std::string_view device_id, bool device) {
   return write_transaction(*conn_, [&]() -> Status {
     auto stored = meta::get(*conn_, "tenant_id");

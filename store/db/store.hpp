@@ -21,6 +21,11 @@ namespace pelora::store {
 // The raw 32-byte database key. The store never keeps it.
 using DatabaseKey = std::span<const std::uint8_t, 32>;
 
+class Tenant;
+namespace testing {
+struct StoreAccess;
+}
+
 // The person signed in on this device.
 struct SignedInPerson {
   std::string id;
@@ -38,8 +43,6 @@ class Store {
   Store(Store&&) noexcept = default;
   Store& operator=(Store&&) noexcept = default;
   ~Store();
-
-  Connection& connection() { return *conn_; }
 
   // The store's one clock.
   const time::Clock& clock() const { return *clock_; }
@@ -68,8 +71,11 @@ class Store {
   // effort, only logs.
   void checkpoint_wal();
 
-  // The tenant guard: fails unless the store is enrolled to `tenant_id`.
+  // The tenant guard: fails unless the store is enrolled to `tenant_id`
+  // (`NotEnrolled`, `TenantMismatch`).
   Status ensure_tenant(std::string_view tenant_id);
+  // The tenant guard's proof: the one way to the store's connection.
+  Result<Tenant> guard(std::string_view tenant_id);
   // Binds the store to a tenant once, as a device or as the server.
   Status enrol(std::string_view tenant_id, std::string_view device_id, bool device);
   // Whether the store runs on a device (else it is the tenant's server).
@@ -89,7 +95,11 @@ class Store {
   Result<std::string> cipher_version();
 
  private:
+  friend class Tenant;
+  // Tests seed and inspect tables through it; nothing else may.
+  friend struct testing::StoreAccess;
   Store(std::unique_ptr<Connection> conn, const time::Clock& clock) : conn_(std::move(conn)), clock_(&clock) {}
+  Connection& connection() { return *conn_; }
   std::unique_ptr<Connection> conn_;
   const time::Clock* clock_;
   std::optional<domain::Access> access_;
@@ -97,6 +107,24 @@ class Store {
   std::optional<SignedInPerson> person_;
   std::optional<std::string> session_text_;
   bool session_flag_ = false;
+};
+
+// Proof that the tenant guard passed: only `Store::guard` makes one, and it
+// is the one way to the store's connection, so an operation that skips the
+// guard does not compile. It stays valid while the store lives (the tenant
+// of a store never changes after enrolment) and may be copied.
+class Tenant {
+ public:
+  // The tenant's id, bound as ?1 of the tenant's statements.
+  std::string_view id() const { return id_; }
+  Connection& connection() const { return store_->connection(); }
+  Store& store() const { return *store_; }
+
+ private:
+  friend class Store;
+  Tenant(Store& store, std::string id) : store_(&store), id_(std::move(id)) {}
+  Store* store_;
+  std::string id_;
 };
 
 // Opens a file read-only with a key: the bare connection, no checks, no

@@ -2,7 +2,8 @@
 
 // Runs a read on the store's connection once the tenant guard lets it: the
 // tenant's error when the store is not enrolled to `tenant`, else what
-// `read` returns.
+// `read` returns. The short form of `Store::guard` for an operation that
+// is one read.
 
 #include <expected>
 #include <string_view>
@@ -13,9 +14,10 @@
 namespace pelora::store {
 
 template <class F>
-auto guarded(Store& store, std::string_view tenant, F&& read) -> decltype(read(store.connection())) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return read(store.connection());
+auto guarded(Store& store, std::string_view tenant, F&& read) -> decltype(read(std::declval<Connection&>())) {
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return read(g->connection());
 }
 
 }  // namespace pelora::store

@@ -11,8 +11,9 @@ std::string file_hash(const Bytes& bytes) {
 }
 
 Result<bool> insert_version(Store& store, std::string_view tenant, const DocumentRecord& v) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto changed = execute(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto changed = execute(g->connection(),
                          "INSERT INTO documents (tenant_id, id, case_id, document_id, template, values_json, "
                          "idempotency_key, created_at, pdf_sha256, rendered_with, render_error, op_id) "
                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12) "
@@ -25,8 +26,9 @@ Result<bool> insert_version(Store& store, std::string_view tenant, const Documen
 
 Result<bool> set_pdf(Store& store, std::string_view tenant, std::string_view version_id, const Bytes& pdf,
                      std::string_view rendered_with) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   const std::string sha = file_hash(pdf);
   return write_transaction(c, [&]() -> Result<bool> {
     // The guard on the version comes first, so that a PDF that is not taken
@@ -48,8 +50,9 @@ Result<bool> set_pdf(Store& store, std::string_view tenant, std::string_view ver
 
 Result<bool> record_render_error(Store& store, std::string_view tenant, std::string_view version_id,
                                  std::string_view error) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto changed = execute(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto changed = execute(g->connection(),
                          "UPDATE documents SET render_error = ?3 WHERE tenant_id = ?1 AND id = ?2 "
                          "AND pdf_sha256 IS NULL",
                          {tenant, version_id, error});
@@ -58,12 +61,14 @@ Result<bool> record_render_error(Store& store, std::string_view tenant, std::str
 }
 
 Result<std::optional<Bytes>> pdf_bytes(Store& store, std::string_view tenant, std::string_view sha256) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return stored_blob(store.connection(), FileTable::Pdfs, tenant, sha256);
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return stored_blob(g->connection(), FileTable::Pdfs, tenant, sha256);
 }
 
 Result<std::optional<PdfOwner>> pdf_owner(Store& store, std::string_view tenant, std::string_view sha256) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   struct Source {
     PdfOwnerKind kind;
     std::string_view sql;
@@ -80,7 +85,7 @@ Result<std::optional<PdfOwner>> pdf_owner(Store& store, std::string_view tenant,
        "AND i.id = r.invoice_id WHERE r.tenant_id = ?1 AND r.pdf_sha256 = ?2 ORDER BY r.rowid LIMIT 1"},
   };
   for (const Source& s : kSources) {
-    auto found = query_optional_row(store.connection(), s.sql, {tenant, sha256}, [&](const Row& r) -> Result<PdfOwner> {
+    auto found = query_optional_row(g->connection(), s.sql, {tenant, sha256}, [&](const Row& r) -> Result<PdfOwner> {
       Columns k(r);
       PdfOwner o{s.kind, k.text(0), k.optional_text(1)};
       return k.done(std::move(o));
@@ -91,16 +96,18 @@ Result<std::optional<PdfOwner>> pdf_owner(Store& store, std::string_view tenant,
 }
 
 Result<bool> case_has_version_without_pdf(Store& store, std::string_view tenant, std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_row(g->connection(),
                    "SELECT EXISTS (SELECT 1 FROM documents WHERE tenant_id = ?1 AND case_id = ?2 "
                    "AND pdf_sha256 IS NULL)",
                    {tenant, case_id}, col_flag);
 }
 
 Result<std::vector<std::string>> cases_with_version_without_pdf(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT DISTINCT case_id FROM documents WHERE tenant_id = ?1 AND pdf_sha256 IS NULL "
                     "ORDER BY case_id",
                     {tenant}, col_text);
@@ -108,17 +115,19 @@ Result<std::vector<std::string>> cases_with_version_without_pdf(Store& store, st
 
 Result<std::optional<std::string>> document_of_version(Store& store, std::string_view tenant,
                                                        std::string_view version_id, std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(g->connection(),
                             "SELECT document_id FROM documents WHERE tenant_id = ?1 AND id = ?2 AND case_id = ?3",
                             {tenant, version_id, case_id}, col_text);
 }
 
 Result<std::vector<std::string>> missing_pdfs(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   // Pass 0: the newest version of a document of a case that still has a
   // step to do; pass 1: invoices; pass 2: every other version.
-  return query_rows(store.connection(),
+  return query_rows(g->connection(),
                     "SELECT sha FROM ("
                     " SELECT d.pdf_sha256 AS sha, CASE WHEN EXISTS (SELECT 1 FROM case_step_states s"
                     "   WHERE s.tenant_id = d.tenant_id AND s.case_id = d.case_id"

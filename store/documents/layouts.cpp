@@ -6,9 +6,10 @@
 
 namespace pelora::store::documents {
 Result<LayoutRow> layout(Store& store, std::string_view tenant, std::string_view layout_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   auto row = query_optional_row(
-      store.connection(),
+      g->connection(),
       "SELECT id, name, origin, based_on, draft_json, published_version, retired, updated_at, "
       "offered, rule_json, company_ids FROM layouts WHERE tenant_id = ?1 AND id = ?2",
       {tenant, layout_id}, [](const Row& r) -> Result<LayoutRow> {
@@ -26,8 +27,9 @@ Result<LayoutRow> layout(Store& store, std::string_view tenant, std::string_view
 
 Result<std::optional<PublishedLayout>> published_layout(Store& store, std::string_view tenant,
                                                         std::string_view layout_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(g->connection(),
                             "SELECT v.version, v.json FROM layouts l JOIN layout_versions v "
                             "ON v.tenant_id = l.tenant_id AND v.layout_id = l.id AND v.version = l.published_version "
                             "WHERE l.tenant_id = ?1 AND l.id = ?2 AND l.retired = 0",
@@ -40,8 +42,9 @@ Result<std::optional<PublishedLayout>> published_layout(Store& store, std::strin
 
 Result<std::optional<LayoutNameAndPaths>> layout_name_and_paths(Store& store, std::string_view tenant,
                                                                 std::string_view layout_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(g->connection(),
                             "SELECT l.name, v.bound_paths FROM layouts l LEFT JOIN layout_versions v "
                             "ON v.tenant_id = l.tenant_id AND v.layout_id = l.id AND v.version = l.published_version "
                             "WHERE l.tenant_id = ?1 AND l.id = ?2",
@@ -54,8 +57,9 @@ Result<std::optional<LayoutNameAndPaths>> layout_name_and_paths(Store& store, st
 
 Result<std::optional<std::string>> slot_bound_paths(Store& store, std::string_view tenant, std::string_view slot,
                                                     std::string_view company_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(g->connection(),
                             "SELECT v.bound_paths FROM layout_slots s "
                             "JOIN layouts l ON l.tenant_id = s.tenant_id AND l.id = s.layout_id AND l.retired = 0 "
                             "JOIN layout_versions v ON v.tenant_id = l.tenant_id AND v.layout_id = l.id "
@@ -66,10 +70,11 @@ Result<std::optional<std::string>> slot_bound_paths(Store& store, std::string_vi
 }
 
 Result<std::vector<OfferedLayout>> offered_layouts(Store& store, std::string_view tenant, std::string_view company_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   // A firm list that does not read counts as all firms, as it does when one
   // layout is read, rather than failing the whole list.
-  return query_rows(store.connection(),
+  return query_rows(g->connection(),
                     "SELECT l.id, l.name, l.rule_json, v.bound_paths FROM layouts l JOIN layout_versions v "
                     "ON v.tenant_id = l.tenant_id AND v.layout_id = l.id AND v.version = l.published_version "
                     "WHERE l.tenant_id = ?1 AND l.offered = 1 AND l.retired = 0 AND (l.company_ids = '[]' "
@@ -84,8 +89,9 @@ Result<std::vector<OfferedLayout>> offered_layouts(Store& store, std::string_vie
 }
 
 Result<std::optional<LayoutAsset>> layout_asset(Store& store, std::string_view tenant, std::string_view sha256) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(g->connection(),
                             "SELECT mime, bytes FROM layout_assets WHERE tenant_id = ?1 AND sha256 = ?2",
                             {tenant, sha256}, [](const Row& r) -> Result<LayoutAsset> {
                               Columns k(r);
@@ -96,9 +102,11 @@ Result<std::optional<LayoutAsset>> layout_asset(Store& store, std::string_view t
 
 Status store_layout_asset(Store& store, std::string_view tenant, std::string_view sha256, std::string_view mime,
                           const Bytes& bytes) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
-  if (file_hash(bytes) != sha256) return std::unexpected(Error::make<ErrorCode::LayoutAssetHash>(std::string(sha256)));
-  auto r = execute(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  if (file_hash(bytes) != sha256)
+    return std::unexpected(Error::make<ErrorCode::LayoutAssetHash>(std::string(sha256)));
+  auto r = execute(g->connection(),
                    "INSERT INTO layout_assets (tenant_id, sha256, mime, bytes) VALUES (?1, ?2, ?3, ?4) "
                    "ON CONFLICT (tenant_id, sha256) DO NOTHING",
                    {tenant, sha256, mime, bytes});
@@ -107,14 +115,15 @@ Status store_layout_asset(Store& store, std::string_view tenant, std::string_vie
 }
 
 Status upsert_layout(Store& store, std::string_view tenant, const PulledLayout& pulled) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   auto device = store.is_device();
   if (!device) return std::unexpected(std::move(device.error()));
   const LayoutRow& l = pulled.row;
   const std::string draft = *device ? std::string() : l.draft_json;
   const std::string firms = json::to_text(l.company_ids);
   auto r =
-      execute(store.connection(),
+      execute(g->connection(),
               "INSERT INTO layouts (tenant_id, id, name, origin, based_on, draft_json, published_version, retired, "
               "updated_at, change_seq, offered, rule_json, company_ids) "
               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
@@ -130,8 +139,9 @@ Status upsert_layout(Store& store, std::string_view tenant, const PulledLayout& 
 }
 
 Status insert_layout_version(Store& store, std::string_view tenant, const LayoutVersion& v) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
-  auto r = execute(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto r = execute(g->connection(),
                    "INSERT INTO layout_versions (tenant_id, layout_id, version, json, published_at, published_by, "
                    "bound_paths) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
                    "ON CONFLICT (tenant_id, layout_id, version) DO NOTHING",
@@ -142,8 +152,9 @@ Status insert_layout_version(Store& store, std::string_view tenant, const Layout
 
 Status set_slot(Store& store, std::string_view tenant, std::string_view slot, std::string_view company_id,
                 std::string_view layout_id, std::int64_t change_seq) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
-  auto r = execute(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto r = execute(g->connection(),
                    "INSERT INTO layout_slots (tenant_id, slot, company_id, layout_id, change_seq) "
                    "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (tenant_id, slot, company_id) DO UPDATE SET "
                    "layout_id = excluded.layout_id, change_seq = excluded.change_seq",
@@ -153,17 +164,19 @@ Status set_slot(Store& store, std::string_view tenant, std::string_view slot, st
 }
 
 Status clear_slot(Store& store, std::string_view tenant, std::string_view slot, std::string_view company_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   auto r =
-      execute(store.connection(), "DELETE FROM layout_slots WHERE tenant_id = ?1 AND slot = ?2 AND company_id = ?3",
+      execute(g->connection(), "DELETE FROM layout_slots WHERE tenant_id = ?1 AND slot = ?2 AND company_id = ?3",
               {tenant, slot, company_id});
   if (!r) return std::unexpected(std::move(r.error()));
   return {};
 }
 
 Result<bool> delete_layout(Store& store, std::string_view tenant, std::string_view layout_id, std::int64_t change_seq) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   return write_transaction(c, [&]() -> Result<bool> {
     auto gone = execute(c, "DELETE FROM layouts WHERE tenant_id = ?1 AND id = ?2 AND change_seq < ?3",
                         {tenant, layout_id, change_seq});

@@ -6,15 +6,17 @@ namespace pelora::store::documents {
 namespace {
 
 Result<bool> flag_query(Store& store, std::string_view tenant, std::string_view sql, Params params) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_row(store.connection(), sql, params, col_flag);
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_row(g->connection(), sql, params, col_flag);
 }
 
 }  // namespace
 
 Result<std::vector<SignatureRow>> case_signatures(Store& store, std::string_view tenant, std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT s.id, s.document_row_id, s.role, s.signer, s.png_sha256, s.pdf_sha256, s.signed_at, "
                     "s.actor, s.actor_name, s.device_name, s.device_time, EXISTS (SELECT 1 FROM pending_actions p "
                     "WHERE p.tenant_id = s.tenant_id AND p.op_id = s.op_id AND p.acked_at IS NULL) "
@@ -29,8 +31,9 @@ Result<std::vector<SignatureRow>> case_signatures(Store& store, std::string_view
 }
 
 Result<std::optional<std::string>> signed_pdf(Store& store, std::string_view tenant, std::string_view version_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(g->connection(),
                             "SELECT pdf_sha256 FROM document_signatures WHERE tenant_id = ?1 AND document_row_id = ?2 "
                             "ORDER BY rowid DESC LIMIT 1",
                             {tenant, version_id}, col_text);
@@ -58,8 +61,9 @@ Result<bool> document_signed(Store& store, std::string_view tenant, std::string_
 }
 
 Result<bool> sign_document(Store& store, std::string_view tenant, const NewSignature& s) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   auto exists = query_row(c, "SELECT EXISTS (SELECT 1 FROM document_signatures WHERE tenant_id = ?1 AND id = ?2)",
                           {tenant, s.id}, col_flag);
   if (!exists) return std::unexpected(std::move(exists.error()));

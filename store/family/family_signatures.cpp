@@ -7,12 +7,13 @@ namespace {
 
 constexpr std::string_view kNoLongerOpen = "Diese Bitte um Unterschrift ist nicht mehr offen.";
 
-Status server_only(Store& store, std::string_view tenant_id) {
-  if (auto t = store.ensure_tenant(tenant_id); !t) return t;
+Result<Tenant> server_only(Store& store, std::string_view tenant_id) {
+  auto t = store.guard(tenant_id);
+  if (!t) return t;
   auto device = store.is_device();
   if (!device) return std::unexpected(std::move(device.error()));
   if (*device) return std::unexpected(Error::make<ErrorCode::ServerOnly>());
-  return {};
+  return t;
 }
 
 }  // namespace
@@ -34,8 +35,9 @@ Result<std::optional<SignatureRequest>> signature_request(Connection& c, std::st
 Result<SignatureRequest> sign_family_request(Store& store, std::string_view tenant_id, std::string_view id,
                                              std::string_view case_id, std::string_view document_row_id,
                                              std::string_view signed_at) {
-  if (auto ok = server_only(store, tenant_id); !ok) return std::unexpected(std::move(ok.error()));
-  Connection& c = store.connection();
+  auto g = server_only(store, tenant_id);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   return write_transaction(c, [&]() -> Result<SignatureRequest> {
     auto found = signature_request(c, tenant_id, id);
     if (!found) return std::unexpected(std::move(found.error()));

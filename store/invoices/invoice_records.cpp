@@ -231,11 +231,12 @@ Result<Invoice> by_id(Store& store, std::string_view tenant, std::string_view id
 
 Result<std::vector<VisibleInvoice>> visible(Store& store, std::string_view tenant, const Filter& filter,
                                             bool with_xml) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   auto b = bound_to_tenant(tenant, filter);
   if (!b) return std::unexpected(std::move(b.error()));
   const Filter& bound = *b;
-  Connection& c = store.connection();
+  Connection& c = g->connection();
   auto lines = lines_where(c, LineTable::invoices, bound);
   if (!lines) return std::unexpected(std::move(lines.error()));
   auto rows =

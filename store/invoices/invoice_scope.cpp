@@ -66,8 +66,9 @@ std::optional<InvoiceScope> invoice_scope_from_key(std::string_view key) {
 }
 
 Status set_invoice_scope(Store& store, std::string_view tenant, InvoiceScope scope) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   auto device = meta::is_device(c);
   if (!device) return std::unexpected(std::move(device.error()));
   bool narrowed = false;

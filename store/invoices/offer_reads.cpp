@@ -18,8 +18,9 @@ Result<std::vector<std::string>> offers_under_other_firm(Connection& c, std::str
 }  // namespace
 
 Result<std::unordered_map<std::string, std::string>> numbers_by_invoice(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto rows = query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto rows = query_rows(g->connection(),
                          "SELECT invoice_id, number FROM offers WHERE tenant_id = ?1 AND invoice_id IS NOT NULL "
                          "ORDER BY rowid",
                          {tenant}, [](const Row& r) {
@@ -35,14 +36,16 @@ Result<std::unordered_map<std::string, std::string>> numbers_by_invoice(Store& s
 
 Result<std::vector<std::string>> under_other_firm(Store& store, std::string_view tenant, std::string_view case_id,
                                                   std::string_view company_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return offers_under_other_firm(store.connection(), tenant, case_id, company_id);
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return offers_under_other_firm(g->connection(), tenant, case_id, company_id);
 }
 
 Result<std::int64_t> move_case_to_firm(Store& store, std::string_view tenant, std::string_view case_id,
                                        std::string_view company_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   return write_transaction(c, [&]() -> Result<std::int64_t> {
     std::int64_t moved = 0;
     auto drafts = invoices::drafts_under_other_firm(c, tenant, case_id, company_id);

@@ -75,11 +75,12 @@ Result<Offer> by_id(Store& store, std::string_view tenant, std::string_view id) 
 }
 
 Result<std::vector<Offer>> visible(Store& store, std::string_view tenant, const invoices::Filter& filter) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   auto b = invoices::bound_to_tenant(tenant, filter);
   if (!b) return std::unexpected(std::move(b.error()));
   const invoices::Filter& bound = *b;
-  Connection& c = store.connection();
+  Connection& c = g->connection();
   auto lines = invoices::lines_where(c, invoices::LineTable::offers, bound);
   if (!lines) return std::unexpected(std::move(lines.error()));
   auto rows = query_rows(

@@ -40,8 +40,9 @@ Result<std::vector<MailAccount>> mail_accounts(Connection& c, std::string_view t
 Result<std::optional<MailAccount>> mail_account_for(Store& store, std::string_view tenant_id,
                                                     std::optional<std::string_view> company_id,
                                                     std::optional<std::string_view> branch_id) {
-  if (auto g = store.ensure_tenant(tenant_id); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant_id);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   auto accounts = mail_accounts(c, tenant_id);
   if (!accounts) return std::unexpected(std::move(accounts.error()));
 

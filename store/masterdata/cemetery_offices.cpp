@@ -28,20 +28,23 @@ Result<Administration> map_administration(const Row& r) {
 }  // namespace
 
 Result<std::vector<Administration>> administrations(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(), std::string(kColumns) + "WHERE tenant_id = ?1 ORDER BY id", {tenant},
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(), std::string(kColumns) + "WHERE tenant_id = ?1 ORDER BY id", {tenant},
                     map_administration);
 }
 
 Result<std::optional<Administration>> administration(Store& store, std::string_view tenant, std::string_view id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(), std::string(kColumns) + "WHERE tenant_id = ?1 AND id = ?2",
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(g->connection(), std::string(kColumns) + "WHERE tenant_id = ?1 AND id = ?2",
                             {tenant, id}, map_administration);
 }
 
 Result<std::optional<Assignment>> assignment(Store& store, std::string_view tenant, std::string_view cemetery_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(g->connection(),
                             "SELECT office_id, own_recipients, recipients_mode FROM cemetery_assignments "
                             "WHERE tenant_id = ?1 AND id = ?2",
                             {tenant, cemetery_id}, [](const Row& r) {
@@ -52,14 +55,16 @@ Result<std::optional<Assignment>> assignment(Store& store, std::string_view tena
 }
 
 Result<std::optional<std::string>> group_of(Store& store, std::string_view tenant, std::string_view place_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return parish::cemetery_group(store.connection(), tenant, place_id);
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return parish::cemetery_group(g->connection(), tenant, place_id);
 }
 
 Result<std::optional<std::string>> administration_of(Store& store, std::string_view tenant,
                                                      std::string_view cemetery_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   auto own = parish::cemetery_office_id(c, tenant, cemetery_id);
   if (!own || *own) return own;
   auto group = parish::cemetery_group(c, tenant, cemetery_id);

@@ -5,8 +5,9 @@
 namespace pelora::store::payers {
 
 Result<std::vector<Payer>> all(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, kind, name, clerk, salutation, address_extra, street, postcode, city, country, "
                     "phone, email, e_invoice, buyer_reference, note, active, company_ids FROM payers "
                     "WHERE tenant_id = ?1 ORDER BY name COLLATE NOCASE, id",
@@ -34,8 +35,9 @@ Result<std::vector<Payer>> all(Store& store, std::string_view tenant) {
 }
 
 Result<CasePayer> of_case(Store& store, std::string_view tenant, std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto row = query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto row = query_optional_row(g->connection(),
                                 "SELECT payer_id, reference, other_recipient, delivery FROM case_payers "
                                 "WHERE tenant_id = ?1 AND case_id = ?2",
                                 {tenant, case_id}, [](const Row& r) {
@@ -55,8 +57,9 @@ Result<CasePayer> of_case(Store& store, std::string_view tenant, std::string_vie
 }
 
 Result<std::optional<ChosenPayer>> chosen(Store& store, std::string_view tenant, std::string_view case_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(g->connection(),
                             "SELECT payer_id, reference FROM case_payers WHERE tenant_id = ?1 AND case_id = ?2 "
                             "AND payer_id IS NOT NULL",
                             {tenant, case_id}, [&](const Row& r) {

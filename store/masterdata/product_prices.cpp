@@ -12,8 +12,9 @@ std::vector<domain::PayerPrice> payer_prices_of(std::string_view column) {
 }
 
 Result<std::vector<ProductPayerPrices>> payer_prices(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, payer_prices FROM products WHERE tenant_id = ?1 AND payer_prices != '[]' ORDER BY id",
                     {tenant}, [](const Row& r) {
                       Columns k(r);

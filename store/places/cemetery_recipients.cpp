@@ -27,8 +27,9 @@ std::string recipient_key(const CemeteryRecipient& r) {
 }
 
 Result<CemeteryRecipients> cemetery_recipients(Store& store, std::string_view tenant, std::string_view place_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   struct Assignment {
     std::optional<std::string> office_id;
     std::string own;

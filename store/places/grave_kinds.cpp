@@ -10,13 +10,14 @@
 namespace pelora::store::places {
 
 Result<std::int64_t> seed_grave_kinds(Store& store, std::string_view tenant_id) {
-  if (auto g = store.ensure_tenant(tenant_id); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant_id);
+  if (!g) return std::unexpected(std::move(g.error()));
   auto device = store.is_device();
   if (!device) return std::unexpected(std::move(device.error()));
   if (*device) return std::int64_t{0};
   auto now = store.now_text();
   if (!now) return std::unexpected(std::move(now.error()));
-  Connection& c = store.connection();
+  Connection& c = g->connection();
   return write_transaction(c, [&]() -> Result<std::int64_t> {
     auto lists = query_rows(c, "SELECT grave_kinds FROM locations WHERE tenant_id = ?1 ORDER BY name, id", {tenant_id},
                             col_text);

@@ -79,8 +79,9 @@ std::optional<Position> position_of(std::optional<double> lat, std::optional<dou
 }
 
 Result<std::vector<Location>> locations(Store& store, std::string_view tenant_id) {
-  if (auto g = store.ensure_tenant(tenant_id); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant_id);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, name, kind, address, phones, active, osm_ref, map_name, map_kind, map_address, "
                     "map_phone, map_category, emails, contact_name, phone_note, pickup_note, lat, lon, "
                     "position_source, features, grave_kinds, works, jurisdiction, times, trips, rota, areas, "
@@ -90,8 +91,9 @@ Result<std::vector<Location>> locations(Store& store, std::string_view tenant_id
 }
 
 Result<std::vector<LocationKind>> location_kinds(Store& store, std::string_view tenant_id) {
-  if (auto g = store.ensure_tenant(tenant_id); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant_id);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, key, name, active, map_category, features, works FROM location_kinds "
                     "WHERE tenant_id = ?1 ORDER BY id",
                     {tenant_id}, [](const Row& r) -> Result<LocationKind> {

@@ -15,8 +15,9 @@ RoomKind room_kind_of(std::string_view stored) {
 }
 
 Result<std::vector<Room>> rooms(Store& store, std::string_view tenant_id) {
-  if (auto g = store.ensure_tenant(tenant_id); !g) return std::unexpected(std::move(g.error()));
-  auto list = query_rows(store.connection(),
+  auto g = store.guard(tenant_id);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto list = query_rows(g->connection(),
                          "SELECT id, kind, branch_id, location_id, name, places, active, layout, first_number, "
                          "position, tab, company_ids, page_row, page_column, after_coffining FROM rooms "
                          "WHERE tenant_id = ?1",
@@ -47,8 +48,9 @@ Result<std::vector<Room>> rooms(Store& store, std::string_view tenant_id) {
 }
 
 Result<std::vector<GraveKindRow>> grave_kind_catalogue(Store& store, std::string_view tenant_id) {
-  if (auto g = store.ensure_tenant(tenant_id); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant_id);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, key, name, anonymous, active, funeral_kind FROM grave_kinds WHERE tenant_id = ?1 "
                     "ORDER BY id",
                     {tenant_id}, [](const Row& r) -> Result<GraveKindRow> {

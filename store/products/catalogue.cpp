@@ -23,8 +23,9 @@ Result<domain::VatClass> vat_class_at(const Row& r, int i) {
 }  // namespace
 
 Result<std::vector<Category>> categories(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, key, name, active, line_kind, company_ids FROM product_categories "
                     "WHERE tenant_id = ?1 ORDER BY id",
                     {tenant}, [](const Row& r) {
@@ -35,8 +36,9 @@ Result<std::vector<Category>> categories(Store& store, std::string_view tenant) 
 }
 
 Result<std::vector<Product>> all(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, number, name, category_id, price_cents, photo_sha256, active, thumb_sha256, "
                     "vat_class, supplier_id, supplier_article, company_ids, currency, stock_tracked, stock_booked, "
                     "reorder_point, min_stock, order_quantity FROM products WHERE tenant_id = ?1 "
@@ -70,9 +72,10 @@ Result<std::vector<Product>> all(Store& store, std::string_view tenant) {
 }
 
 Result<std::vector<StockProduct>> stock_products(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   return query_rows(
-      store.connection(),
+      g->connection(),
       "SELECT id, name, active, stock_booked, reorder_point, order_quantity, supplier_id, "
       "supplier_article FROM products WHERE tenant_id = ?1 AND stock_tracked = 1 ORDER BY id",
       {tenant}, [](const Row& r) {
@@ -85,19 +88,22 @@ Result<std::vector<StockProduct>> stock_products(Store& store, std::string_view 
 }
 
 Result<std::optional<std::string>> currency(Store& store, std::string_view tenant, std::string_view product_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(), "SELECT currency FROM products WHERE tenant_id = ?1 AND id = ?2",
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(g->connection(), "SELECT currency FROM products WHERE tenant_id = ?1 AND id = ?2",
                             {tenant, product_id}, col_text);
 }
 
 Result<std::optional<Bytes>> photo(Store& store, std::string_view tenant, std::string_view sha256) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return stored_blob(store.connection(), FileTable::ProductPhotos, tenant, sha256);
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return stored_blob(g->connection(), FileTable::ProductPhotos, tenant, sha256);
 }
 
 Result<std::vector<Supplier>> suppliers(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, name, customer_number, contact_name, phone, email, street, postcode, city, note, "
                     "active, company_ids, country FROM suppliers WHERE tenant_id = ?1 "
                     "ORDER BY name COLLATE NOCASE, id",

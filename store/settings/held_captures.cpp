@@ -6,11 +6,12 @@ namespace pelora::store {
 
 Result<std::string> hold_capture(Store& store, std::string_view tenant, std::string_view person_id,
                                  const std::optional<std::string>& case_id, std::string_view pages) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   std::string id = ids::new_id();
   auto now = store.now_text();
   if (!now) return std::unexpected(std::move(now.error()));
-  auto r = execute(store.connection(),
+  auto r = execute(g->connection(),
                    "INSERT INTO held_captures (tenant_id, id, person_id, taken_at, case_id, pages)"
                    " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
                    {tenant, id, person_id, *now, case_id, pages});
@@ -19,8 +20,9 @@ Result<std::string> hold_capture(Store& store, std::string_view tenant, std::str
 }
 
 Result<std::vector<CaptureSummary>> held_captures(Store& store, std::string_view tenant, std::string_view person_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, taken_at, case_id FROM held_captures WHERE tenant_id = ?1 AND person_id = ?2"
                     " ORDER BY taken_at, id",
                     {tenant, person_id}, [](const Row& r) {
@@ -32,16 +34,18 @@ Result<std::vector<CaptureSummary>> held_captures(Store& store, std::string_view
 
 Result<std::optional<std::string>> held_capture_pages(Store& store, std::string_view tenant,
                                                       std::string_view person_id, std::string_view capture_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_optional_row(g->connection(),
                             "SELECT pages FROM held_captures WHERE tenant_id = ?1 AND person_id = ?2 AND id = ?3",
                             {tenant, person_id, capture_id}, col_text);
 }
 
 Status drop_held_capture(Store& store, std::string_view tenant, std::string_view person_id,
                          std::string_view capture_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
-  auto r = execute(store.connection(), "DELETE FROM held_captures WHERE tenant_id = ?1 AND person_id = ?2 AND id = ?3",
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto r = execute(g->connection(), "DELETE FROM held_captures WHERE tenant_id = ?1 AND person_id = ?2 AND id = ?3",
                    {tenant, person_id, capture_id});
   if (!r) return std::unexpected(std::move(r.error()));
   return {};

@@ -17,9 +17,10 @@ Result<std::vector<domain::PlaceWork>> kind_works_on(Connection& c, std::string_
 }  // namespace
 
 Result<std::vector<OwnField>> own_fields(Store& store, std::string_view tenant, std::string_view entity) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   auto text =
-      query_optional_row(store.connection(), "SELECT fields FROM own_field_sets WHERE tenant_id = ?1 AND entity = ?2",
+      query_optional_row(g->connection(), "SELECT fields FROM own_field_sets WHERE tenant_id = ?1 AND entity = ?2",
                          {tenant, entity}, col_text);
   if (!text) return std::unexpected(std::move(text.error()));
   if (!*text) return std::vector<OwnField>{};
@@ -27,15 +28,17 @@ Result<std::vector<OwnField>> own_fields(Store& store, std::string_view tenant, 
 }
 
 Result<std::vector<domain::PlaceWork>> kind_works(Store& store, std::string_view tenant, std::string_view kind_key) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return kind_works_on(store.connection(), tenant, kind_key);
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return kind_works_on(g->connection(), tenant, kind_key);
 }
 
 Result<std::optional<PlaceKindAndWorks>> kind_and_works(Store& store, std::string_view tenant,
                                                         std::string_view place_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   auto row =
-      query_optional_row(store.connection(), "SELECT kind, works FROM locations WHERE tenant_id = ?1 AND id = ?2",
+      query_optional_row(g->connection(), "SELECT kind, works FROM locations WHERE tenant_id = ?1 AND id = ?2",
                          {tenant, place_id}, [](const Row& r) {
                            Columns k(r);
                            PlaceKindAndWorks out{k.text(0), {}, {}};
@@ -44,7 +47,7 @@ Result<std::optional<PlaceKindAndWorks>> kind_and_works(Store& store, std::strin
                          });
   if (!row) return std::unexpected(std::move(row.error()));
   if (!*row) return std::nullopt;
-  auto catalogue = kind_works_on(store.connection(), tenant, (*row)->kind);
+  auto catalogue = kind_works_on(g->connection(), tenant, (*row)->kind);
   if (!catalogue) return std::unexpected(std::move(catalogue.error()));
   (*row)->catalogue = std::move(*catalogue);
   return row;

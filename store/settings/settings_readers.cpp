@@ -20,8 +20,9 @@ std::map<std::string, std::string> text_map_or_empty(std::string_view text) {
 }  // namespace
 
 Result<std::vector<domain::PlaceArea>> town_parts(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto text = query_optional_row(store.connection(), "SELECT town_parts FROM tenant_settings WHERE tenant_id = ?1",
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto text = query_optional_row(g->connection(), "SELECT town_parts FROM tenant_settings WHERE tenant_id = ?1",
                                  {tenant}, col_text);
   if (!text) return std::unexpected(std::move(text.error()));
   if (!*text) return std::vector<domain::PlaceArea>{};
@@ -29,8 +30,9 @@ Result<std::vector<domain::PlaceArea>> town_parts(Store& store, std::string_view
 }
 
 Result<std::vector<VehicleKind>> vehicle_kinds(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(), "SELECT id, name, active FROM vehicle_kinds WHERE tenant_id = ?1 ORDER BY id",
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(), "SELECT id, name, active FROM vehicle_kinds WHERE tenant_id = ?1 ORDER BY id",
                     {tenant}, [](const Row& r) {
                       Columns k(r);
                       VehicleKind v{k.text(0), k.text(1), k.flag(2)};
@@ -39,18 +41,21 @@ Result<std::vector<VehicleKind>> vehicle_kinds(Store& store, std::string_view te
 }
 
 Result<std::vector<parish::Office>> parish_offices(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return parish::offices(store.connection(), tenant);
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return parish::offices(g->connection(), tenant);
 }
 
 Result<std::vector<parish::Clergy>> clergy(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return parish::clergy(store.connection(), tenant);
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return parish::clergy(g->connection(), tenant);
 }
 
 Result<bool> cemetery_works_by_calendar(Store& store, std::string_view tenant, std::string_view cemetery_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  Connection& c = store.connection();
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  Connection& c = g->connection();
   auto office = parish::cemetery_office_id(c, tenant, cemetery_id);
   if (!office) return std::unexpected(std::move(office.error()));
   if (!*office) {
@@ -67,8 +72,9 @@ Result<bool> cemetery_works_by_calendar(Store& store, std::string_view tenant, s
 }
 
 Result<std::vector<CloseSetup>> close_setups(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT close_key, company_id, customer_id, operator_mails, first_month FROM close_setups"
                     " WHERE tenant_id = ?1 ORDER BY close_key",
                     {tenant}, [](const Row& r) {
@@ -88,9 +94,10 @@ Result<std::optional<CloseSetup>> close_setup(Store& store, std::string_view ten
 
 Result<std::optional<CloseDocument>> case_close_document(Store& store, std::string_view tenant,
                                                          std::string_view invoice_id) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   return query_optional_row(
-      store.connection(),
+      g->connection(),
       "SELECT id, close_key, month, kind, recipient, title, detail, recipient_name, send_place_id, cents, currency,"
       " row_ids, invoice_id, pdf IS NOT NULL, make_error, sent_at, sent_to, send_error, sending_at, first_sent_at"
       " FROM close_documents WHERE tenant_id = ?1 AND kind = 'case' AND invoice_id = ?2",
@@ -122,8 +129,9 @@ Result<std::optional<CloseDocument>> case_close_document(Store& store, std::stri
 }
 
 Result<std::vector<InvoiceCounter>> invoice_sequences(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT company_id, year, last_number FROM invoice_sequence WHERE tenant_id = ?1"
                     " ORDER BY company_id, year",
                     {tenant}, [](const Row& r) {

@@ -5,8 +5,9 @@
 namespace pelora::store {
 
 Result<std::vector<StaffingAnswer>> staffing_answers(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT owner, field, seat, at, chef, answered_by, answered_at, voided, round"
                     " FROM staffing_answers WHERE tenant_id = ?1",
                     {tenant}, [](const Row& r) {
@@ -18,8 +19,9 @@ Result<std::vector<StaffingAnswer>> staffing_answers(Store& store, std::string_v
 }
 
 Result<std::vector<ReplanRefusal>> replan_refusals(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT owner, field, seat, staff_id, at FROM staffing_replan_refusals WHERE tenant_id = ?1",
                     {tenant}, [](const Row& r) {
                       Columns k(r);
@@ -29,8 +31,9 @@ Result<std::vector<ReplanRefusal>> replan_refusals(Store& store, std::string_vie
 }
 
 Status add_staffing_note(Store& store, std::string_view tenant, std::string_view text, std::string_view at) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
-  auto r = execute(store.connection(), "INSERT INTO staffing_notes (id, tenant_id, text, at) VALUES (?1, ?2, ?3, ?4)",
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto r = execute(g->connection(), "INSERT INTO staffing_notes (id, tenant_id, text, at) VALUES (?1, ?2, ?3, ?4)",
                    {ids::new_id(), tenant, text, at});
   if (!r) return std::unexpected(std::move(r.error()));
   return {};

@@ -82,18 +82,20 @@ Result<Calendar> calendar(Connection& c, std::string_view tenant_id) {
 
 Result<std::optional<std::string>> notification_settings(Store& store, std::string_view tenant_id,
                                                          std::string_view user_id) {
-  if (auto g = store.ensure_tenant(tenant_id); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant_id);
+  if (!g) return std::unexpected(std::move(g.error()));
   if (auto s = server_only(store); !s) return std::unexpected(std::move(s.error()));
-  return query_optional_row(store.connection(),
+  return query_optional_row(g->connection(),
                             "SELECT settings FROM notification_settings WHERE tenant_id = ?1 AND user_id = ?2",
                             {tenant_id, user_id}, col_text);
 }
 
 Result<std::vector<PushDevice>> push_devices(Store& store, std::string_view tenant_id,
                                              std::optional<std::string_view> user_id) {
-  if (auto g = store.ensure_tenant(tenant_id); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant_id);
+  if (!g) return std::unexpected(std::move(g.error()));
   if (auto s = server_only(store); !s) return std::unexpected(std::move(s.error()));
-  return query_rows(store.connection(),
+  return query_rows(g->connection(),
                     "SELECT device_id, user_id, platform, token, apns_token, sandbox, device_name FROM push_devices "
                     "WHERE tenant_id = ?1 AND (?2 IS NULL OR user_id = ?2) ORDER BY device_name, device_id",
                     {tenant_id, user_id}, [](const Row& r) -> Result<PushDevice> {
@@ -104,16 +106,17 @@ Result<std::vector<PushDevice>> push_devices(Store& store, std::string_view tena
 }
 
 Result<std::optional<bool>> mail_ready(Store& store, std::string_view tenant_id) {
-  if (auto g = store.ensure_tenant(tenant_id); !g) return std::unexpected(std::move(g.error()));
+  auto g = store.guard(tenant_id);
+  if (!g) return std::unexpected(std::move(g.error()));
   auto device = store.is_device();
   if (!device) return std::unexpected(std::move(device.error()));
   if (*device) {
-    auto v = meta::get(store.connection(), "server_mail_ready");
+    auto v = meta::get(g->connection(), "server_mail_ready");
     if (!v) return std::unexpected(std::move(v.error()));
     if (!*v) return std::nullopt;
     return std::optional<bool>(**v == "1");
   }
-  auto any = query_row(store.connection(), "SELECT EXISTS (SELECT 1 FROM mail_accounts WHERE tenant_id = ?1)",
+  auto any = query_row(g->connection(), "SELECT EXISTS (SELECT 1 FROM mail_accounts WHERE tenant_id = ?1)",
                        {tenant_id}, col_flag);
   if (!any) return std::unexpected(std::move(any.error()));
   return std::optional<bool>(*any);

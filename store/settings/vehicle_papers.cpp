@@ -17,8 +17,9 @@ Result<bool> named_by_live_paper(Connection& c, std::string_view tenant, std::st
 }  // namespace
 
 Result<std::vector<VehiclePaper>> vehicle_papers(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, vehicle_id, label, name, mime, sha256, thumb_sha256, size, created_at, created_by,"
                     " created_by_name FROM vehicle_papers WHERE tenant_id = ?1 AND removed_at IS NULL"
                     " ORDER BY vehicle_id, created_at, rowid",
@@ -32,28 +33,31 @@ Result<std::vector<VehiclePaper>> vehicle_papers(Store& store, std::string_view 
 }
 
 Result<std::optional<Bytes>> vehicle_paper_bytes(Store& store, std::string_view tenant, std::string_view sha256) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  auto named = named_by_live_paper(store.connection(), tenant, sha256);
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  auto named = named_by_live_paper(g->connection(), tenant, sha256);
   if (!named) return std::unexpected(std::move(named.error()));
   if (!*named) return std::optional<Bytes>{};
-  return stored_blob(store.connection(), FileTable::VehiclePapers, tenant, sha256);
+  return stored_blob(g->connection(), FileTable::VehiclePapers, tenant, sha256);
 }
 
 Result<bool> has_vehicle_paper_file(Store& store, std::string_view tenant, std::string_view sha256) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_row(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_row(g->connection(),
                    "SELECT EXISTS(SELECT 1 FROM vehicle_paper_files WHERE tenant_id = ?1 AND sha256 = ?2)",
                    {tenant, sha256}, col_flag);
 }
 
 Status put_vehicle_paper_file(Store& store, std::string_view tenant, std::string_view sha256, const Bytes& bytes) {
-  if (auto g = store.ensure_tenant(tenant); !g) return g;
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
   if (text::to_hex(crypto::sha256(ByteView(bytes))) != sha256)
     return std::unexpected(Error::make<ErrorCode::FileHash>(std::string(sha256)));
-  auto named = named_by_live_paper(store.connection(), tenant, sha256);
+  auto named = named_by_live_paper(g->connection(), tenant, sha256);
   if (!named) return std::unexpected(std::move(named.error()));
   if (!*named) return {};
-  auto r = execute(store.connection(),
+  auto r = execute(g->connection(),
                    "INSERT INTO vehicle_paper_files (tenant_id, sha256, bytes) VALUES (?1, ?2, ?3)"
                    " ON CONFLICT (tenant_id, sha256) DO NOTHING",
                    {tenant, sha256, bytes});
@@ -62,8 +66,9 @@ Status put_vehicle_paper_file(Store& store, std::string_view tenant, std::string
 }
 
 Result<std::vector<std::string>> missing_vehicle_paper_files(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT hash FROM ("
                     " SELECT p.thumb_sha256 AS hash, 0 AS pass FROM vehicle_papers p"
                     "  JOIN vehicles v ON v.tenant_id = p.tenant_id AND v.id = p.vehicle_id AND v.active = 1"

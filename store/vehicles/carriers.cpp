@@ -3,8 +3,9 @@
 namespace pelora::store::vehicles {
 
 Result<std::vector<Carrier>> carriers(Store& store, std::string_view tenant) {
-  if (auto g = store.ensure_tenant(tenant); !g) return std::unexpected(std::move(g.error()));
-  return query_rows(store.connection(),
+  auto g = store.guard(tenant);
+  if (!g) return std::unexpected(std::move(g.error()));
+  return query_rows(g->connection(),
                     "SELECT id, name, active, cooling_label, is_default FROM carriers WHERE tenant_id = ?1 "
                     "ORDER BY id",
                     {tenant}, [](const Row& r) {

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "store/db/store.hpp"
+#include "tests/store/store_access.hpp"
 #include "tests/store/test_support.hpp"
 
 namespace pelora::store::testing {
@@ -50,7 +51,9 @@ class TempStore {
 
   Store& store() { return *store_; }
   Store* operator->() { return &*store_; }
-  Connection& c() { return store_->connection(); }
+  // The guard's proof for tenant "t1" of an enrolled store.
+  Tenant t1() { return store_->guard("t1").value(); }
+  Connection& c() { return StoreAccess::connection(*store_); }
   // The store's clock; it stands still until a test moves it.
   time::ManualClock& clock() { return clock_; }
 
@@ -78,6 +81,7 @@ class SuiteStore : public ::testing::Test {
     db_ = nullptr;
   }
   static Store& store() { return db_->store(); }
+  static Tenant t1() { return db_->t1(); }
   static Connection& c() { return db_->c(); }
 
  private:

@@ -97,7 +97,6 @@ struct Operation {
 
 const std::vector<Operation>& operations() {
   static const std::vector<Operation> list = {
-    OP(check_case_access),
     OP(may_see_appointment),
     OP(note_access),
     OP(access_notes),

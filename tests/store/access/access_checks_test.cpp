@@ -101,12 +101,12 @@ TEST_F(AccessChecksTest, OwnTaskIsOnTheEmptyPlaceOnlyWithoutVisibility) {
 TEST_F(AccessChecksTest, CaseAccessHidesWhatThePersonMayNotSee) {
   add_case("mine", "2026-03-01T10:00:00Z", {{"case.branch", ref_value("b1")}});
   add_case("other", "2026-03-01T10:00:00Z", {{"case.branch", ref_value("b2")}});
-  EXPECT_TRUE(check_case_access(store(), kTenant, "other")) << "no access set: unrestricted";
+  EXPECT_TRUE(check_case_access(t1(), "other")) << "no access set: unrestricted";
 
   sign_in_firm("anna", {{Area::Faelle, "sehen"}});
-  EXPECT_TRUE(check_case_access(store(), kTenant, "mine"));
+  EXPECT_TRUE(check_case_access(t1(), "mine"));
   for (const char* id : {"other", "missing"}) {
-    auto r = check_case_access(store(), kTenant, id);
+    auto r = check_case_access(t1(), id);
     ASSERT_FALSE(r) << id;
     EXPECT_EQ(r.error(), unknown_case(id)) << id;
   }
@@ -114,11 +114,11 @@ TEST_F(AccessChecksTest, CaseAccessHidesWhatThePersonMayNotSee) {
   EXPECT_FALSE(case_visible(c(), kTenant, grant_sets_of(store()), "other").value());
 
   sign_in_firm("kim", {{Area::Kuehlung, "sehen"}});
-  EXPECT_FALSE(check_case_access(store(), kTenant, "mine"));
-  EXPECT_TRUE(check_case_access(store(), kTenant, "mine", {Area::Faelle, Area::Kuehlung}));
+  EXPECT_FALSE(check_case_access(t1(), "mine"));
+  EXPECT_TRUE(check_case_access(t1(), "mine", {Area::Faelle, Area::Kuehlung}));
 
   sign_in_firm("hans", {{Area::Faelle, "sehen"}}, std::set<std::string>{"other"});
-  EXPECT_FALSE(check_case_access(store(), kTenant, "mine")) << "a listed-cases set admits only its cases";
+  EXPECT_FALSE(check_case_access(t1(), "mine")) << "a listed-cases set admits only its cases";
 }
 
 TEST_F(AccessChecksTest, RowFilterAdmits) {

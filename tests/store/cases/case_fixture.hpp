@@ -102,6 +102,7 @@ class CaseStoreTest : public ::testing::Test {
   }
 
   Store& store() { return store_.store(); }
+  Tenant t1() { return store_.t1(); }
   Connection& c() { return store_.c(); }
   const DefinitionReader& reader() const { return reader_; }
 

@@ -28,7 +28,7 @@ class CaseNumberDraw : public ::testing::Test {
     ASSERT_TRUE(store_.open(6, device));
   }
   std::string draw(std::string_view series) {
-    auto n = numbers::allocate(store_->connection(), "t1", series, 2026);
+    auto n = numbers::allocate(store_.c(), "t1", series, 2026);
     return n ? *n : "error: " + n.error().message();
   }
   testing::TempStore store_;
@@ -36,7 +36,7 @@ class CaseNumberDraw : public ::testing::Test {
 
 TEST_F(CaseNumberDraw, DeviceDrawsSingleNumbersFirstThenFallsBackToTheSharedSeries) {
   open(true);
-  Connection& c = store_->connection();
+  Connection& c = store_.c();
   ASSERT_TRUE(numbers::add_block(c, "t1", {"K", 2026, 10, 11}));
   ASSERT_TRUE(numbers::add_block(c, "t1", {"K", 2026, 3, 3}));
   ASSERT_TRUE(numbers::add_block(c, "t1", {"", 2026, 50, 50}));
@@ -54,7 +54,7 @@ TEST_F(CaseNumberDraw, DeviceDrawsSingleNumbersFirstThenFallsBackToTheSharedSeri
 
 TEST_F(CaseNumberDraw, ServerSkipsReservedAndTakenReleasedNumbers) {
   open(false);
-  Connection& c = store_->connection();
+  Connection& c = store_.c();
   ASSERT_TRUE(execute_script(
       c,
       "INSERT INTO released_numbers (tenant_id, series, year, n) VALUES "

@@ -12,6 +12,7 @@
 
 #include "store/db/meta.hpp"
 #include "store/db/store.hpp"
+#include "tests/store/store_access.hpp"
 #include "tests/store/test_support.hpp"
 
 namespace pelora::store {
@@ -26,7 +27,7 @@ std::string file_bytes(const std::string& path) {
 }
 
 std::int64_t count_rows(Store& s, const std::string& where) {
-  return query_row(s.connection(), "SELECT count(*) FROM meta WHERE " + where, {}, col_integer).value_or(-1);
+  return query_row(testing::StoreAccess::connection(s), "SELECT count(*) FROM meta WHERE " + where, {}, col_integer).value_or(-1);
 }
 
 TEST(Reliability, KilledWriterLosesNothingCommittedAndKeepsNothingElse) {
@@ -36,7 +37,7 @@ TEST(Reliability, KilledWriterLosesNothingCommittedAndKeepsNothingElse) {
   {
     auto s = Store::open(path, key, testing::still_clock());
     ASSERT_TRUE(s);
-    ASSERT_TRUE(meta::set(s->connection(), "before", "committed"));
+    ASSERT_TRUE(meta::set(testing::StoreAccess::connection(*s), "before", "committed"));
   }
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
@@ -45,8 +46,8 @@ TEST(Reliability, KilledWriterLosesNothingCommittedAndKeepsNothingElse) {
   if (child == 0) {
     close(ready[0]);
     auto s = Store::open(path, key, testing::still_clock());
-    if (!s || !meta::set(s->connection(), "child", "committed")) _exit(2);
-    Connection& c = s->connection();
+    if (!s || !meta::set(testing::StoreAccess::connection(*s), "child", "committed")) _exit(2);
+    Connection& c = testing::StoreAccess::connection(*s);
     // An open transaction large enough that its pages spill into the log.
     if (!execute_script(c, "BEGIN IMMEDIATE")) _exit(3);
     if (!execute(c, "INSERT INTO meta (key, value) VALUES ('uncommitted', ?1)", {std::string(8 << 20, 'x')})) _exit(4);
@@ -69,7 +70,7 @@ TEST(Reliability, KilledWriterLosesNothingCommittedAndKeepsNothingElse) {
   EXPECT_EQ(count_rows(*s, "key = 'before' AND value = 'committed'"), 1);
   EXPECT_EQ(count_rows(*s, "key = 'child' AND value = 'committed'"), 1);
   EXPECT_EQ(count_rows(*s, "key = 'uncommitted'"), 0);
-  EXPECT_EQ(query_row(s->connection(), "PRAGMA integrity_check", {}, col_text), "ok");
+  EXPECT_EQ(query_row(testing::StoreAccess::connection(*s), "PRAGMA integrity_check", {}, col_text), "ok");
 }
 
 TEST(Reliability, WrongKeyLeavesTheFileUntouched) {
@@ -78,7 +79,7 @@ TEST(Reliability, WrongKeyLeavesTheFileUntouched) {
   {
     auto s = Store::open(path, key_of(1), testing::still_clock());
     ASSERT_TRUE(s);
-    ASSERT_TRUE(meta::set(s->connection(), "tenant_id", "t1"));
+    ASSERT_TRUE(meta::set(testing::StoreAccess::connection(*s), "tenant_id", "t1"));
   }
   const std::string before = file_bytes(path);
   ASSERT_FALSE(before.empty());
@@ -88,7 +89,7 @@ TEST(Reliability, WrongKeyLeavesTheFileUntouched) {
   EXPECT_EQ(file_bytes(path), before);
   auto again = Store::open(path, key_of(1), testing::still_clock());
   ASSERT_TRUE(again) << again.error().message();
-  EXPECT_EQ(meta::get(again->connection(), "tenant_id").value(), std::optional<std::string>("t1"));
+  EXPECT_EQ(meta::get(testing::StoreAccess::connection(*again), "tenant_id").value(), std::optional<std::string>("t1"));
 }
 
 TEST(Reliability, DamagedFileFailsTheIntegrityCheck) {
@@ -97,7 +98,7 @@ TEST(Reliability, DamagedFileFailsTheIntegrityCheck) {
   {
     auto s = Store::open(path, key_of(1), testing::still_clock());
     ASSERT_TRUE(s);
-    Connection& c = s->connection();
+    Connection& c = testing::StoreAccess::connection(*s);
     ASSERT_TRUE(execute_script(c, "CREATE TABLE filler(x); "
                                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
                                   "INSERT INTO filler SELECT randomblob(200) FROM n;"));
@@ -121,7 +122,7 @@ TEST(Reliability, InputsAreBoundNeverSqlText) {
   TempDir dir;
   auto s = Store::open(dir.file("bound.db"), key_of(1), testing::still_clock());
   ASSERT_TRUE(s);
-  Connection& c = s->connection();
+  Connection& c = testing::StoreAccess::connection(*s);
   const auto objects = [&] {
     return query_row(c, "SELECT count(*) FROM sqlite_master", {}, col_integer).value_or(-1);
   };

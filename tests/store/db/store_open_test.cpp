@@ -7,6 +7,7 @@
 #include "store/db/meta.hpp"
 #include "store/schema/migrations.hpp"
 #include "store/db/store.hpp"
+#include "tests/store/store_access.hpp"
 #include "support/log/log.hpp"
 #include "tests/store/test_support.hpp"
 
@@ -27,7 +28,7 @@ TEST(StoreOpen, CreatesAnEncryptedDatabaseAtTheNewestVersion) {
   const auto key = key_of(1);
   auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
   ASSERT_TRUE(store) << store.error().message();
-  Connection& c = store->connection();
+  Connection& c = testing::StoreAccess::connection(*store);
   EXPECT_EQ(count(c, "SELECT count(*) FROM schema_migrations"), 206);
   EXPECT_EQ(count(c, "SELECT count(*) FROM schema_migrations WHERE version IN (96, 105, 108, 192)"), 0);
   EXPECT_EQ(count(c, "SELECT max(version) FROM schema_migrations"), 210);
@@ -47,13 +48,13 @@ TEST(StoreOpen, ReopeningACurrentDatabaseRunsNothing) {
   {
     auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
     ASSERT_TRUE(store);
-    before = query_row(store->connection(), "SELECT group_concat(version || applied_at) FROM schema_migrations", {},
+    before = query_row(testing::StoreAccess::connection(*store), "SELECT group_concat(version || applied_at) FROM schema_migrations", {},
                        col_text)
                  .value_or("");
   }
   auto again = Store::open(dir.file("a.db"), key, testing::still_clock());
   ASSERT_TRUE(again) << again.error().message();
-  EXPECT_EQ(query_row(again->connection(), "SELECT group_concat(version || applied_at) FROM schema_migrations", {},
+  EXPECT_EQ(query_row(testing::StoreAccess::connection(*again), "SELECT group_concat(version || applied_at) FROM schema_migrations", {},
                       col_text),
             before);
 }
@@ -78,7 +79,7 @@ std::pair<std::int64_t, std::int64_t> fill_pages(const std::string& path, const 
   auto store = Store::open(path, key, testing::still_clock());
   EXPECT_TRUE(store) << store.error().message();
   if (!store) return {0, 0};
-  Connection& c = store->connection();
+  Connection& c = testing::StoreAccess::connection(*store);
   EXPECT_TRUE(execute_script(c,
                              "CREATE TABLE filler (n INTEGER, t TEXT NOT NULL);"
                              "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 200)"
@@ -161,7 +162,7 @@ TEST_P(LocalWorkProbe, Answers) {
   {
     auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
     ASSERT_TRUE(store);
-    ASSERT_TRUE(execute_script(store->connection(), GetParam().sql)) << GetParam().sql;
+    ASSERT_TRUE(execute_script(testing::StoreAccess::connection(*store), GetParam().sql)) << GetParam().sql;
   }
   EXPECT_EQ(table_exists_in(dir.file("a.db"), key), GetParam().expected);
 }
@@ -192,7 +193,7 @@ TEST(Migrations, RefusesANewerSchemaAndChangesNothing) {
   {
     auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
     ASSERT_TRUE(store);
-    ASSERT_TRUE(execute(store->connection(), "INSERT INTO schema_migrations VALUES (211, 'x')"));
+    ASSERT_TRUE(execute(testing::StoreAccess::connection(*store), "INSERT INTO schema_migrations VALUES (211, 'x')"));
   }
   auto refused = Store::open(dir.file("a.db"), key, testing::still_clock());
   ASSERT_FALSE(refused);
@@ -205,14 +206,14 @@ TEST(Migrations, FillsAMissingVersionOnly) {
   {
     auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
     ASSERT_TRUE(store);
-    ASSERT_TRUE(execute_script(store->connection(),
+    ASSERT_TRUE(execute_script(testing::StoreAccess::connection(*store),
                                "DELETE FROM schema_migrations WHERE version = 150;"
                                "UPDATE schema_migrations SET applied_at = 'old';"));
   }
   auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
   ASSERT_TRUE(store) << store.error().message();
-  EXPECT_EQ(count(store->connection(), "SELECT count(*) FROM schema_migrations WHERE applied_at != 'old'"), 1);
-  EXPECT_EQ(count(store->connection(), "SELECT count(*) FROM schema_migrations WHERE version = 150"), 1);
+  EXPECT_EQ(count(testing::StoreAccess::connection(*store), "SELECT count(*) FROM schema_migrations WHERE applied_at != 'old'"), 1);
+  EXPECT_EQ(count(testing::StoreAccess::connection(*store), "SELECT count(*) FROM schema_migrations WHERE version = 150"), 1);
 }
 
 TEST(Migrations, RebuildsKeepRowsIndexesAndTriggers) {
@@ -223,7 +224,7 @@ TEST(Migrations, RebuildsKeepRowsIndexesAndTriggers) {
     ASSERT_TRUE(store);
     ASSERT_TRUE(store->enrol("t1", "server", false));
     auto seeded = execute_script(
-        store->connection(),
+        testing::StoreAccess::connection(*store),
         "INSERT INTO sync_tombstones (tenant_id, kind, id, change_seq) VALUES ('t1', 'case', 'c1', 7);"
         "INSERT INTO invoices (tenant_id, id, kind, status, service_date, created_at, created_by, number) "
         "VALUES ('t1', 'i1', 'invoice', 'draft', '2026-01-01', 'x', 'p', 'RE-2026-0001');"
@@ -235,7 +236,7 @@ TEST(Migrations, RebuildsKeepRowsIndexesAndTriggers) {
   }
   auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
   ASSERT_TRUE(store) << store.error().message();
-  Connection& c = store->connection();
+  Connection& c = testing::StoreAccess::connection(*store);
   EXPECT_EQ(count(c, "SELECT change_seq FROM sync_tombstones WHERE id = 'c1'"), 7);
   EXPECT_EQ(count(c, "SELECT count(*) FROM invoice_lines WHERE invoice_id = 'i1'"), 1);
   EXPECT_EQ(count(c, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"), 18);
@@ -302,7 +303,7 @@ TEST(Checkpoint, BusyReaderOnlyWarnsAndRestoresTheTimeout) {
   const auto key = key_of(1);
   auto store = Store::open(dir.file("a.db"), key, testing::still_clock());
   ASSERT_TRUE(store);
-  Connection& c = store->connection();
+  Connection& c = testing::StoreAccess::connection(*store);
   ASSERT_TRUE(execute_script(c, "CREATE TABLE t(x); INSERT INTO t VALUES (1);"));
   auto reader = open_keyed_file(dir.file("a.db"), key);
   ASSERT_TRUE(reader);

@@ -13,7 +13,7 @@ class FamilySignatures : public ::testing::Test {
     ASSERT_TRUE(store_.open(17));
     ASSERT_TRUE(store_->enrol("t1", "server", false));
     auto seeded = execute_script(
-        store_->connection(),
+        store_.c(),
         "INSERT INTO family_signature_requests (tenant_id, id, case_id, document_row_id, role, requested_by, "
         "requested_at, signed_at, ended_at) VALUES "
         "('t1', 'q1', 'c1', 'v2', 'Auftraggeber', 'u1', 'x', NULL, NULL), "
@@ -54,12 +54,12 @@ TEST_F(FamilySignatures, OnlyAnOpenRequestOfTheCaseAndVersionIsSigned) {
   }
   EXPECT_EQ(sign_family_request(store_.store(), "t1", "q2", "c1", "v2", "y").error().message(),
             "Diese Bitte um Unterschrift ist nicht mehr offen.");
-  auto stored = signature_request(store_->connection(), "t1", "q1").value();
+  auto stored = signature_request(store_.c(), "t1", "q1").value();
   ASSERT_TRUE(stored);
   EXPECT_FALSE(stored->open());
   EXPECT_EQ(stored->role, "Auftraggeber");
   // Another tenant's request is not there for this one.
-  EXPECT_FALSE(signature_request(store_->connection(), "t1", "q4").value());
+  EXPECT_FALSE(signature_request(store_.c(), "t1", "q4").value());
 }
 
 TEST_F(FamilySignatures, GuardedByTenantAndKeptOnTheServerOnly) {

@@ -541,7 +541,7 @@ TEST(MigrationSteps, AFreshDatabaseHoldsNoSeededRows) {
   testing::TempDir dir;
   auto s = Store::open(dir.file("fresh.db"), testing::key_of(9), testing::still_clock());
   ASSERT_TRUE(s.has_value());
-  auto& c = s->connection();
+  auto& c = testing::StoreAccess::connection(*s);
   for (const char* table : {"location_kinds", "locations", "grave_kinds", "roles", "staff", "task_types"})
     EXPECT_EQ(number_of(c, std::string("SELECT count(*) FROM ") + table), 0) << table;
   EXPECT_EQ(number_of(c, "SELECT count(*) FROM meta"), 0);

@@ -195,7 +195,7 @@ TEST(Schema, FreshDatabaseMatchesTheExpectedSchema) {
   ASSERT_TRUE(store) << store.error().message();
   const Blocks expected = read_expected();
   ASSERT_FALSE(expected.empty());
-  const Blocks actual = describe(store->connection());
+  const Blocks actual = describe(testing::StoreAccess::connection(*store));
   for (const auto& [name, lines] : expected) {
     auto it = actual.find(name);
     if (it == actual.end()) {
