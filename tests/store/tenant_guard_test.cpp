@@ -7,11 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -331,51 +332,87 @@ TEST(TenantGuard, EveryOperationRefusesAnotherTenantAndAStoreNotEnrolled) {
   }
 }
 
+bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':'; }
+
+// A header's text with comments and string literals blanked out, so that
+// neither braces nor names in them count.
+std::string code_of(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream raw;
+  raw << in.rdbuf();
+  std::string text = raw.str();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "//") == 0) {
+      for (; i < text.size() && text[i] != '\n'; ++i) text[i] = ' ';
+    } else if (text.compare(i, 2, "/*") == 0) {
+      const std::size_t end = std::min(text.find("*/", i + 2), text.size() - 2) + 2;
+      for (; i < end; ++i) text[i] = ' ';
+    } else if (text[i] == '"' || (text[i] == '\'' && (i == 0 || !is_name_char(text[i - 1])))) {
+      const char quote = text[i];
+      for (++i; i < text.size() && text[i] != quote; ++i) {
+        if (text[i] == '\\') text[i++] = ' ';
+        if (i < text.size()) text[i] = ' ';
+      }
+    }
+  }
+  return text;
+}
+
+// The word that ends just before `end` (blanks skipped), e.g. a function's
+// or a namespace's name; `end` becomes its start.
+std::string word_before(const std::string& text, std::size_t& end) {
+  while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+  std::size_t start = end;
+  while (start > 0 && is_name_char(text[start - 1])) --start;
+  std::string word = text.substr(start, end - start);
+  end = start;
+  return word;
+}
+
 // The public operations as the headers declare them: every function outside
-// a class that takes the store and then a tenant id, by its name qualified
-// below `pelora::store`. Comments and string literals are left out.
+// a class whose first parameter is the store, by its name qualified below
+// `pelora::store`.
 std::set<std::string> declared_operations() {
-  static const std::regex kDeclaration(R"((\w+)\s*\(\s*Store\s*&\s*\w*\s*,\s*std::string_view\s+tenant\w*\b)");
   std::set<std::string> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(PELORA_STORE_DIR)) {
     if (entry.path().extension() != ".hpp") continue;
-    std::ifstream in(entry.path());
-    std::stringstream raw;
-    raw << in.rdbuf();
-    // Comments and literals become blanks, so that neither braces nor names in them count.
-    std::string text = std::regex_replace(raw.str(), std::regex(R"(//[^\n]*|"(\\.|[^"\\])*")"), " ");
-    std::vector<std::string> scopes;  // the names of open namespaces; empty for any other brace
-    std::size_t at = 0;
-    auto advance_to = [&](std::size_t end) {
-      for (; at < end; ++at) {
-        if (text[at] == '{') {
-          std::smatch m;
-          const std::string before = text.substr(at > 120 ? at - 120 : 0, at > 120 ? 120 : at);
-          static const std::regex kNamespace(R"(namespace\s+([\w:]*)\s*$)");
-          scopes.push_back(std::regex_search(before, m, kNamespace) ? m[1].str() + "::" : "");
-        } else if (text[at] == '}' && !scopes.empty()) {
-          scopes.pop_back();
+    const std::string text = code_of(entry.path());
+    std::vector<std::string> scopes;  // one per open brace: a namespace's name, or empty for anything else
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '{') {
+        std::size_t at = i;
+        std::string name = word_before(text, at);
+        if (name == "namespace") name.clear();                   // an unnamed namespace
+        else if (word_before(text, at) != "namespace") name = "-";  // not a namespace at all
+        scopes.push_back(name);
+      } else if (text[i] == '}') {
+        if (!scopes.empty()) scopes.pop_back();
+      } else if (text[i] == '(') {
+        std::size_t after = i + 1;
+        while (after < text.size() && std::isspace(static_cast<unsigned char>(text[after]))) ++after;
+        if (text.compare(after, 5, "Store") != 0 || (after + 5 < text.size() && is_name_char(text[after + 5])))
+          continue;
+        std::size_t amp = after + 5;
+        while (amp < text.size() && std::isspace(static_cast<unsigned char>(text[amp]))) ++amp;
+        if (amp >= text.size() || text[amp] != '&') continue;
+        std::size_t at = i;
+        const std::string function = word_before(text, at);
+        // Operations are plain functions in namespaces, never templates.
+        const std::size_t statement = text.find_last_of(";{}", at);
+        const std::size_t from = statement == std::string::npos ? 0 : statement;
+        if (text.substr(from, at - from).find("template") != std::string::npos) continue;
+        std::string name;
+        bool in_namespace = true;
+        for (const std::string& s : scopes) {
+          if (s == "-") in_namespace = false;
+          if (!s.empty()) name += s + "::";
         }
+        if (!in_namespace || function.empty()) continue;
+        name += function;
+        constexpr std::string_view kRoot = "pelora::store::";
+        if (name.starts_with(kRoot)) name.erase(0, kRoot.size());
+        found.insert(name);
       }
-    };
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kDeclaration); it != std::sregex_iterator(); ++it) {
-      const auto pos = static_cast<std::size_t>(it->position());
-      advance_to(pos);
-      bool in_namespace = true;
-      std::string name;
-      for (const std::string& s : scopes) {
-        if (s.empty()) in_namespace = false;
-        name += s;
-      }
-      if (!in_namespace) continue;
-      // The guard's own helpers are templates; operations are not.
-      const std::size_t start = text.find_last_of(";{}", pos);
-      if (text.substr(start == std::string::npos ? 0 : start, pos - start).find("template") != std::string::npos)
-        continue;
-      name += (*it)[1].str();
-      constexpr std::string_view kRoot = "pelora::store::";
-      if (name.starts_with(kRoot)) name.erase(0, kRoot.size());
-      found.insert(name);
     }
   }
   return found;
