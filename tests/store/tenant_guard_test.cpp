@@ -46,9 +46,10 @@
 #include "store/invoices/invoice_scope.hpp"
 #include "store/invoices/offer_reads.hpp"
 #include "store/invoices/offer_records.hpp"
+#include "store/mail/mail_accounts.hpp"
 #include "store/mail/outbox.hpp"
+#include "store/mail/outbox_checks.hpp"
 #include "store/mail/recipients.hpp"
-#include "store/mail_accounts.hpp"
 #include "store/masterdata/branches.hpp"
 #include "store/masterdata/cemetery_offices.hpp"
 #include "store/masterdata/payers.hpp"
@@ -58,15 +59,14 @@
 #include "store/places/locations.hpp"
 #include "store/places/rooms.hpp"
 #include "store/products/catalogue.hpp"
-#include "store/rows/outbox_checks.hpp"
 #include "store/settings/held_captures.hpp"
 #include "store/settings/place_kinds.hpp"
 #include "store/settings/settings_readers.hpp"
 #include "store/settings/staffing_records.hpp"
+#include "store/settings/tenant_settings.hpp"
 #include "store/settings/vehicle_papers.hpp"
 #include "store/sight/sight_reads.hpp"
 #include "store/tasks/task_series.hpp"
-#include "store/tenant_settings.hpp"
 #include "store/vehicles/carriers.hpp"
 #include "tests/store/store_fixture.hpp"
 
@@ -79,11 +79,23 @@ using testing::TempStore;
 // initialised; gives the error, or none when the call succeeds.
 using Call = std::function<std::optional<Error>(Store&, std::string_view tenant)>;
 
+// The tenant id is the first text parameter after the store.
 template <class R, class... A>
-Call call_of(R (*op)(Store&, std::string_view, A...)) {
+Call call_of(R (*op)(Store&, A...)) {
   return [op](Store& store, std::string_view tenant) -> std::optional<Error> {
     std::tuple<std::decay_t<A>...> args{};
-    auto r = std::apply([&](auto&... a) { return op(store, tenant, static_cast<A&&>(a)...); }, args);
+    bool placed = false;
+    std::apply(
+        [&](auto&... a) {
+          auto place = [&](auto& arg) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(arg)>, std::string_view>) {
+              if (!placed) arg = tenant, placed = true;
+            }
+          };
+          (place(a), ...);
+        },
+        args);
+    auto r = std::apply([&](auto&... a) { return op(store, static_cast<A&&>(a)...); }, args);
     if (r) return std::nullopt;
     return r.error();
   };
@@ -217,6 +229,7 @@ const std::vector<Operation>& operations() {
     OP(offers::move_case_to_firm),
     OP(offers::by_id),
     OP(offers::visible),
+    OP(mail_account_for),
     OP(mail::insert_send),
     OP(mail::cancel_reminders),
     OP(mail::key_exists),
@@ -226,6 +239,7 @@ const std::vector<Operation>& operations() {
     OP(mail::sent_mail_names_file),
     OP(mail::inbound_mail_names_file),
     OP(mail::inbound_repeat),
+    OP(task_type_action_by_key),
     OP(mail::task_rule),
     OP(mail::open_rule_tasks),
     OP(mail::active_task_type),
@@ -239,7 +253,6 @@ const std::vector<Operation>& operations() {
     OP(mail::all_branches),
     OP(mail::task_recipient_place),
     OP(mail::place_emails),
-    OP(mail_account_for),
     OP(branches::branch),
     OP(branches::all),
     OP(cemetery::administrations),
@@ -263,7 +276,6 @@ const std::vector<Operation>& operations() {
     OP(products::currency),
     OP(products::photo),
     OP(products::suppliers),
-    OP(task_type_action_by_key),
     OP(hold_capture),
     OP(held_captures),
     OP(held_capture_pages),
@@ -283,6 +295,9 @@ const std::vector<Operation>& operations() {
     OP(staffing_answers),
     OP(replan_refusals),
     OP(add_staffing_note),
+    OP(settings::notification_settings),
+    OP(settings::push_devices),
+    OP(settings::mail_ready),
     OP(vehicle_papers),
     OP(vehicle_paper_bytes),
     OP(has_vehicle_paper_file),
@@ -293,8 +308,6 @@ const std::vector<Operation>& operations() {
     OP(sight::absences_with_details),
     OP(sight::cases_with_deregistrations),
     OP(sight::any_deregistration),
-    OP(sight::invoices_by_firm),
-    OP(sight::offers_by_firm),
     OP(sight::customers_by_firms),
     OP(sight::absences_involving),
     OP(sight::own_free_tasks),
@@ -302,9 +315,6 @@ const std::vector<Operation>& operations() {
     OP(sight::ids_held),
     OP(task_series::by_id),
     OP(task_series::list),
-    OP(settings::notification_settings),
-    OP(settings::push_devices),
-    OP(settings::mail_ready),
     OP(vehicles::carriers),
   };
   return list;
