@@ -288,7 +288,7 @@ TEST(StoreClock, EveryStampComesFromTheStoresClock) {
   time::ManualClock clock(time::Instant::from_unix(1'772'355'907));  // 2026-03-01T09:05:07Z
   auto store = Store::open(dir.file("a.db"), key_of(1), clock);
   ASSERT_TRUE(store) << store.error().message();
-  Connection& c = store->connection();
+  Connection& c = testing::StoreAccess::connection(*store);
   EXPECT_EQ(count(c, "SELECT count(*) FROM schema_migrations WHERE applied_at <> '2026-03-01T09:05:07Z'"), 0);
   clock.advance(std::chrono::milliseconds(250));
   EXPECT_EQ(store->now_text(), "2026-03-01T09:05:07.25Z");
