@@ -136,8 +136,10 @@ std::size_t variant_index(const void* u) {
 }  // namespace detail
 
 // The variants of U, one per alternative, with the given words in order.
+// Where U names its alternatives by an enumeration, the words come from that
+// enumeration's word_table, which checks that each kind has exactly one.
 template <class U, std::size_t N>
-constexpr std::array<Variant, N> variants(const std::string_view (&words)[N]) {
+constexpr std::array<Variant, N> variants(std::span<const std::string_view, N> words) {
   static_assert(std::variant_size_v<detail::variant_base<U>> == N, "one word per alternative");
   return [&]<std::size_t... I>(std::index_sequence<I...>) {
     return std::array<Variant, N>{Variant{words[I], detail::is_unit<detail::alternative<U, I>>,
@@ -146,6 +148,14 @@ constexpr std::array<Variant, N> variants(const std::string_view (&words)[N]) {
                                           &detail::variant_write_fields<U, I>}...};
   }
   (std::make_index_sequence<N>{});
+}
+template <class U, std::size_t N>
+constexpr std::array<Variant, N> variants(const std::string_view (&words)[N]) {
+  return variants<U, N>(std::span<const std::string_view, N>(words));
+}
+template <class U, std::size_t N>
+constexpr std::array<Variant, N> variants(const std::array<std::string_view, N>& words) {
+  return variants<U, N>(std::span<const std::string_view, N>(words));
 }
 
 // The index function of a Tagged table for U.

@@ -10,19 +10,20 @@ using def::list;
 using def::opt;
 
 const json::Words& json_words(json::Type<ListKind>) {
-  static constexpr std::string_view words[] = {"sent", "cases"};
+  static constexpr auto words = json::word_table<ListKind>({{ListKind::Sent, "sent"}, {ListKind::Cases, "cases"}});
   static constexpr json::Words w{"ListKind", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<CloseBill>) {
-  static constexpr std::string_view words[] = {"collective", "case"};
+  static constexpr auto words =
+      json::word_table<CloseBill>({{CloseBill::Collective, "collective"}, {CloseBill::Case, "case"}});
   static constexpr json::Words w{"CloseBill", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<RefundTo>) {
-  static constexpr std::string_view words[] = {"operator"};
+  static constexpr auto words = json::word_table<RefundTo>({{RefundTo::Operator, "operator"}});
   static constexpr json::Words w{"RefundTo", words};
   return w;
 }
@@ -49,15 +50,9 @@ const json::Record& json_record(json::Type<ListDate>) {
 
 const json::Record& json_record(json::Type<CaseList>) {
   static constexpr json::Field fields[] = {
-      json::field<&CaseList::key>("key"),
-      json::field<&CaseList::title>("title"),
-      json::field<&CaseList::kind>("kind"),
-      list<&CaseList::rules>("rules"),
-      opt<&CaseList::rows>("rows"),
-      list<&CaseList::dates>("dates"),
-      list<&CaseList::when>("when"),
-      list<&CaseList::group_by>("group_by"),
-      list<&CaseList::columns>("columns"),
+      json::field<&CaseList::key>("key"), json::field<&CaseList::title>("title"), json::field<&CaseList::kind>("kind"),
+      list<&CaseList::rules>("rules"),    opt<&CaseList::rows>("rows"),           list<&CaseList::dates>("dates"),
+      list<&CaseList::when>("when"),      list<&CaseList::group_by>("group_by"),  list<&CaseList::columns>("columns"),
   };
   static constexpr json::Record r{"CaseList", fields};
   return r;
@@ -93,16 +88,11 @@ const json::Record& json_record(json::Type<CloseSendTo>) {
 
 const json::Record& json_record(json::Type<ClosePosition>) {
   static constexpr json::Field fields[] = {
-      json::field<&ClosePosition::key>("key"),
-      json::field<&ClosePosition::label>("label"),
-      list<&ClosePosition::when>("when"),
-      opt<&ClosePosition::count_from>("count_from"),
-      json::field<&ClosePosition::dates>("dates"),
-      opt<&ClosePosition::after_workdays>("after_workdays"),
-      opt<&ClosePosition::bill>("bill"),
-      opt<&ClosePosition::product>("product"),
-      opt<&ClosePosition::refund>("refund"),
-      opt<&ClosePosition::send_to>("send_to"),
+      json::field<&ClosePosition::key>("key"),     json::field<&ClosePosition::label>("label"),
+      list<&ClosePosition::when>("when"),          opt<&ClosePosition::count_from>("count_from"),
+      json::field<&ClosePosition::dates>("dates"), opt<&ClosePosition::after_workdays>("after_workdays"),
+      opt<&ClosePosition::bill>("bill"),           opt<&ClosePosition::product>("product"),
+      opt<&ClosePosition::refund>("refund"),       opt<&ClosePosition::send_to>("send_to"),
       opt<&ClosePosition::combined>("combined"),
   };
   static constexpr json::Record r{"ClosePosition", fields};

@@ -70,7 +70,8 @@ domain::Schema Definition::field_schema() const {
 
 std::optional<std::pair<std::string, std::string>> Definition::coroner_pair() const {
   if (coroner_on_site) return std::pair{coroner_on_site->field, coroner_on_site->value};
-  if (domain::fields::find(fields, kCoronerWhere)) return std::pair{std::string(kCoronerWhere), std::string("krematorium")};
+  if (domain::fields::find(fields, kCoronerWhere))
+    return std::pair{std::string(kCoronerWhere), std::string("krematorium")};
   return std::nullopt;
 }
 
@@ -115,15 +116,13 @@ Definition Definition::with_active_version(const Definition& active) const {
 
   for (domain::FieldDecl& d : out.fields) {
     if (!d.prefill_from) {
-      if (const auto* a = first_of(active.fields, [&](const domain::FieldDecl& x) {
-            return x.key == d.key && x.type == d.type;
-          }))
+      if (const auto* a =
+              first_of(active.fields, [&](const domain::FieldDecl& x) { return x.key == d.key && x.type == d.type; }))
         d.prefill_now = a->prefill_now;
     }
     if (holds_staff(d)) {
-      if (const auto* a = first_of(active.fields, [&](const domain::FieldDecl& x) {
-            return x.key == d.key && holds_staff(x);
-          })) {
+      if (const auto* a =
+              first_of(active.fields, [&](const domain::FieldDecl& x) { return x.key == d.key && holds_staff(x); })) {
         d.prefill_me = a->prefill_me;
         if (d.prefill_me) {
           d.prefill_from.reset();

@@ -65,7 +65,9 @@ const json::Record& json_record(json::Type<CoolingStatusRules>) {
 }
 
 const json::Tagged& json_tagged(json::Type<NotifyOn>) {
-  static constexpr std::string_view words[] = {"step_done", "field_set", "before"};
+  using K = NotifyOn::Kind;
+  static constexpr auto words =
+      json::word_table<K>({{K::StepDone, "step_done"}, {K::FieldSet, "field_set"}, {K::Before, "before"}});
   static constexpr auto vs = json::variants<NotifyOn>(words);
   static constexpr json::Tagged t{"NotifyOn", json::Tagging::external, {}, {}, words, vs};
   return t;
@@ -73,11 +75,8 @@ const json::Tagged& json_tagged(json::Type<NotifyOn>) {
 
 const json::Record& json_record(json::Type<NotifyRule>) {
   static constexpr json::Field fields[] = {
-      json::field<&NotifyRule::id>("id"),
-      json::field<&NotifyRule::text>("text"),
-      json::field<&NotifyRule::on>("on"),
-      json::field<&NotifyRule::to>("to"),
-      list<&NotifyRule::when>("when"),
+      json::field<&NotifyRule::id>("id"), json::field<&NotifyRule::text>("text"), json::field<&NotifyRule::on>("on"),
+      json::field<&NotifyRule::to>("to"), list<&NotifyRule::when>("when"),
   };
   static constexpr json::Record r{"NotifyRule", fields};
   return r;

@@ -40,7 +40,9 @@ constexpr json::Field nested(std::string_view key) {
   json::Field f;
   f.key = key;
   f.presence = json::detail::is_optional<V> ? json::Presence::optional : json::Presence::required;
-  f.read_text = [](json::TextReader& r, void* o) { return json::Codec<V>::read(r, (static_cast<In*>(o)->*Outer).*Inner); };
+  f.read_text = [](json::TextReader& r, void* o) {
+    return json::Codec<V>::read(r, (static_cast<In*>(o)->*Outer).*Inner);
+  };
   f.read_tree = [](const json::Value& v, void* o, json::TreeReader& t) {
     return json::Codec<V>::read(v, (static_cast<In*>(o)->*Outer).*Inner, t);
   };

@@ -11,7 +11,8 @@ using def::list;
 using def::opt;
 
 const json::Words& json_words(json::Type<PartyMailTo>) {
-  static constexpr std::string_view words[] = {"accepting", "recipients"};
+  static constexpr auto words =
+      json::word_table<PartyMailTo>({{PartyMailTo::Accepting, "accepting"}, {PartyMailTo::Recipients, "recipients"}});
   static constexpr json::Words w{"PartyMailTo", words};
   return w;
 }
@@ -36,10 +37,8 @@ const json::Record& json_record(json::Type<FollowOn>) {
 
 const json::Record& json_record(json::Type<PartApart>) {
   static constexpr json::Field fields[] = {
-      json::field<&PartApart::when>("when"),
-      json::field<&PartApart::flag>("flag"),
-      json::field<&PartApart::fixed>("fixed"),
-      opt<&PartApart::second>("second"),
+      json::field<&PartApart::when>("when"),   json::field<&PartApart::flag>("flag"),
+      json::field<&PartApart::fixed>("fixed"), opt<&PartApart::second>("second"),
       opt<&PartApart::rows>("rows"),
   };
   static constexpr json::Record r{"PartApart", fields};
@@ -107,10 +106,8 @@ const json::Record& json_record(json::Type<PartyMail>) {
 
 const json::Record& json_record(json::Type<NextChoice>) {
   static constexpr json::Field fields[] = {
-      list<&NextChoice::when>("when"),
-      json::field<&NextChoice::from>("from"),
-      json::field<&NextChoice::into>("into"),
-      json::field<&NextChoice::label>("label"),
+      list<&NextChoice::when>("when"),        json::field<&NextChoice::from>("from"),
+      json::field<&NextChoice::into>("into"), json::field<&NextChoice::label>("label"),
       json::field<&NextChoice::then>("then"),
   };
   static constexpr json::Record r{"NextChoice", fields};
@@ -119,14 +116,10 @@ const json::Record& json_record(json::Type<NextChoice>) {
 
 const json::Record& json_record(json::Type<ClearingOption>) {
   static constexpr json::Field fields[] = {
-      json::field<&ClearingOption::key>("key"),
-      json::field<&ClearingOption::detail>("detail"),
-      flag<&ClearingOption::same>("same"),
-      opt<&ClearingOption::asks>("asks"),
-      list<&ClearingOption::picks>("picks"),
-      flag<&ClearingOption::offices>("offices"),
-      list<&ClearingOption::notes>("notes"),
-      opt<&ClearingOption::confirm>("confirm"),
+      json::field<&ClearingOption::key>("key"), json::field<&ClearingOption::detail>("detail"),
+      flag<&ClearingOption::same>("same"),      opt<&ClearingOption::asks>("asks"),
+      list<&ClearingOption::picks>("picks"),    flag<&ClearingOption::offices>("offices"),
+      list<&ClearingOption::notes>("notes"),    opt<&ClearingOption::confirm>("confirm"),
   };
   static constexpr json::Record r{"ClearingOption", fields};
   return r;
@@ -215,14 +208,10 @@ const json::Record& json_record(json::Type<TerminFix>) {
 
 const json::Record& json_record(json::Type<TerminCancel>) {
   static constexpr json::Field fields[] = {
-      json::field<&TerminCancel::field>("field"),
-      json::field<&TerminCancel::label>("label"),
-      json::field<&TerminCancel::summary>("summary"),
-      json::field<&TerminCancel::done>("done"),
-      json::field<&TerminCancel::again>("again"),
-      json::field<&TerminCancel::ask>("ask"),
-      json::field<&TerminCancel::told>("told"),
-      json::field<&TerminCancel::yourself>("yourself"),
+      json::field<&TerminCancel::field>("field"),     json::field<&TerminCancel::label>("label"),
+      json::field<&TerminCancel::summary>("summary"), json::field<&TerminCancel::done>("done"),
+      json::field<&TerminCancel::again>("again"),     json::field<&TerminCancel::ask>("ask"),
+      json::field<&TerminCancel::told>("told"),       json::field<&TerminCancel::yourself>("yourself"),
   };
   static constexpr json::Record r{"TerminCancel", fields};
   return r;

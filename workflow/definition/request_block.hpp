@@ -194,8 +194,8 @@ struct SlotPlace {
 struct SlotWords {
   std::string freed, lost, lost_alone, hint, lead, since, fixed, rank_first, rank_waiting, gone, ahead, taken_by,
       double_, line_waiting, holder, holder_number, holder_elsewhere, hall_taken, hall_fixed, burial_taken,
-      burial_fixed, only_feier, burial_free, ceremony_burial_taken, ceremony_free, drop_other, drop_none,
-      log_reserved, log_rank, log_gone, log_freed;
+      burial_fixed, only_feier, burial_free, ceremony_burial_taken, ceremony_free, drop_other, drop_none, log_reserved,
+      log_rank, log_gone, log_freed;
   bool operator==(const SlotWords&) const = default;
 };
 

@@ -101,38 +101,51 @@ Step to_step(StepIn&& in) {
 }
 
 const json::Words& json_words(json::Type<StepKind>) {
-  static constexpr std::string_view words[] = {"human_task", "milestone"};
+  static constexpr auto words =
+      json::word_table<StepKind>({{StepKind::HumanTask, "human_task"}, {StepKind::Milestone, "milestone"}});
   static constexpr json::Words w{"StepKind", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<AutomationLevel>) {
-  static constexpr std::string_view words[] = {"automatic", "prepare_and_confirm", "human_required"};
+  static constexpr auto words =
+      json::word_table<AutomationLevel>({{AutomationLevel::Automatic, "automatic"},
+                                         {AutomationLevel::PrepareAndConfirm, "prepare_and_confirm"},
+                                         {AutomationLevel::HumanRequired, "human_required"}});
   static constexpr json::Words w{"AutomationLevel", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<DepKind>) {
-  static constexpr std::string_view words[] = {"hard", "soft", "trigger", "deadline"};
+  static constexpr auto words = json::word_table<DepKind>({{DepKind::Hard, "hard"},
+                                                           {DepKind::Soft, "soft"},
+                                                           {DepKind::Trigger, "trigger"},
+                                                           {DepKind::Deadline, "deadline"}});
   static constexpr json::Words w{"DepKind", words};
   return w;
 }
 
 const json::Words& json_words(json::Type<CopyPart>) {
-  static constexpr std::string_view words[] = {"first", "last"};
+  static constexpr auto words = json::word_table<CopyPart>({{CopyPart::First, "first"}, {CopyPart::Last, "last"}});
   static constexpr json::Words w{"CopyPart", words};
   return w;
 }
 
 const json::Tagged& json_tagged(json::Type<ConditionKey>) {
-  static constexpr std::string_view words[] = {"step_completed", "field_present", "never", "step_finished", "task"};
+  using K = ConditionKey::Kind;
+  static constexpr auto words = json::word_table<K>({{K::StepCompleted, "step_completed"},
+                                                     {K::FieldPresent, "field_present"},
+                                                     {K::Never, "never"},
+                                                     {K::StepFinished, "step_finished"},
+                                                     {K::Task, "task"}});
   static constexpr auto vs = json::variants<ConditionKey>(words);
   static constexpr json::Tagged t{"ConditionKey", json::Tagging::external, {}, {}, words, vs};
   return t;
 }
 
 const json::Tagged& json_tagged(json::Type<Condition>) {
-  static constexpr std::string_view words[] = {"key", "field", "any_of"};
+  using F = Condition::Form;
+  static constexpr auto words = json::word_table<F>({{F::Key, "key"}, {F::Field, "field"}, {F::AnyOf, "any_of"}});
   static constexpr auto vs = json::variants<Condition>(words);
   static constexpr json::Tagged t{"Condition", json::Tagging::untagged, {}, {}, words, vs};
   return t;

@@ -54,6 +54,7 @@ struct AnyOf {
 // any may hold. Read by trying the three forms in this order.
 struct Condition : std::variant<ConditionKey, Applicability, AnyOf> {
   using variant::variant;
+  enum class Form : std::uint8_t { Key = 0, Field, AnyOf };
   const ConditionKey* key() const { return std::get_if<ConditionKey>(this); }
   const Applicability* field_condition() const { return std::get_if<Applicability>(this); }
   const AnyOf* any() const { return std::get_if<AnyOf>(this); }

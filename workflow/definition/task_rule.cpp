@@ -109,7 +109,9 @@ const json::Record& json_record(json::Type<TaskRuleIn>) {
       def::nested<&TaskRuleIn::rule, &TaskRule::form_step>("form_step").defaulted().skip_if_none(),
       def::nested<&TaskRuleIn::rule, &TaskRule::send_after>("send_after").defaulted().skip_if_none(),
       def::nested<&TaskRuleIn::rule, &TaskRule::reply_date>("reply_date").defaulted().skip_if_none(),
-      def::nested<&TaskRuleIn::rule, &TaskRule::resend_on_new_version>("resend_on_new_version").defaulted().skip_if_none(),
+      def::nested<&TaskRuleIn::rule, &TaskRule::resend_on_new_version>("resend_on_new_version")
+          .defaulted()
+          .skip_if_none(),
   };
   static constexpr json::Record r{"TaskRuleIn", fields};
   return r;
@@ -153,12 +155,9 @@ const json::Record& task_rule_record() {
 
 const json::Record& json_record(json::Type<Deadline>) {
   static constexpr json::Field fields[] = {
-      json::field<&Deadline::title>("title"),
-      json::field<&Deadline::from>("from"),
-      json::field<&Deadline::hours>("hours"),
-      json::field<&Deadline::until>("until"),
-      opt<&Deadline::unless>("unless"),
-      json::field<&Deadline::skip_sundays>("skip_sundays").defaulted(),
+      json::field<&Deadline::title>("title"), json::field<&Deadline::from>("from"),
+      json::field<&Deadline::hours>("hours"), json::field<&Deadline::until>("until"),
+      opt<&Deadline::unless>("unless"),       json::field<&Deadline::skip_sundays>("skip_sundays").defaulted(),
   };
   static constexpr json::Record r{"Deadline", fields};
   return r;
