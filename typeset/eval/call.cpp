@@ -101,13 +101,18 @@ Result call_closure(Engine& engine, const Func& func, const ClosureRecord& closu
   if (closure.name) state.define(*closure.name, func.span(), Value(func));
   const auto node = *ast::Closure::cast(closure.node);
   std::size_t default_index = 0;
+  std::size_t given = 0;
+  for (const auto& a : args.items()) given += !a.name;
+  bool sink = false;
+  std::optional<ast::Ident> sink_name;
+  std::vector<Arg> sunk;
   for (const auto& param : node.params().children()) {
     switch (param.kind) {
       case ast::ItemKind::Pattern: {
         auto pattern = *ast::Pattern::cast(*param.node);
         std::string what = pattern.kind() == ast::PatternKind::Normal ? std::string(param.node->text()) : "pattern parameter";
         auto arg = args::eat(args);
-        if (!arg) return fail_at(args.span, "missing argument: " + what);
+        if (!arg) return args::missing_argument(args, what);
         MV_CHECK(destructure(state, pattern, std::move(arg->value)));
         break;
       }
@@ -120,14 +125,21 @@ Result call_closure(Engine& engine, const Func& func, const ClosureRecord& closu
         break;
       }
       case ast::ItemKind::Spread: {
-        auto spread = *ast::Spread::cast(*param.node);
-        std::vector<Arg> rest = std::move(args.make_mut());
-        args.make_mut().clear();
-        if (auto name = spread.sink_name()) state.define(name->to_untyped(), Value(Args(args.span, std::move(rest))));
+        sink = true;
+        sink_name = ast::Spread::cast(*param.node)->sink_name();
+        if (given >= closure.num_pos_params) {
+          MV_TRY(taken, args::take_positional(args, given - closure.num_pos_params));
+          sunk = std::move(taken);
+        }
         break;
       }
       default: break;
     }
+  }
+  if (sink) {
+    Args rest = args::take_all(args);
+    for (auto& a : sunk) rest.make_mut().push_back(std::move(a));
+    if (sink_name) state.define(sink_name->to_untyped(), Value(std::move(rest)));
   }
   MV_CHECK(args::finish(args));
   MV_TRY(out, eval_expr(state, node.body()));

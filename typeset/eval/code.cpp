@@ -366,6 +366,7 @@ SourceResult<Value> eval_field_access(EvalState& state, ast::FieldAccess access)
         return fail_at(fspan, "function `" + std::string(*name) + "` does not contain field `" + std::string(field) + "`");
       return fail_at(fspan, "function does not contain field `" + std::string(field) + "`");
     }
+    case Kind::Args: return at(access.to_untyped().span(), args::named_field(target.as<Args>(), field));
     case Kind::Content: {
       auto v = content_field(target.as<Content>(), field);
       if (!v) return fail_at(fspan, std::move(v.error()));

@@ -427,7 +427,7 @@ std::optional<Result> array_method(Engine& engine, Value& self, std::string_view
     return Value(*ops::contains(v.value, self));
   }
   if (name == "find" || name == "position" || name == "filter" || name == "map" || name == "any" || name == "all") {
-    MV_TRY(f, args::expect(a, name == "map" ? "mapper" : "searcher"));
+    MV_TRY(f, args::expect(a, name == "map" ? "mapper" : name == "find" || name == "position" ? "searcher" : "test"));
     MV_TRY(func, args::to_func(f));
     MV_CHECK(args::finish(a));
     const Array keep = arr;  // the callback may not change what we walk
@@ -652,43 +652,60 @@ std::optional<Result> content_method(Value& self, std::string_view name, Args& a
   return std::nullopt;
 }
 
-std::optional<Result> args_method(Value& self, std::string_view name, Args& a, Span span) {
-  const auto& items = self.as<Args>().items();
+std::optional<Result> args_method(Engine& engine, Value& self, std::string_view name, Args& a, Span span) {
+  const Args& list = self.as<Args>();
+  if (name == "len") {
+    MV_CHECK(args::finish(a));
+    return Value(static_cast<std::int64_t>(list.items().size()));
+  }
   if (name == "pos") {
     MV_CHECK(args::finish(a));
-    std::vector<Value> out;
-    for (const auto& arg : items)
-      if (!arg.name) out.push_back(arg.value);
-    return Value(Array(std::move(out)));
+    return Value(args::to_pos(list));
   }
   if (name == "named") {
     MV_CHECK(args::finish(a));
-    Dict out;
-    for (const auto& arg : items)
-      if (arg.name) out.insert(*arg.name, arg.value);
-    return Value(std::move(out));
+    return Value(args::to_named(list));
   }
   if (name == "at") {
     MV_TRY(k, args::expect(a, "key"));
-    auto def = args::named(a, "default");
+    MV_TRY(def, args::named(a, "default", args::to_any));
     MV_CHECK(args::finish(a));
+    const auto& items = list.items();
     if (k.value.is(Kind::Int)) {
       std::vector<const Value*> pos;
       for (const auto& arg : items)
         if (!arg.name) pos.push_back(&arg.value);
       if (auto i = resolve_index(k.value.as<std::int64_t>(), pos.size())) return *pos[*i];
-      if (def) return def->value;
+      if (def) return *def;
       return fail_at(span, "no positional argument at index " + std::to_string(k.value.as<std::int64_t>()) +
                                " and no default value was specified");
     }
-    if (k.value.is(Kind::Str)) {
-      for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (it->name && *it->name == k.value.as<Str>()) return it->value;
-      if (def) return def->value;
-      return fail_at(span, "no named argument " + repr_text::str(k.value.as<Str>().view()) +
-                               " and no default value was specified");
+    if (k.value.is(Kind::Str) || k.value.is(Kind::Symbol)) {
+      MV_TRY(key, args::to_str(k));
+      if (auto v = args::named_field(list, key.view())) return std::move(*v);
+      if (def) return *def;
+      return fail_at(span, "no named argument " + repr_text::str(key.view()) + " and no default value was specified");
     }
     return fail_at(k.value_span, args::cast_error("integer or string", k.value));
+  }
+  if (name == "filter" || name == "map") {
+    const bool map = name == "map";
+    MV_TRY(f, args::expect(a, map ? "mapper" : "test"));
+    MV_TRY(func, args::to_func(f));
+    MV_CHECK(args::finish(a));
+    const Args keep = list;  // the callback may not change what we walk
+    std::vector<Arg> out;
+    for (const auto& arg : keep.items()) {
+      MV_TRY(r, call1(engine, func, arg.value, f.value_span));
+      if (map) {
+        out.push_back(arg);
+        out.back().value = std::move(r);
+        continue;
+      }
+      MV_TRY(b, truthy(r, f.value_span));
+      if (b) out.push_back(arg);
+    }
+    return Value(Args(Span::detached(), std::move(out)));
   }
   return std::nullopt;
 }
@@ -706,7 +723,7 @@ std::optional<SourceResult<Value>> call_method(Engine& engine, Value& self, std:
     case Kind::Array: return array_method(engine, self, name, args, span);
     case Kind::Dict: return dict_method(self, name, args, span);
     case Kind::Content: return content_method(self, name, args, span);
-    case Kind::Args: return args_method(self, name, args, span);
+    case Kind::Args: return args_method(engine, self, name, args, span);
     case Kind::Func:
       if (name == "with") return Value(func_with(self.as<Func>(), args));
       return std::nullopt;

@@ -1,5 +1,9 @@
 #include "typeset/library/foundations/args.hpp"
 
+#include "typeset/library/foundations/func.hpp"
+#include "typeset/library/foundations/repr.hpp"
+#include "typeset/library/library.hpp"
+
 namespace morvel::args {
 
 std::optional<Arg> eat(Args& args) {
@@ -16,7 +20,16 @@ std::optional<Arg> eat(Args& args) {
 
 SourceResult<Arg> expect(Args& args, std::string_view what) {
   if (auto a = eat(args)) return std::move(*a);
-  return fail_at(args.span, "missing argument: " + std::string(what));
+  return missing_argument(args, what);
+}
+
+std::unexpected<Diags> missing_argument(const Args& args, std::string_view name) {
+  for (const auto& a : args.items())
+    if (a.name && a.name->view() == name) {
+      const std::string n(name);
+      return fail_at(a.span, HintedString("the argument `" + n + "` is positional", {"try removing `" + n + ":`"}));
+    }
+  return fail_at(args.span, "missing argument: " + std::string(name));
 }
 
 std::optional<Arg> named(Args& args, std::string_view name) {
@@ -42,6 +55,56 @@ std::vector<Arg> all_positional(Args& args) {
   std::vector<Arg> out;
   while (auto a = eat(args)) out.push_back(std::move(*a));
   return out;
+}
+
+SourceResult<std::vector<Arg>> take_positional(Args& args, std::size_t count) {
+  std::vector<Arg> out;
+  while (out.size() < count) {
+    auto a = eat(args);
+    if (!a) return fail_at(args.span, "not enough arguments");
+    out.push_back(std::move(*a));
+  }
+  return out;
+}
+
+Args take_all(Args& args) {
+  Args out(args.span, std::move(args.make_mut()));
+  args = Args(args.span, {});
+  return out;
+}
+
+HintedResult<Value> named_field(const Args& args, std::string_view name) {
+  const auto& items = args.items();
+  for (auto it = items.rbegin(); it != items.rend(); ++it)
+    if (it->name && it->name->view() == name) return it->value;
+  return std::unexpected(HintedString("no named argument " + repr_text::str(name)));
+}
+
+Array to_pos(const Args& args) {
+  std::vector<Value> out;
+  for (const auto& a : args.items())
+    if (!a.name) out.push_back(a.value);
+  return Array(std::move(out));
+}
+
+Dict to_named(const Args& args) {
+  Dict out;
+  for (const auto& a : args.items())
+    if (a.name) out.insert(*a.name, a.value);
+  return out;
+}
+
+Args concat(Args first, const Args& second) {
+  auto& items = first.make_mut();
+  std::erase_if(items, [&](const Arg& a) {
+    if (!a.name) return false;
+    for (const auto& b : second.items())
+      if (b.name && *b.name == *a.name) return true;
+    return false;
+  });
+  for (const auto& b : second.items()) items.push_back(b);
+  first.span = Span::detached();
+  return first;
 }
 
 SourceResult<std::monostate> finish(const Args& args) {
@@ -86,7 +149,54 @@ SourceResult<Array> to_array(const Arg& arg) {
 
 SourceResult<Func> to_func(const Arg& arg) {
   if (arg.value.is(Kind::Func)) return arg.value.as<Func>();
+  if (arg.value.is(Kind::Type)) {
+    const auto& type = *arg.value.as<TypeRef>().record;
+    if (const auto* ctor = type_constructor(type)) return native_func(*ctor);
+    return fail_at(arg.value_span, "type " + std::string(type.name) + " does not have a constructor");
+  }
   return fail_at(arg.value_span, cast_error("function", arg.value));
 }
+
+SourceResult<Dict> to_dict(const Arg& arg) {
+  if (arg.value.is(Kind::Dict)) return arg.value.as<Dict>();
+  return fail_at(arg.value_span, cast_error("dictionary", arg.value));
+}
+
+SourceResult<Args> to_args(const Arg& arg) {
+  if (arg.value.is(Kind::Args)) return arg.value.as<Args>();
+  return fail_at(arg.value_span, cast_error("arguments", arg.value));
+}
+
+SourceResult<std::int64_t> to_positive_int(const Arg& arg) {
+  MV_TRY(n, to_int(arg));
+  if (n < 1) return fail_at(arg.value_span, "number must be positive");
+  return n;
+}
+
+SourceResult<std::int64_t> to_non_negative_int(const Arg& arg) {
+  MV_TRY(n, to_int(arg));
+  if (n < 0) return fail_at(arg.value_span, "number must be at least zero");
+  return n;
+}
+
+SourceResult<std::uint32_t> to_u32(const Arg& arg) {
+  MV_TRY(n, to_non_negative_int(arg));
+  if (n > 0xFFFFFFFFLL) return fail_at(arg.value_span, "number too large");
+  return static_cast<std::uint32_t>(n);
+}
+
+SourceResult<Str> to_char(const Arg& arg) {
+  MV_TRY(s, to_str(arg));
+  const auto v = s.view();
+  std::size_t len = 0;
+  if (!v.empty()) {
+    const auto c = static_cast<unsigned char>(v[0]);
+    len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+  }
+  if (v.empty() || len != v.size()) return fail_at(arg.value_span, "expected exactly one character");
+  return s;
+}
+
+SourceResult<Value> to_any(const Arg& arg) { return arg.value; }
 
 }  // namespace morvel::args

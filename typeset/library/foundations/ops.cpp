@@ -1,8 +1,10 @@
 #include "typeset/library/foundations/ops.hpp"
 
+
 #include <cmath>
 #include <limits>
 
+#include "typeset/library/foundations/args.hpp"
 #include "typeset/library/foundations/content.hpp"
 #include "typeset/library/foundations/func.hpp"
 #include "typeset/library/foundations/regex.hpp"
@@ -83,11 +85,7 @@ std::optional<Value> join_common(Value& l, Value& r) {
     data->append(r.as<Bytes>().view());
     return Value(Bytes{std::move(data)});
   }
-  if (l.is(Kind::Args) && r.is(Kind::Args)) {
-    auto& items = l.as_mut<Args>().make_mut();
-    for (const auto& a : r.as<Args>().items()) items.push_back(a);
-    return std::move(l);
-  }
+  if (l.is(Kind::Args) && r.is(Kind::Args)) return Value(args::concat(std::move(l.as_mut<Args>()), r.as<Args>()));
   return std::nullopt;
 }
 
