@@ -184,10 +184,7 @@ namespace {
 
 SourceResult<Func> callable(const Value& v, Span span, const SyntaxNode& callee) {
   if (v.is(Kind::Func)) return v.as<Func>();
-  if (v.is(Kind::Type)) {
-    if (const auto* ctor = type_constructor(*v.as<TypeRef>().record)) return native_func(*ctor);
-    return fail_at(span, "type " + std::string(v.as<TypeRef>().record->name) + " does not have a constructor");
-  }
+  if (v.is(Kind::Type)) return at(span, type_func(*v.as<TypeRef>().record));
   return fail_at(span, "expected function, found " + std::string(long_name(v)));
   (void)callee;
 }

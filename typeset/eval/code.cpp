@@ -7,6 +7,7 @@
 #include "typeset/library/foundations/content.hpp"
 #include "typeset/library/foundations/ops.hpp"
 #include "typeset/library/foundations/repr.hpp"
+#include "typeset/library/library.hpp"
 
 namespace morvel {
 
@@ -392,6 +393,8 @@ SourceResult<Value> eval_field_access(EvalState& state, ast::FieldAccess access)
     }
     case Kind::Type: {
       const auto* t = target.as<TypeRef>().record;
+      if (const Scope* scope = type_scope(*t))
+        if (const Binding* b = scope->get(field)) return b->value;
       if (t->name == "float") {
         if (field == "nan") return Value(std::nan(""));
         if (field == "inf") return Value(std::numeric_limits<double>::infinity());

@@ -10,6 +10,7 @@
 #include "typeset/library/foundations/ops.hpp"
 #include "typeset/library/foundations/regex.hpp"
 #include "typeset/library/foundations/repr.hpp"
+#include "typeset/library/layout/alignment.hpp"
 #include "typeset/utils/scalar.hpp"
 
 namespace morvel {
@@ -291,10 +292,11 @@ Result symbol_fn(Engine&, Args& a) {
   return done(a, Value(Symbol{s}));
 }
 
-SourceResult<std::optional<std::int64_t>> opt_int(Args& a, std::string_view name) {
-  auto arg = args::named(a, name);
-  if (!arg) return std::nullopt;
-  MV_TRY(n, args::to_int(*arg));
+// A month from 1 to 12, given as a number.
+SourceResult<std::int64_t> month_number(const Arg& arg) {
+  MV_TRY(n, args::to_non_negative_int(arg));
+  if (n > 255) return fail_at(arg.value_span, "number too large");
+  if (n < 1 || n > 12) return fail_at(arg.value_span, "month is invalid");
   return n;
 }
 
@@ -302,7 +304,7 @@ Result datetime_fn(Engine&, Args& a) {
   const char* names[] = {"year", "month", "day", "hour", "minute", "second"};
   std::optional<std::int64_t> parts[6];
   for (int i = 0; i < 6; ++i) {
-    MV_TRY(p, opt_int(a, names[i]));
+    MV_TRY(p, i == 1 ? args::named(a, "month", month_number) : args::named(a, names[i], args::to_int));
     parts[i] = p;
   }
   MV_CHECK(args::finish(a));
@@ -345,7 +347,7 @@ Result duration_fn(Engine&, Args& a) {
       {"seconds", 1}, {"minutes", 60}, {"hours", 3600}, {"days", 86400}, {"weeks", 604800}};
   __int128 total = 0;
   for (const auto& [name, factor] : units) {
-    MV_TRY(p, opt_int(a, name));
+    MV_TRY(p, args::named(a, name, args::to_int));
     if (p) total += static_cast<__int128>(*p) * factor;
   }
   MV_CHECK(args::finish(a));
@@ -576,6 +578,17 @@ const NativeFuncRecord* type_constructor(const TypeRecord& type) {
   return nullptr;
 }
 
+HintedResult<Func> type_func(const TypeRecord& type) {
+  if (const auto* ctor = type_constructor(type)) return native_func(*ctor);
+  return std::unexpected(HintedString("type " + std::string(type.long_name) + " does not have a constructor"));
+}
+
+const Scope* type_scope(const TypeRecord& type) {
+  if (type.name == "alignment") return &alignment_scope();
+  if (type.name == "direction") return &direction_scope();
+  return nullptr;
+}
+
 Library build_library(Routines routines) {
   Library lib;
   lib.routines_ = routines;
@@ -596,6 +609,9 @@ Library build_library(Routines routines) {
   for (std::string_view n : {"length", "angle", "ratio", "relative", "fraction", "direction", "alignment"})
     for (const auto* t : all_types())
       if (t->name == n) global.define_type(*t);
+  for (const Scope* scope : {&direction_scope(), &alignment_scope()})
+    for (const auto& [name, b] : scope->entries())
+      if (!b.value.is(Kind::Func)) global.define_value(name, b.value);
   global.category = 5;
   for (const auto* e : elements::all()) global.define_value(e->name, element_func(*e));
   global.category = 7;

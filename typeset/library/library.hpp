@@ -7,5 +7,9 @@ namespace morvel {
 
 // The constructor of a type, or none for the types without one.
 const NativeFuncRecord* type_constructor(const TypeRecord& type);
+// The constructor of a type as a function value, or why there is none.
+HintedResult<Func> type_func(const TypeRecord& type);
+// The definitions of a type (constants and methods), or none.
+const Scope* type_scope(const TypeRecord& type);
 
 }  // namespace morvel

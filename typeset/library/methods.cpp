@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+
 #include "typeset/library/foundations/args.hpp"
 #include "typeset/library/foundations/content.hpp"
 #include "typeset/library/foundations/ops.hpp"
 #include "typeset/library/foundations/regex.hpp"
 #include "typeset/library/foundations/repr.hpp"
+#include "typeset/library/library.hpp"
 #include "typeset/utils/unicode.hpp"
 
 namespace morvel {
@@ -571,6 +573,40 @@ std::optional<Result> array_method(Engine& engine, Value& self, std::string_view
   return std::nullopt;
 }
 
+// Days since 1970-01-01 of a proleptic Gregorian date.
+std::int64_t days_from_civil(std::int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const auto yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+std::optional<Result> datetime_method(const Value& self, std::string_view name, Args& a) {
+  const auto& dt = self.as<Datetime>();
+  const auto& date = dt.date;
+  const auto& time = dt.time;
+  std::optional<std::int64_t> out;
+  if (name == "year") out = date ? std::optional<std::int64_t>(date->year) : std::nullopt;
+  else if (name == "month") out = date ? std::optional<std::int64_t>(date->month) : std::nullopt;
+  else if (name == "day") out = date ? std::optional<std::int64_t>(date->day) : std::nullopt;
+  else if (name == "hour") out = time ? std::optional<std::int64_t>(time->hour) : std::nullopt;
+  else if (name == "minute") out = time ? std::optional<std::int64_t>(time->minute) : std::nullopt;
+  else if (name == "second") out = time ? std::optional<std::int64_t>(time->second) : std::nullopt;
+  else if (name == "weekday" || name == "ordinal") {
+    if (date) {
+      const auto days = days_from_civil(date->year, date->month, date->day);
+      if (name == "weekday") out = ((days % 7 + 7) % 7 + 3) % 7 + 1;  // 1970-01-01 was a Thursday
+      else out = days - days_from_civil(date->year, 1, 1) + 1;
+    }
+  } else {
+    return std::nullopt;
+  }
+  MV_CHECK(args::finish(a));
+  return out ? Value(*out) : Value();
+}
+
 std::optional<Result> dict_method(Value& self, std::string_view name, Args& a, Span span) {
   auto& dict = self.as_mut<Dict>();
   auto missing = [](std::string_view key) {
@@ -723,10 +759,19 @@ std::optional<SourceResult<Value>> call_method(Engine& engine, Value& self, std:
     case Kind::Array: return array_method(engine, self, name, args, span);
     case Kind::Dict: return dict_method(self, name, args, span);
     case Kind::Content: return content_method(self, name, args, span);
+    case Kind::Datetime: return datetime_method(self, name, args);
     case Kind::Args: return args_method(engine, self, name, args, span);
     case Kind::Func:
       if (name == "with") return Value(func_with(self.as<Func>(), args));
       return std::nullopt;
+    case Kind::Dynamic: {
+      // Methods of the further types take their receiver as the first argument.
+      const Scope* scope = type_scope(self.type());
+      const Binding* b = scope ? scope->get(name) : nullptr;
+      if (!b || !b->value.is(Kind::Func)) return std::nullopt;
+      args.make_mut().insert(args.make_mut().begin(), Arg{args.span, std::nullopt, self, span});
+      return engine.call(b->value.as<Func>(), std::move(args));
+    }
     default: return std::nullopt;
   }
 }

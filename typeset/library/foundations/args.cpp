@@ -149,11 +149,7 @@ SourceResult<Array> to_array(const Arg& arg) {
 
 SourceResult<Func> to_func(const Arg& arg) {
   if (arg.value.is(Kind::Func)) return arg.value.as<Func>();
-  if (arg.value.is(Kind::Type)) {
-    const auto& type = *arg.value.as<TypeRef>().record;
-    if (const auto* ctor = type_constructor(type)) return native_func(*ctor);
-    return fail_at(arg.value_span, "type " + std::string(type.name) + " does not have a constructor");
-  }
+  if (arg.value.is(Kind::Type)) return at(arg.value_span, type_func(*arg.value.as<TypeRef>().record));
   return fail_at(arg.value_span, cast_error("function", arg.value));
 }
 

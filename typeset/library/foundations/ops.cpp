@@ -9,6 +9,7 @@
 #include "typeset/library/foundations/func.hpp"
 #include "typeset/library/foundations/regex.hpp"
 #include "typeset/library/foundations/repr.hpp"
+#include "typeset/library/layout/alignment.hpp"
 
 namespace morvel::ops {
 
@@ -176,6 +177,8 @@ R add(Value l, Value r) {
   if (a == Kind::Duration && b == Kind::Duration)
     return Value(dur_normalize(dur_nanos(l.as<Duration>()) + dur_nanos(r.as<Duration>())));
   if (auto joined = join_common(l, r)) return std::move(*joined);
+  if (const auto* x = Alignment::of(l))
+    if (const auto* y = Alignment::of(r)) return alignment_add(*x, *y);
   return err("cannot add " + ln(l) + " and " + ln(r));
 }
 
