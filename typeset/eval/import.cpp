@@ -6,6 +6,7 @@
 #include "typeset/library/foundations/content.hpp"
 #include "typeset/library/foundations/func.hpp"
 #include "typeset/library/library.hpp"
+#include "typeset/library/loading/loaded.hpp"
 
 namespace morvel {
 
@@ -14,19 +15,16 @@ namespace {
 using SK = SyntaxKind;
 
 SourceResult<Module> import_file(EvalState& state, std::string_view path, Span span) {
-  const FileRecord& current = FileId::from_raw(state.file).get();
-  std::optional<FileRecord> record;
+  std::optional<FileId> resolved;
   if (path.starts_with("@")) {
     auto spec = PackageSpecification::parse(path);
     if (!spec) return fail_at(span, spec.error());
-    record = FileRecord{*spec, SourcePath::from_normalized("/")};
+    resolved = FileId::intern(FileRecord{*spec, SourcePath::from_normalized("/")});
   } else {
-    const SourcePath base = path.starts_with("/") ? SourcePath::root() : current.path.parent().value_or(SourcePath::root());
-    auto joined = SourcePath::join(base, path);
-    if (!joined) return fail_at(span, "cannot access file system from here");
-    record = FileRecord{current.package, *joined};
+    MV_TRY(in_root, at(span, resolve_path(path, span)));
+    resolved = in_root;
   }
-  const FileId id = FileId::intern(*record);
+  const FileId id = *resolved;
   if (state.engine.route.contains(id.value())) return fail_at(span, "cyclic import");
   auto source = state.engine.world.source(id);
   if (!source) return fail_at(span, source.error().message());

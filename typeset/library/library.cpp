@@ -11,7 +11,9 @@
 #include "typeset/library/foundations/regex.hpp"
 #include "typeset/library/foundations/repr.hpp"
 #include "typeset/library/layout/alignment.hpp"
+#include "typeset/library/loading/readers.hpp"
 #include "typeset/utils/scalar.hpp"
+#include "typeset/utils/unicode.hpp"
 
 namespace morvel {
 
@@ -205,7 +207,9 @@ Result str_fn(Engine&, Args& a) {
     case Kind::Str: return x;
     case Kind::Symbol: return Value(x.as<Symbol>().text);
     case Kind::Label: return Value(x.as<Label>().name);
-    case Kind::Bytes: return Value(Str(std::string(x.as<Bytes>().view())));
+    case Kind::Bytes:
+      if (unicode::utf8_error(x.as<Bytes>().view())) return fail_at(v.value_span, "bytes are not valid UTF-8");
+      return Value(Str(std::string(x.as<Bytes>().view())));
     case Kind::Version: {
       std::string out;
       for (auto c : x.as<Version>().components()) out += (out.empty() ? "" : ".") + std::to_string(c);
@@ -244,6 +248,22 @@ Result array_fn(Engine&, Args& a) {
     return Value(Array(std::move(out)));
   }
   return fail_at(v.value_span, args::cast_error("bytes, array, or version", x));
+}
+
+Result bytes_fn(Engine&, Args& a) {
+  MV_TRY(v, args::expect(a, "value"));
+  MV_CHECK(args::finish(a));
+  const Value& x = v.value;
+  if (x.is(Kind::Bytes)) return x;
+  if (x.is(Kind::Str)) return Value(Bytes{std::make_shared<const std::string>(x.as<Str>().view())});
+  if (!x.is(Kind::Array)) return fail_at(v.value_span, args::cast_error("string, array, or bytes", x));
+  auto data = std::make_shared<std::string>();
+  for (const auto& item : x.as<Array>().items()) {
+    MV_TRY(n, args::to_non_negative_int(Arg{v.span, std::nullopt, item, v.value_span}));
+    if (n > 255) return fail_at(v.value_span, "number too large");
+    data->push_back(static_cast<char>(n));
+  }
+  return Value(Bytes{std::move(data)});
 }
 
 Result dictionary_fn(Engine&, Args& a) {
@@ -533,6 +553,7 @@ MV_NATIVE(kFloatCtor, "float", "Float", float_fn);
 MV_NATIVE(kStrCtor, "str", "String", str_fn);
 MV_NATIVE(kLabelCtor, "label", "Label", label_fn);
 MV_NATIVE(kArrayCtor, "array", "Array", array_fn);
+MV_NATIVE(kBytesCtor, "bytes", "Bytes", bytes_fn);
 MV_NATIVE(kDictCtor, "dictionary", "Dictionary", dictionary_fn);
 MV_NATIVE(kArgsCtor, "arguments", "Arguments", arguments_fn);
 MV_NATIVE(kVersionCtor, "version", "Version", version_fn);
@@ -570,7 +591,7 @@ Module calc_module() {
 const NativeFuncRecord* type_constructor(const TypeRecord& type) {
   static const std::pair<std::string_view, const NativeFuncRecord*> table[] = {
       {"int", &kIntCtor},       {"float", &kFloatCtor},         {"str", &kStrCtor},          {"label", &kLabelCtor},
-      {"array", &kArrayCtor},   {"dictionary", &kDictCtor},     {"arguments", &kArgsCtor},   {"type", &kTypeCtor},
+      {"array", &kArrayCtor},   {"bytes", &kBytesCtor},   {"dictionary", &kDictCtor},     {"arguments", &kArgsCtor},   {"type", &kTypeCtor},
       {"version", &kVersionCtor}, {"symbol", &kSymbolCtor}, {"regex", &kRegexCtor},     {"datetime", &kDatetimeCtor}, {"duration", &kDurationCtor},
   };
   for (const auto& [name, record] : table)
@@ -614,6 +635,8 @@ Library build_library(Routines routines) {
       if (!b.value.is(Kind::Func)) global.define_value(name, b.value);
   global.category = 5;
   for (const auto* e : elements::all()) global.define_value(e->name, element_func(*e));
+  global.category = 3;
+  define_data_readers(global);
   global.category = 7;
   for (const auto* f : {&kLower, &kUpper}) global.define_func(*f);
   global.category = std::nullopt;

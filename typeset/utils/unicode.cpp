@@ -199,4 +199,35 @@ std::size_t floor_boundary(std::string_view text, std::size_t pos) {
   return pos;
 }
 
+std::optional<Utf8Error> utf8_error(std::string_view text) {
+  const auto* b = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned c = b[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t need = 0;
+    unsigned lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) need = 1;
+    else if (c == 0xE0) need = 2, lo = 0xA0;
+    else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) need = 2;
+    else if (c == 0xED) need = 2, hi = 0x9F;
+    else if (c == 0xF0) need = 3, lo = 0x90;
+    else if (c >= 0xF1 && c <= 0xF3) need = 3;
+    else if (c == 0xF4) need = 3, hi = 0x8F;
+    else return Utf8Error{i, 1};
+    for (std::size_t k = 1; k <= need; ++k) {
+      if (i + k >= n) return Utf8Error{i, 0};
+      const unsigned d = b[i + k];
+      const bool ok = k == 1 ? (d >= lo && d <= hi) : (d >= 0x80 && d <= 0xBF);
+      if (!ok) return Utf8Error{i, k};
+    }
+    i += need + 1;
+  }
+  return std::nullopt;
+}
+
 }  // namespace morvel::unicode

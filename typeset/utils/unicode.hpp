@@ -3,6 +3,7 @@
 // properties the syntax needs. ASCII is answered from tables; everything
 // else asks ICU.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,14 @@ char32_t decode(std::string_view text, std::size_t pos, std::size_t& len);
 bool decode_before(std::string_view text, std::size_t pos, char32_t& c, std::size_t& len);
 std::size_t utf8_len(char32_t c);
 void append_utf8(std::string& out, char32_t c);
+// Where text stops being valid UTF-8: the offset of the first invalid byte
+// and the length of the invalid sequence (0 when the text ends inside a
+// sequence); none for valid text.
+struct Utf8Error {
+  std::size_t valid_up_to;
+  std::size_t error_len;
+};
+std::optional<Utf8Error> utf8_error(std::string_view text);
 
 bool is_xid_start(char32_t c);
 bool is_xid_continue(char32_t c);
