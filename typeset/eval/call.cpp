@@ -258,7 +258,7 @@ SourceResult<Value> eval_call(EvalState& state, ast::FuncCall call) {
       target = std::move(t);
     }
     if (!target->is(Kind::Module) && !target->is(Kind::Type) && !target->is(Kind::Symbol) &&
-        !(target->is(Kind::Func) && field != "with")) {
+        !(target->is(Kind::Func) && field != "with" && field != "where")) {
       if (!args) {
         MV_TRY(evaluated, eval_args(state, call.args()));
         evaluated.span = span;

@@ -5,6 +5,7 @@
 #include "typeset/library/foundations/content.hpp"
 #include "typeset/library/foundations/ops.hpp"
 #include "typeset/library/foundations/repr.hpp"
+#include "typeset/library/introspection/selector.hpp"
 #include "typeset/utils/unicode.hpp"
 
 namespace morvel {
@@ -278,11 +279,12 @@ SourceResult<Value> eval_show_rule(EvalState& state, ast::ShowRule rule) {
   recipe->span = rule.to_untyped().span();
   if (auto sel = rule.selector()) {
     MV_TRY(s, eval_expr(state, *sel));
+    const Span sel_span = sel->to_untyped().span();
     if (!(s.is(Kind::Symbol) || s.is(Kind::Str) || s.is(Kind::Label) || s.is(Kind::Func) ||
           (s.is(Kind::Dynamic) && (s.type().name == "regex" || s.type().name == "selector"))))
-      return fail_at(sel->to_untyped().span(),
-                     args::cast_error("symbol, string, label, function, regex, or selector", s));
-    recipe->selector = std::move(s);
+      return fail_at(sel_span, args::cast_error("symbol, string, label, function, regex, or selector", s));
+    MV_TRY(selector, at(sel_span, to_showable_selector(s)));
+    recipe->selector = Value(Dynamic{std::move(selector)});
   }
   MV_TRY(transform, eval_expr(state, rule.transform()));
   if (!(transform.is(Kind::None) || transform.is(Kind::Symbol) || transform.is(Kind::Str) ||

@@ -10,6 +10,7 @@
 #include "typeset/library/foundations/ops.hpp"
 #include "typeset/library/foundations/regex.hpp"
 #include "typeset/library/foundations/repr.hpp"
+#include "typeset/library/introspection/selector.hpp"
 #include "typeset/library/layout/alignment.hpp"
 #include "typeset/library/loading/readers.hpp"
 #include "typeset/utils/scalar.hpp"
@@ -592,7 +593,7 @@ const NativeFuncRecord* type_constructor(const TypeRecord& type) {
   static const std::pair<std::string_view, const NativeFuncRecord*> table[] = {
       {"int", &kIntCtor},       {"float", &kFloatCtor},         {"str", &kStrCtor},          {"label", &kLabelCtor},
       {"array", &kArrayCtor},   {"bytes", &kBytesCtor},   {"dictionary", &kDictCtor},     {"arguments", &kArgsCtor},   {"type", &kTypeCtor},
-      {"version", &kVersionCtor}, {"symbol", &kSymbolCtor}, {"regex", &kRegexCtor},     {"datetime", &kDatetimeCtor}, {"duration", &kDurationCtor},
+      {"version", &kVersionCtor}, {"selector", &selector_constructor()}, {"symbol", &kSymbolCtor}, {"regex", &kRegexCtor},     {"datetime", &kDatetimeCtor}, {"duration", &kDurationCtor},
   };
   for (const auto& [name, record] : table)
     if (type.name == name) return record;
@@ -607,6 +608,7 @@ HintedResult<Func> type_func(const TypeRecord& type) {
 const Scope* type_scope(const TypeRecord& type) {
   if (type.name == "alignment") return &alignment_scope();
   if (type.name == "direction") return &direction_scope();
+  if (type.name == "selector") return &selector_scope();
   return nullptr;
 }
 

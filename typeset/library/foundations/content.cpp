@@ -27,14 +27,15 @@ const ElementKind kStrong{"strong", "Strong Emphasis", {named("delta"), pos_req(
 const ElementKind kEmph{"emph", "Emphasis", {pos_req("body")}};
 const ElementKind kRaw{"raw", "Raw Text", {pos_req("text"), named("block"), named("lang"), named("align")}};
 const ElementKind kLink{"link", "Link", {pos_req("dest"), pos_req("body")}};
-const ElementKind kRef{"ref", "Reference", {pos_req("target"), named("supplement"), named("form")}};
+const ElementKind kRef{"ref", "Reference", {pos_req("target"), named("supplement"), named("form")}, true};
 const ElementKind kHeading{"heading", "Heading", {named("level"), named("depth"), named("offset"), named("numbering"),
                                                  named("supplement"), named("outlined"), named("bookmarked"),
-                                                 pos_req("body")}};
+                                                 pos_req("body")},
+                         true};
 const ElementKind kListItem{"item", "List Item", {pos_req("body")}};
 const ElementKind kEnumItem{"item", "Numbered List Item", {FieldInfo{"number", true, false, false}, pos_req("body")}};
 const ElementKind kTermItem{"item", "Term List Item", {pos_req("term"), pos_req("description")}};
-const ElementKind kEquation{"equation", "Equation", {named("block"), named("numbering"), pos_req("body")}};
+const ElementKind kEquation{"equation", "Equation", {named("block"), named("numbering"), pos_req("body")}, true};
 const ElementKind kSequence{"sequence", "Sequence", {pos_req("children")}};
 const ElementKind kStyled{"styled", "Styled", {pos_req("child"), pos_req("styles")}};
 const ElementKind kSmartQuote{"smartquote", "Smart Quote", {named("double")}};

@@ -24,6 +24,8 @@ struct ElementKind {
   std::string_view name;
   std::string_view title;
   std::vector<FieldInfo> fields;
+  // Receives a place in the laid-out document, so introspection finds it.
+  bool locatable = false;
   std::optional<std::size_t> field_index(std::string_view field) const;
 };
 
