@@ -15,41 +15,7 @@ using SK = SyntaxKind;
 
 SourceResult<Args> eval_args(EvalState& state, ast::Args node) {
   std::vector<Arg> items;
-  for (const auto& item : node.items()) {
-    const Span span = item.node->span();
-    switch (item.kind) {
-      case ast::ItemKind::Positional: {
-        MV_TRY(v, eval_expr(state, *ast::Expr::cast(*item.node)));
-        items.push_back(Arg{span, std::nullopt, std::move(v), span});
-        break;
-      }
-      case ast::ItemKind::Named: {
-        auto named = *ast::Named::cast(*item.node);
-        const auto expr = named.expr();
-        MV_TRY(v, eval_expr(state, expr));
-        items.push_back(Arg{span, Str(named.name().get()), std::move(v), expr.to_untyped().span()});
-        break;
-      }
-      case ast::ItemKind::Spread: {
-        MV_TRY(v, eval_expr(state, ast::Spread::cast(*item.node)->expr()));
-        switch (v.kind()) {
-          case Kind::None: break;
-          case Kind::Array:
-            for (auto& x : v.as_mut<Array>().take()) items.push_back(Arg{span, std::nullopt, std::move(x), span});
-            break;
-          case Kind::Dict:
-            for (const auto& [k, x] : v.as<Dict>().entries()) items.push_back(Arg{span, k, x, span});
-            break;
-          case Kind::Args:
-            for (const auto& a : v.as<Args>().items()) items.push_back(a);
-            break;
-          default: return fail_at(span, "cannot spread " + std::string(long_name(v)));
-        }
-        break;
-      }
-      default: break;
-    }
-  }
+  for (const auto& item : node.items()) MV_CHECK(eval_arg_item(state, item, items));
   return Args(node.to_untyped().span(), std::move(items));
 }
 
@@ -153,6 +119,43 @@ Result call_closure(Engine& engine, const Func& func, const ClosureRecord& closu
 
 }  // namespace
 
+SourceResult<std::monostate> eval_arg_item(EvalState& state, const ast::Item& item, std::vector<Arg>& items) {
+  const Span span = item.node->span();
+  switch (item.kind) {
+    case ast::ItemKind::Positional: {
+      MV_TRY(v, eval_expr(state, *ast::Expr::cast(*item.node)));
+      items.push_back(Arg{span, std::nullopt, std::move(v), span});
+      break;
+    }
+    case ast::ItemKind::Named: {
+      auto named = *ast::Named::cast(*item.node);
+      const auto expr = named.expr();
+      MV_TRY(v, eval_expr(state, expr));
+      items.push_back(Arg{span, Str(named.name().get()), std::move(v), expr.to_untyped().span()});
+      break;
+    }
+    case ast::ItemKind::Spread: {
+      MV_TRY(v, eval_expr(state, ast::Spread::cast(*item.node)->expr()));
+      switch (v.kind()) {
+        case Kind::None: break;
+        case Kind::Array:
+          for (auto& x : v.as_mut<Array>().take()) items.push_back(Arg{span, std::nullopt, std::move(x), span});
+          break;
+        case Kind::Dict:
+          for (const auto& [k, x] : v.as<Dict>().entries()) items.push_back(Arg{span, k, x, span});
+          break;
+        case Kind::Args:
+          for (const auto& a : v.as<Args>().items()) items.push_back(a);
+          break;
+        default: return fail_at(span, "cannot spread " + std::string(long_name(v)));
+      }
+      break;
+    }
+    default: break;
+  }
+  return std::monostate{};
+}
+
 SourceResult<Value> func_call(Engine& engine, const Func& func, Args args) {
   if (*engine.call_depth >= Route::kMaxCallDepth) return fail_at(args.span, "maximum function call depth exceeded");
   ++*engine.call_depth;
@@ -194,7 +197,7 @@ SourceResult<Func> callable(const Value& v, Span span, const SyntaxNode& callee)
 namespace {
 
 // Why a field of a value cannot be called as a method.
-HintedString not_a_method(const Value& target, std::string_view field, const SyntaxNode& callee) {
+HintedString not_a_method(const Value& target, std::string_view field, const SyntaxNode& callee, bool in_math) {
   const bool content = target.is(Kind::Content);
   const std::string kind_word = content ? "element" : "type";
   const std::string name(content ? target.as<Content>().record().kind->name : long_name(target));
@@ -222,7 +225,10 @@ HintedString not_a_method(const Value& target, std::string_view field, const Syn
     e.message = "`" + f + "` is not a valid method for " + kind_word + " `" + name + "`";
   }
   if (value->is(Kind::Func))
-    e.hint("to call the stored function, wrap the field access in parentheses: `(" + text + ")(..)`");
+    e.hint(std::string("to call the stored function, ") + (in_math ? "use code mode and " : "") +
+           "wrap the field access in parentheses: `" + (in_math ? "#" : "") + "(" + text + ")(..)`");
+  else if (in_math)
+    e.hint("try adding a space before the parentheses");
   else
     e.hint("to access the `" + f + "` " + what + ", remove the function arguments: `" + text + "`");
   if (target.is(Kind::Dict))
@@ -235,38 +241,38 @@ HintedString not_a_method(const Value& target, std::string_view field, const Syn
 
 }  // namespace
 
+SourceResult<Value> eval_field_call(EvalState& state, Value target, std::string_view field, Span field_span,
+                                    const SyntaxNode& callee, Args args, bool in_math) {
+  if (target.is(Kind::Module) || target.is(Kind::Type) || target.is(Kind::Symbol) ||
+      (target.is(Kind::Func) && field != "with" && field != "where")) {
+    MV_TRY(value, field_of(target, field, field_span, callee.span()));
+    MV_TRY(func, callable(value, callee.span(), callee));
+    return func_call(state.engine, func, std::move(args));
+  }
+  if (auto r = call_method(state.engine, target, field, args, args.span)) return std::move(*r);
+  return fail_at(callee.span(), not_a_method(target, field, callee, in_math));
+}
+
 SourceResult<Value> eval_call(EvalState& state, ast::FuncCall call) {
   const Span span = call.to_untyped().span();
   if (*state.engine.call_depth >= Route::kMaxCallDepth) return fail_at(span, "maximum function call depth exceeded");
   const auto callee = call.callee();
   if (auto access = callee.as<ast::FieldAccess>()) {
     const auto field = access->field().get();
-    const SyntaxNode& callee_node = access->to_untyped();
-    std::optional<Value> target;
-    std::optional<Args> args;
+    const Span field_span = access->field().to_untyped().span();
     if (is_mutating_method(field)) {
-      MV_TRY(evaluated, eval_args(state, call.args()));
-      evaluated.span = span;
+      MV_TRY(args, eval_args(state, call.args()));
+      args.span = span;
       MV_TRY(place, resolve_place(state, access->target()));
       if (place->is(Kind::Array) || (place->is(Kind::Dict) && (field == "insert" || field == "remove"))) {
-        if (auto r = call_method(state.engine, *place, field, evaluated, span)) return std::move(*r);
+        if (auto r = call_method(state.engine, *place, field, args, span)) return std::move(*r);
       }
-      target = *place;
-      args = std::move(evaluated);
-    } else {
-      MV_TRY(t, eval_expr(state, access->target()));
-      target = std::move(t);
+      return eval_field_call(state, *place, field, field_span, access->to_untyped(), std::move(args), false);
     }
-    if (!target->is(Kind::Module) && !target->is(Kind::Type) && !target->is(Kind::Symbol) &&
-        !(target->is(Kind::Func) && field != "with" && field != "where")) {
-      if (!args) {
-        MV_TRY(evaluated, eval_args(state, call.args()));
-        evaluated.span = span;
-        args = std::move(evaluated);
-      }
-      if (auto r = call_method(state.engine, *target, field, *args, span)) return std::move(*r);
-      return fail_at(callee_node.span(), not_a_method(*target, field, callee_node));
-    }
+    MV_TRY(target, eval_expr(state, access->target()));
+    MV_TRY(args, eval_args(state, call.args()));
+    args.span = span;
+    return eval_field_call(state, std::move(target), field, field_span, access->to_untyped(), std::move(args), false);
   }
   MV_TRY(callee_value, eval_expr(state, callee));
   MV_TRY(func, callable(callee_value, callee.to_untyped().span(), callee.to_untyped()));

@@ -343,8 +343,10 @@ SourceResult<Value> eval_binary(EvalState& state, ast::Binary binary) {
 
 SourceResult<Value> eval_field_access(EvalState& state, ast::FieldAccess access) {
   MV_TRY(target, eval_expr(state, access.target()));
-  const auto field = access.field().get();
-  const Span fspan = access.field().to_untyped().span();
+  return field_of(target, access.field().get(), access.field().to_untyped().span(), access.to_untyped().span());
+}
+
+SourceResult<Value> field_of(const Value& target, std::string_view field, Span fspan, Span whole) {
   switch (target.kind()) {
     case Kind::Dict: {
       if (const Value* v = target.as<Dict>().find(field)) return *v;
@@ -367,7 +369,7 @@ SourceResult<Value> eval_field_access(EvalState& state, ast::FieldAccess access)
         return fail_at(fspan, "function `" + std::string(*name) + "` does not contain field `" + std::string(field) + "`");
       return fail_at(fspan, "function does not contain field `" + std::string(field) + "`");
     }
-    case Kind::Args: return at(access.to_untyped().span(), args::named_field(target.as<Args>(), field));
+    case Kind::Args: return at(whole, args::named_field(target.as<Args>(), field));
     case Kind::Content: {
       auto v = content_field(target.as<Content>(), field);
       if (!v) return fail_at(fspan, std::move(v.error()));

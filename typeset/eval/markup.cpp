@@ -225,9 +225,8 @@ SourceResult<Value> eval_math_expr(EvalState& state, ast::Expr expr) {
       if (auto i = r.index()) fields.emplace_back("index", Value(text_content(Str(std::to_string(*i)))));
       return Value(make_element(elements::kRoot, std::move(fields)));
     }
-    case SK::MathFieldAccess:
-    case SK::MathCall:
-      return fail_at(node.span(), "function calls and field access in math are not available yet");
+    case SK::MathFieldAccess: return eval_math_callee(state, node);
+    case SK::MathCall: return eval_math_call(state, *ast::MathCall::cast(node));
     default: return fail_at(node.span(), "this expression cannot be evaluated");
   }
 }

@@ -85,6 +85,17 @@ SourceResult<Value> eval_call(EvalState& state, ast::FuncCall call);
 SourceResult<Value> eval_closure_expr(EvalState& state, ast::Closure closure);
 SourceResult<Value> eval_binary(EvalState& state, ast::Binary binary);
 SourceResult<Value> eval_field_access(EvalState& state, ast::FieldAccess access);
+// The field of a value; `fspan` is the field name's span, `whole` the access's.
+SourceResult<Value> field_of(const Value& target, std::string_view field, Span fspan, Span whole);
+// A call of `target.field(..)` with evaluated arguments: a method, or a
+// function stored in a module, type, symbol or function.
+SourceResult<Value> eval_field_call(EvalState& state, Value target, std::string_view field, Span field_span,
+                                    const SyntaxNode& callee, Args args, bool in_math);
+// Evaluates one argument of a call into `out`.
+SourceResult<std::monostate> eval_arg_item(EvalState& state, const ast::Item& item, std::vector<Arg>& out);
+SourceResult<Value> eval_math_call(EvalState& state, ast::MathCall call);
+// A math identifier's value, or a field of one (`a.b.c`).
+SourceResult<Value> eval_math_callee(EvalState& state, const SyntaxNode& node);
 SourceResult<Value> eval_conditional(EvalState& state, ast::Conditional cond);
 SourceResult<Value> eval_while(EvalState& state, ast::WhileLoop loop);
 SourceResult<Value> eval_for(EvalState& state, ast::ForLoop loop);
