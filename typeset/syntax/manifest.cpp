@@ -7,8 +7,7 @@
 
 #include "typeset/utils/version.hpp"
 
-#define TOML_EXCEPTIONS 0
-#include <toml++/toml.h>
+#include "typeset/utils/toml_order.hpp"
 
 namespace morvel {
 
@@ -46,22 +45,6 @@ std::expected<std::vector<std::string>, Error> read_strings(const toml::node& no
     if (!s) return std::unexpected(s.error());
     out.push_back(std::move(*s));
   }
-  return out;
-}
-
-// The keys of a table in the order in which they are written.
-std::vector<std::pair<std::string, const toml::node*>> in_document_order(const toml::table& table) {
-  std::vector<std::pair<std::string, const toml::node*>> keys;
-  std::vector<std::pair<toml::source_position, std::size_t>> order;
-  for (const auto& [key, value] : table) {
-    order.emplace_back(key.source().begin, keys.size());
-    keys.emplace_back(std::string(key.str()), &value);
-  }
-  std::vector<std::pair<std::string, const toml::node*>> out;
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-    return a.first.line != b.first.line ? a.first.line < b.first.line : a.first.column < b.first.column;
-  });
-  for (const auto& [pos, index] : order) out.push_back(keys[index]);
   return out;
 }
 

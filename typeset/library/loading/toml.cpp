@@ -1,14 +1,13 @@
 // `toml` and `toml.encode`: TOML documents to dictionaries and back.
 #include <sstream>
 
-#include <toml++/toml.h>
-
 #include "typeset/library/engine.hpp"
 #include "typeset/library/foundations/args.hpp"
 #include "typeset/library/foundations/content.hpp"
 #include "typeset/library/foundations/repr.hpp"
 #include "typeset/library/loading/loaded.hpp"
 #include "typeset/library/loading/readers.hpp"
+#include "typeset/utils/toml_order.hpp"
 
 namespace morvel {
 
@@ -40,7 +39,7 @@ Value from_toml(const toml::node& node) {
     }
     case toml::node_type::table: {
       Dict d;
-      for (const auto& [key, item] : *node.as_table()) d.insert(Str(std::string(key.str())), from_toml(item));
+      for (const auto& [key, item] : in_document_order(*node.as_table())) d.insert(Str(key), from_toml(*item));
       return Value(std::move(d));
     }
     default: return Value();
@@ -95,16 +94,13 @@ SourceResult<Value> toml_fn(Engine& engine, Args& a) {
   MV_CHECK(args::finish(a));
   MV_TRY(loaded, load_source(engine.world, source));
   MV_TRY(text, loaded_text(loaded));
-  try {
-    const toml::table table = toml::parse(text);
-    return from_toml(table);
-  } catch (const toml::parse_error& e) {
-    const auto& begin = e.source().begin;
-    ReportPos pos;
-    if (begin.line > 0 && begin.column > 0) pos.line_col = std::pair(begin.line - 1, begin.column - 1);
-    return std::unexpected(
-        Diags{loaded_error(loaded, pos, "failed to parse TOML (" + std::string(e.description()) + ")")});
-  }
+  toml::parse_result parsed = toml::parse(text);
+  if (parsed) return from_toml(parsed.table());
+  const auto& begin = parsed.error().source().begin;
+  ReportPos pos;
+  if (begin.line > 0 && begin.column > 0) pos.line_col = std::pair(begin.line - 1, begin.column - 1);
+  return std::unexpected(
+      Diags{loaded_error(loaded, pos, "failed to parse TOML (" + std::string(parsed.error().description()) + ")")});
 }
 
 SourceResult<Value> toml_encode_fn(Engine&, Args& a) {
