@@ -293,8 +293,8 @@ Result version_fn(Engine&, Args& a) {
     else flat.push_back(arg.value);
     for (const auto& v : flat) {
       if (!v.is(Kind::Int)) return fail_at(arg.value_span, args::cast_error("integer or array", v));
-      if (v.as<std::int64_t>() < 0) return fail_at(arg.value_span, "number must be at least zero");
-      parts->push_back(static_cast<std::uint32_t>(v.as<std::int64_t>()));
+      MV_TRY(n, args::to_u32(Arg{arg.span, std::nullopt, v, arg.value_span}));
+      parts->push_back(n);
     }
   }
   return done(a, Value(Version{std::move(parts)}));

@@ -608,7 +608,7 @@ std::optional<Result> datetime_method(const Value& self, std::string_view name, 
   return out ? Value(*out) : Value();
 }
 
-std::optional<Result> dict_method(Value& self, std::string_view name, Args& a, Span span) {
+std::optional<Result> dict_method(Engine& engine, Value& self, std::string_view name, Args& a, Span span) {
   auto& dict = self.as_mut<Dict>();
   auto missing = [](std::string_view key) {
     return "dictionary does not contain key " + repr_text::str(key);
@@ -650,6 +650,29 @@ std::optional<Result> dict_method(Value& self, std::string_view name, Args& a, S
       else out.emplace_back(Array({Value(k), v}));
     }
     return Value(Array(std::move(out)));
+  }
+  if (name == "filter" || name == "map") {
+    const bool map = name == "map";
+    MV_TRY(f, args::expect(a, map ? "mapper" : "test"));
+    MV_TRY(func, args::to_func(f));
+    MV_CHECK(args::finish(a));
+    const Dict keep = self.as<Dict>();  // the callback may not change what we walk
+    if (map) {
+      std::vector<Value> out;
+      for (const auto& [k, v] : keep.entries()) {
+        MV_TRY(r, engine.call(func, Args(f.value_span, {Arg{f.value_span, std::nullopt, Value(k), f.value_span},
+                                                         Arg{f.value_span, std::nullopt, v, f.value_span}})));
+        out.push_back(std::move(r));
+      }
+      return Value(Array(std::move(out)));
+    }
+    Dict out;
+    for (const auto& [k, v] : keep.entries()) {
+      MV_TRY(r, call1(engine, func, v, f.value_span));
+      MV_TRY(b, truthy(r, f.value_span));
+      if (b) out.insert(k, v);
+    }
+    return Value(std::move(out));
   }
   return std::nullopt;
 }
@@ -758,9 +781,22 @@ std::optional<SourceResult<Value>> call_method(Engine& engine, Value& self, std:
   switch (self.kind()) {
     case Kind::Str: return str_method(engine, self, name, args, span);
     case Kind::Array: return array_method(engine, self, name, args, span);
-    case Kind::Dict: return dict_method(self, name, args, span);
+    case Kind::Dict: return dict_method(engine, self, name, args, span);
     case Kind::Content: return content_method(self, name, args, span);
     case Kind::Datetime: return datetime_method(self, name, args);
+    case Kind::Version: {
+      if (name != "at") return std::nullopt;
+      MV_TRY(i, args::expect(args, "index"));
+      MV_TRY(index, args::to_int(i));
+      MV_CHECK(args::finish(args));
+      const auto& parts = self.as<Version>().components();
+      const auto n = static_cast<std::int64_t>(parts.size());
+      const std::int64_t at = index < 0 ? n + index : index;
+      if (at < 0)
+        return fail_at(span, "component index out of bounds (index: " + std::to_string(index) + ", len: " +
+                                 std::to_string(n) + ")");
+      return Value(at >= n ? 0 : static_cast<std::int64_t>(parts[static_cast<std::size_t>(at)]));
+    }
     case Kind::Args: return args_method(engine, self, name, args, span);
     case Kind::Func:
       if (name == "with") return Value(func_with(self.as<Func>(), args));
