@@ -14,6 +14,7 @@ struct Type {};
 
 struct Record;
 struct Words;
+struct Tagged;
 struct Error;
 class Value;
 
