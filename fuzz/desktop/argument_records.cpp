@@ -11,6 +11,8 @@
 #include "desktop/records/calendar/appointment_change.hpp"
 #include "desktop/records/cards/card_words.hpp"
 #include "desktop/records/cases/input_value.hpp"
+#include "desktop/records/catalogue/list_args.hpp"
+#include "desktop/records/feedback/feedback_args.hpp"
 #include "desktop/records/invoices/company_args.hpp"
 #include "desktop/records/invoices/invoice_draft.hpp"
 #include "desktop/records/invoices/invoice_parties.hpp"
@@ -18,6 +20,7 @@
 #include "desktop/records/invoices/offer_args.hpp"
 #include "desktop/records/invoices/payment_args.hpp"
 #include "desktop/records/invoices/product_prices.hpp"
+#include "desktop/records/master/office_args.hpp"
 #include "desktop/records/tasks/task_action.hpp"
 #include "store/codec/own_field_value.hpp"
 #include "store/codec/text_change_json.hpp"
@@ -53,5 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  ProductCostsArgs, PayerPriceView, DatevView, InvoiceProfileView, OfferArgs, OfferSettingsView,
                  CompanyView, BankAccountInputView, AppointmentChange, InputValue, InputValueMap,
                  std::map<std::string, std::string>, store::OwnFieldValues, TaskAction, Tone, Product>(*args);
+  round_trip_all<ParishOfficeInput, ClergyInput, CemeteryOfficeInput, CemeteryAssignmentInput, FeedbackContext,
+                 FeedbackPick, RoomCell, InvoiceCounter, OrderLine>(*args);
   return 0;
 }

@@ -7,6 +7,7 @@
 namespace pelora::json {
 namespace {
 
+constexpr std::string_view kDateExpected = "a `Date`";
 constexpr std::string_view kDateTimeExpected = "an RFC3339-formatted `OffsetDateTime`";
 
 template <class T, class Parse>
@@ -75,11 +76,11 @@ bool read_ordinal_tree(const Value& v, time::Date& out, TreeReader& t) {
 
 bool Codec<time::Date>::read(TextReader& r, time::Date& out) {
   if (r.peek() == '[') return read_ordinal_text(r, out);
-  return read_text(r, out, time::parse_date, msg::expected_string);
+  return read_text(r, out, time::parse_date, kDateExpected);
 }
 bool Codec<time::Date>::read(const Value& v, time::Date& out, TreeReader& t) {
   if (v.is_array()) return read_ordinal_tree(v, out, t);
-  return read_tree(v, out, t, time::parse_date, msg::expected_string);
+  return read_tree(v, out, t, time::parse_date, kDateExpected);
 }
 void Codec<time::Date>::write(Writer& w, const time::Date& d) {
   w.string(time::to_string(d));

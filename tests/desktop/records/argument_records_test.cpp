@@ -7,6 +7,8 @@
 
 #include "desktop/records/calendar/appointment_change.hpp"
 #include "desktop/records/cases/input_value.hpp"
+#include "desktop/records/catalogue/list_args.hpp"
+#include "desktop/records/feedback/feedback_args.hpp"
 #include "desktop/records/invoices/company_args.hpp"
 #include "desktop/records/invoices/invoice_draft.hpp"
 #include "desktop/records/invoices/invoice_parties.hpp"
@@ -14,8 +16,14 @@
 #include "desktop/records/invoices/offer_args.hpp"
 #include "desktop/records/invoices/payment_args.hpp"
 #include "desktop/records/invoices/product_prices.hpp"
+#include "desktop/records/master/office_args.hpp"
+#include "domain/calendar/work_calendar.hpp"
+#include "domain/rights/rights_json.hpp"
+#include "domain/staffing/staffing_need.hpp"
+#include "store/codec/master_records.hpp"
 #include "store/codec/own_field_value.hpp"
 #include "store/codec/text_change_json.hpp"
+#include "sync/cases/task_type_image.hpp"
 #include "tests/support/json/case_file.hpp"
 
 namespace pelora::desktop {
@@ -38,6 +46,21 @@ TEST(ArgumentRecords, InvoiceArguments) {
        value_reader<DatevView>("DatevView"), value_reader<InvoiceProfileView>("InvoiceProfileView"),
        value_reader<OfferArgs>("OfferArgs"), value_reader<OfferSettingsView>("OfferSettingsView"),
        value_reader<CompanyView>("CompanyView"), value_reader<BankAccountInputView>("BankAccountInputView")});
+}
+
+TEST(ArgumentRecords, SettingsStaffAndPurchasingArguments) {
+  json::test::run_case_file(
+      data("settings_args.cases"),
+      {value_reader<ParishOfficeInput>("ParishOfficeInput"), value_reader<ClergyInput>("ClergyInput"),
+       value_reader<CemeteryOfficeInput>("CemeteryOfficeInput"),
+       value_reader<CemeteryAssignmentInput>("CemeteryAssignmentInput"), value_reader<sync::TaskAction>("TaskAction"),
+       value_reader<FeedbackContext>("FeedbackContext"), value_reader<FeedbackPick>("FeedbackPick"),
+       value_reader<RoomCell>("RoomCell"), value_reader<InvoiceCounter>("InvoiceCounter"),
+       value_reader<OrderLine>("OrderLine"), value_reader<domain::StaffingSeat>("StaffingSeat"),
+       value_reader<domain::HelperSeat>("HelperSeat"), value_reader<domain::WorkHours>("WorkHours"),
+       value_reader<domain::FreeDay>("FreeDay"), value_reader<domain::StaffShiftPlan>("StaffShiftPlan"),
+       value_reader<store::RoomLayout>("RoomLayout"), value_reader<store::OtherRecipient>("OtherRecipient"),
+       value_reader<domain::RawRights>("RawRights")});
 }
 
 TEST(ArgumentRecords, CalendarArguments) {

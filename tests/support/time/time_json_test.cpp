@@ -50,7 +50,7 @@ TEST(TimeJsonTest, DatesReadAsTextOrAsYearAndDayOfYear) {
       {"[10000, 1]", "invalid value: year `10000`, expected an in-range value"},
       {"[2024, 1, 1]", "trailing characters"},
       {"[2024, 1.5]", "invalid type: floating point `1.5`, expected i64"},
-      {"20240229", "invalid type: integer `20240229`, expected a string"},
+      {"20240229", "invalid type: integer `20240229`, expected a `Date`"},
   });
 }
 
