@@ -6,6 +6,7 @@
 #include <string>
 
 #include "desktop/records/calendar/appointment_change.hpp"
+#include "desktop/records/cases/case_view.hpp"
 #include "desktop/records/cases/input_value.hpp"
 #include "desktop/records/catalogue/list_args.hpp"
 #include "desktop/records/feedback/feedback_args.hpp"
@@ -72,6 +73,18 @@ TEST(ArgumentRecords, CaseArguments) {
                             {value_reader<InputValue>("InputValue"), value_reader<InputValueMap>("InputValueMap"),
                              value_reader<std::map<std::string, std::string>>("TextMap"),
                              value_reader<store::OwnFieldValues>("OwnFieldValueMap")});
+}
+
+// The case view and its records: which keys are written as null and which are left out.
+TEST(ReplyRecords, CaseView) {
+  using json::test::reader;
+  json::test::run_case_file(
+      data("case_view.cases"),
+      {reader<PersonCard>("PersonCard"), reader<TaskRowView>("TaskRowView"), reader<CaseTaskView>("CaseTaskView"),
+       reader<DoneWhenView>("DoneWhenView"), reader<SectionView>("SectionView"), reader<CaseFactView>("CaseFactView"),
+       reader<PlaceCard>("PlaceCard"), reader<CaseAttachmentView>("CaseAttachmentView"),
+       reader<DocumentView>("DocumentView"), reader<ChainRowView>("ChainRowView"), reader<ConflictView>("ConflictView"),
+       reader<HistoryEntry>("HistoryEntry"), reader<CaseView>("CaseView")});
 }
 
 // A type or place set to none, left unchanged or set reaches the queued change apart.
