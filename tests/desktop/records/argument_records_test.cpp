@@ -23,6 +23,8 @@
 #include "domain/staffing/staffing_need.hpp"
 #include "store/codec/master_records.hpp"
 #include "store/codec/own_field_value.hpp"
+#include "store/codec/request_change_json.hpp"
+#include "store/codec/task_ref_json.hpp"
 #include "store/codec/text_change_json.hpp"
 #include "sync/cases/task_type_image.hpp"
 #include "tests/support/json/case_file.hpp"
@@ -62,6 +64,11 @@ TEST(ArgumentRecords, SettingsStaffAndPurchasingArguments) {
        value_reader<domain::FreeDay>("FreeDay"), value_reader<domain::StaffShiftPlan>("StaffShiftPlan"),
        value_reader<store::RoomLayout>("RoomLayout"), value_reader<store::OtherRecipient>("OtherRecipient"),
        value_reader<domain::RawRights>("RawRights")});
+}
+
+TEST(ArgumentRecords, TaskAndRequestArguments) {
+  json::test::run_case_file(data("task_args.cases"), {value_reader<store::TaskRef>("TaskRef"),
+                                                      value_reader<store::RequestAnswer>("RequestAnswer")});
 }
 
 TEST(ArgumentRecords, CalendarArguments) {
