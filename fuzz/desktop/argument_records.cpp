@@ -9,7 +9,10 @@
 #include <string_view>
 
 #include "desktop/records/calendar/appointment_change.hpp"
+#include "desktop/records/calendar/staffing_args.hpp"
+#include "desktop/records/cards/card_shop_args.hpp"
 #include "desktop/records/cards/card_words.hpp"
+#include "desktop/records/cases/capture_args.hpp"
 #include "desktop/records/cases/input_value.hpp"
 #include "desktop/records/catalogue/list_args.hpp"
 #include "desktop/records/feedback/feedback_args.hpp"
@@ -21,6 +24,8 @@
 #include "desktop/records/invoices/payment_args.hpp"
 #include "desktop/records/invoices/product_prices.hpp"
 #include "desktop/records/master/office_args.hpp"
+#include "desktop/records/master/place_import_args.hpp"
+#include "desktop/records/reports/stats_filter.hpp"
 #include "desktop/records/tasks/task_action.hpp"
 #include "store/codec/own_field_value.hpp"
 #include "store/codec/text_change_json.hpp"
@@ -58,5 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  std::map<std::string, std::string>, store::OwnFieldValues, TaskAction, Tone, Product>(*args);
   round_trip_all<ParishOfficeInput, ClergyInput, CemeteryOfficeInput, CemeteryAssignmentInput, FeedbackContext,
                  FeedbackPick, RoomCell, InvoiceCounter, OrderLine>(*args);
+  round_trip_all<StatsFilter, NewspaperInput, PrintShopInput, PrintOrder, PrinterInput, ShareSettings, ShareRecipient,
+                 PlaceImport, LocationRefresh, BranchLocationView, DocumentFile, IdCardScope, StaffingGroupInput,
+                 WorkWeekChange>(*args);
   return 0;
 }

@@ -1,12 +1,37 @@
 #include "support/json/writer.hpp"
 
+#include <cstring>
+
 namespace pelora::json {
+
+namespace {
+
+bool plain(unsigned char c) {
+  return c >= 0x20 && c != '"' && c != '\\';
+}
+
+}  // namespace
 
 void append_escaped(std::string& out, std::string_view s) {
   static constexpr char hex[] = "0123456789abcdef";
-  out += '"';
   const char* p = s.data();
   const char* end = p + s.size();
+  // Most texts need no escape: they are copied whole.
+  const char* first = p;
+  while (first != end && plain(static_cast<unsigned char>(*first))) ++first;
+  const std::size_t at = out.size();
+  if (first == end) {
+    out.resize(at + s.size() + 2);
+    char* o = out.data() + at;
+    *o = '"';
+    if (!s.empty()) std::memcpy(o + 1, s.data(), s.size());
+    o[s.size() + 1] = '"';
+    return;
+  }
+  out.reserve(at + s.size() + 8);
+  out += '"';
+  out.append(p, first);
+  p = first;
   const char* run = p;
   for (; p != end; ++p) {
     const unsigned char c = static_cast<unsigned char>(*p);

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "desktop/records/calendar/appointment_change.hpp"
+#include "desktop/records/calendar/staffing_args.hpp"
+#include "desktop/records/cards/card_shop_args.hpp"
+#include "desktop/records/cases/capture_args.hpp"
 #include "desktop/records/cases/case_view.hpp"
 #include "desktop/records/cases/input_value.hpp"
 #include "desktop/records/catalogue/list_args.hpp"
@@ -18,6 +21,8 @@
 #include "desktop/records/invoices/payment_args.hpp"
 #include "desktop/records/invoices/product_prices.hpp"
 #include "desktop/records/master/office_args.hpp"
+#include "desktop/records/master/place_import_args.hpp"
+#include "desktop/records/reports/stats_filter.hpp"
 #include "domain/calendar/work_calendar.hpp"
 #include "domain/rights/rights_json.hpp"
 #include "domain/staffing/staffing_need.hpp"
@@ -69,6 +74,18 @@ TEST(ArgumentRecords, SettingsStaffAndPurchasingArguments) {
 TEST(ArgumentRecords, TaskAndRequestArguments) {
   json::test::run_case_file(data("task_args.cases"), {value_reader<store::TaskRef>("TaskRef"),
                                                       value_reader<store::RequestAnswer>("RequestAnswer")});
+}
+
+TEST(ArgumentRecords, ReportCardPlaceCaptureAndStaffingArguments) {
+  json::test::run_case_file(
+      data("more_args.cases"),
+      {value_reader<StatsFilter>("StatsFilter"), value_reader<NewspaperInput>("NewspaperInput"),
+       value_reader<PrintShopInput>("PrintShopInput"), value_reader<PrintOrder>("PrintOrder"),
+       value_reader<PrinterInput>("PrinterInput"), value_reader<ShareSettings>("ShareSettings"),
+       value_reader<ShareRecipient>("ShareRecipient"), value_reader<PlaceImport>("PlaceImport"),
+       value_reader<LocationRefresh>("LocationRefresh"), value_reader<BranchLocationView>("BranchLocationView"),
+       value_reader<DocumentFile>("DocumentFile"), value_reader<IdCardScope>("IdCardScope"),
+       value_reader<StaffingGroupInput>("StaffingGroupInput"), value_reader<WorkWeekChange>("WorkWeekChange")});
 }
 
 TEST(ArgumentRecords, CalendarArguments) {
