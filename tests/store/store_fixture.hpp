@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,13 +30,56 @@ inline std::unique_ptr<Connection> memory_connection() {
   return std::make_unique<Connection>(db);
 }
 
+// Migrating a fresh store is most of a store test's time under the
+// sanitizers, and every test runs in a process of its own. So ctest names a
+// folder (`PELORA_TEST_STORE_TEMPLATES`, whose name carries a digest of the
+// schema's and the handle's sources) where the first test that needs it
+// leaves a migrated store per key, and later tests start from a copy. Only a
+// store made at the clock's starting time is taken from there, so every row
+// the migrations stamp reads as it would after migrating afresh. Run outside
+// ctest, a test migrates its own store.
+inline ::testing::AssertionResult copy_migrated_store(const std::string& path, std::uint8_t key_seed,
+                                                      const time::ManualClock& clock) {
+  namespace fs = std::filesystem;
+  const char* folder = std::getenv("PELORA_TEST_STORE_TEMPLATES");
+  if (!folder || *folder == 0 || fs::exists(path) || clock.now() != time::ManualClock{}.now())
+    return ::testing::AssertionSuccess();
+  const fs::path dir(folder);
+  const fs::path made = dir / ("store-" + std::to_string(key_seed) + ".db");
+  std::error_code ec;
+  if (!fs::exists(made)) {
+    fs::create_directories(dir, ec);
+    const fs::path part = dir / ("making-" + std::to_string(::getpid()) + "-" + std::to_string(key_seed) + ".db");
+    {
+      time::ManualClock start;
+      auto s = Store::open(part.string(), key_of(key_seed), start);
+      if (!s) return ::testing::AssertionFailure() << "the store does not open: " << s.error().message();
+    }
+    // Closed for the last time, the store has folded its log into the file;
+    // were a log left over, the copy alone would miss it, so it is not kept.
+    if (fs::exists(part.string() + "-wal") || fs::exists(part.string() + "-shm")) {
+      for (const char* end : {"", "-wal", "-shm"}) fs::remove(part.string() + end, ec);
+      return ::testing::AssertionSuccess();
+    }
+    // Renaming is atomic: a test made at the same time by another process
+    // puts an equal file in the same place.
+    fs::rename(part, made, ec);
+    if (ec) fs::remove(part, ec);
+  }
+  fs::copy_file(made, path, ec);
+  if (ec) fs::remove(path, ec);
+  return ::testing::AssertionSuccess();
+}
+
 class TempStore {
  public:
   // Opens the store (creating and migrating it on first use) under the key
   // of `key_seed`; with `device` set, also enrols it for tenant "t1" as
   // device "d1" (true) or as a server copy (false).
   ::testing::AssertionResult open(std::uint8_t key_seed = 1, std::optional<bool> device = std::nullopt) {
-    auto s = Store::open(dir_.file("store.db"), key_of(key_seed), clock_);
+    const std::string path = dir_.file("store.db");
+    if (auto copied = copy_migrated_store(path, key_seed, clock_); !copied) return copied;
+    auto s = Store::open(path, key_of(key_seed), clock_);
     if (!s) return ::testing::AssertionFailure() << "the store does not open: " << s.error().message();
     store_.emplace(std::move(*s));
     if (device) {
