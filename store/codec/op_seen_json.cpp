@@ -19,6 +19,15 @@ const json::Words& json_words(json::Type<StepState>) {
   return w;
 }
 
+const json::Words& json_words(json::Type<TaskStatus>) {
+  static constexpr auto words = json::word_table<TaskStatus>({{TaskStatus::open, "open"},
+                                                              {TaskStatus::completed, "completed"},
+                                                              {TaskStatus::skipped, "skipped"},
+                                                              {TaskStatus::not_applicable, "not_applicable"}});
+  static constexpr json::Words w{"TaskStatus", words};
+  return w;
+}
+
 const json::Record& json_record(json::Type<StepSeen>) {
   static constexpr json::Field fields[] = {
       json::field<&StepSeen::state>("state"),

@@ -12,6 +12,7 @@
 namespace pelora::store {
 
 const json::Words& json_words(json::Type<StepState>);
+const json::Words& json_words(json::Type<TaskStatus>);
 const json::Record& json_record(json::Type<StepSeen>);
 const json::Record& json_record(json::Type<NoteSeen>);
 const json::Record& json_record(json::Type<OpSeen>);

@@ -1,6 +1,6 @@
 #pragma once
-// The state of one step of a case's process, as kept wherever a step state is
-// stored in JSON.
+// The state of one step of a case's process and the status of one task, as
+// kept wherever they are stored in JSON or columns.
 namespace pelora::store {
 
 enum class StepState : unsigned char {
@@ -14,5 +14,8 @@ enum class StepState : unsigned char {
   cancelled,
   failed,
 };
+
+// Every status but open counts as done.
+enum class TaskStatus : unsigned char { open, completed, skipped, not_applicable };
 
 }  // namespace pelora::store

@@ -1,5 +1,6 @@
 #include "sync/cases/task_row.hpp"
 
+#include "store/codec/op_seen_json.hpp"
 #include "support/json/json.hpp"
 
 namespace pelora::sync {
@@ -7,12 +8,6 @@ namespace pelora::sync {
 const json::Words& json_words(json::Type<AutomationLevel>) {
   static constexpr auto words = json::word_table<AutomationLevel>({{AutomationLevel::automatic, "automatic"}, {AutomationLevel::prepare_and_confirm, "prepare_and_confirm"}, {AutomationLevel::human_required, "human_required"}});
   static constexpr json::Words w{"AutomationLevel", words};
-  return w;
-}
-
-const json::Words& json_words(json::Type<TaskStatus>) {
-  static constexpr auto words = json::word_table<TaskStatus>({{TaskStatus::open, "open"}, {TaskStatus::completed, "completed"}, {TaskStatus::skipped, "skipped"}, {TaskStatus::not_applicable, "not_applicable"}});
-  static constexpr json::Words w{"TaskStatus", words};
   return w;
 }
 

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "domain/staffing/appointment_seat.hpp"
+#include "store/codec/step_state.hpp"
 #include "support/json/fwd.hpp"
 
 namespace pelora::sync {
 
 enum class AutomationLevel : unsigned char { automatic, prepare_and_confirm, human_required };
-enum class TaskStatus : unsigned char { open, completed, skipped, not_applicable };
+using store::TaskStatus;
 
 struct TaskRow {
   std::string id;
@@ -95,7 +96,6 @@ struct AppointmentImage {
 };
 
 const json::Words& json_words(json::Type<AutomationLevel>);
-const json::Words& json_words(json::Type<TaskStatus>);
 const json::Record& json_record(json::Type<TaskRow>);
 const json::Record& json_record(json::Type<AppointmentRow>);
 const json::Record& json_record(json::Type<TaskImage>);
