@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "fixture.hpp"
-
 #include "workflow/definition/definition.hpp"
 
 namespace pelora::workflow {

@@ -59,9 +59,9 @@ TEST(FieldsChanged, OnlyValuesThatWereThereCount) {
   const domain::FieldValues before{{"a", FieldValue::text("x")}, {"b", FieldValue::boolean(true)}};
   EXPECT_FALSE(fields_changed({}, {}, before, {}));
   EXPECT_FALSE(fields_changed({"a"}, {"b"}, before, before));
-  EXPECT_TRUE(fields_changed({}, {"b"}, before, {{"a", FieldValue::text("x")}}));       // b lost
-  EXPECT_TRUE(fields_changed({"a"}, {}, before, {{"a", FieldValue::text("y")}}));       // a changed
-  EXPECT_FALSE(fields_changed({"c"}, {}, before, {{"c", FieldValue::text("neu")}}));    // c only after
+  EXPECT_TRUE(fields_changed({}, {"b"}, before, {{"a", FieldValue::text("x")}}));     // b lost
+  EXPECT_TRUE(fields_changed({"a"}, {}, before, {{"a", FieldValue::text("y")}}));     // a changed
+  EXPECT_FALSE(fields_changed({"c"}, {}, before, {{"c", FieldValue::text("neu")}}));  // c only after
 }
 
 }  // namespace

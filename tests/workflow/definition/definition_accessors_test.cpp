@@ -45,8 +45,10 @@ TEST(DefinitionAccessors, TaskRulesComeFromDeadlinesOnlyWithoutTasks) {
 }
 
 TEST(DefinitionAccessors, TaskRuleFoundByTheKeyBeforeTheFirstColon) {
-  const std::vector<TaskRule> rules = {{.id = "a", .title = "erste"}, {.id = "a", .title = "zweite"},
-                                       {.id = "", .title = "leer"}, {.id = "b:c", .title = "mit Doppelpunkt"}};
+  const std::vector<TaskRule> rules = {{.id = "a", .title = "erste"},
+                                       {.id = "a", .title = "zweite"},
+                                       {.id = "", .title = "leer"},
+                                       {.id = "b:c", .title = "mit Doppelpunkt"}};
   struct Row {
     std::string_view key;
     const char* title;  // null: no rule
@@ -116,9 +118,9 @@ TEST(DefinitionAccessors, UnreferencedChoiceFields) {
   // Named only by its own key and as a step field's path.
   const std::set<std::string> unreferenced = d.unreferenced_choice_fields();
   EXPECT_TRUE(unreferenced.contains("invoice.open_choice"));
-  EXPECT_FALSE(unreferenced.contains("burial.kind"));        // named in conditions
-  EXPECT_FALSE(unreferenced.contains("burial.grave_kind"));  // options from a place
-  EXPECT_FALSE(unreferenced.contains("registry.choice"));    // an option with a place
+  EXPECT_FALSE(unreferenced.contains("burial.kind"));          // named in conditions
+  EXPECT_FALSE(unreferenced.contains("burial.grave_kind"));    // options from a place
+  EXPECT_FALSE(unreferenced.contains("registry.choice"));      // an option with a place
   EXPECT_FALSE(unreferenced.contains("deceased.first_name"));  // no choice
   EXPECT_TRUE(read_file("minimal.json").unreferenced_choice_fields().empty());
 }
@@ -146,7 +148,8 @@ TEST(StepMissingFields, RequiredVisibleAndUnfilledInFieldOrder) {
   EXPECT_EQ(step.next_missing_field(cursor, values, schema), std::nullopt);
   EXPECT_EQ(cursor, step.fields.size());
 
-  Values chosen{{{"art", domain::FieldValue::text("erd")}, {"fehlt", domain::FieldValue::text("x")},
+  Values chosen{{{"art", domain::FieldValue::text("erd")},
+                 {"fehlt", domain::FieldValue::text("x")},
                  {"da", domain::FieldValue::text("x")}}};
   EXPECT_EQ(step.missing_fields(chosen, schema), (std::vector<std::string>{"versteckt"}));
 }

@@ -114,8 +114,11 @@ std::vector<Case> load(const std::filesystem::path& file) {
       continue;
     }
     const auto space = line.find(' ');
-    out.push_back(Case{file.filename().string() + ":" + std::to_string(n), line.substr(0, space),
-                       space == std::string::npos ? std::string() : line.substr(space + 1), {}, {}});
+    out.push_back(Case{file.filename().string() + ":" + std::to_string(n),
+                       line.substr(0, space),
+                       space == std::string::npos ? std::string() : line.substr(space + 1),
+                       {},
+                       {}});
   }
   return out;
 }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <random>
 
-#include "support/time/iso_text.hpp"
 #include "tests/workflow/engine/engine_world.hpp"
+#include "tests/workflow/time_text.hpp"
 
 namespace pelora::workflow::engine {
 namespace {
@@ -17,7 +17,7 @@ using TS = TaskStatus;
 namespace ev = store::case_events;
 
 FieldValue at(std::string_view text) {
-  return FieldValue::date_time(*time::parse_rfc3339(text));
+  return FieldValue::date_time(workflow::test::at(text));
 }
 
 struct Walk : test::CaseWorld {

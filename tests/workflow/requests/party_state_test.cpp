@@ -4,16 +4,14 @@
 
 #include "domain/cases/field_value.hpp"
 #include "support/json/json.hpp"
-#include "support/time/iso_text.hpp"
+#include "tests/workflow/time_text.hpp"
 
 namespace pelora::workflow::requests {
 namespace {
 
 using domain::FieldValue;
 
-time::OffsetDateTime at(std::string_view text) {
-  return *time::parse_rfc3339(text);
-}
+using test::at;
 
 // One part (the burial) in two rounds, and a cemetery asked for it whose
 // keys live under "anfrage.fh" (its id is "friedhof").

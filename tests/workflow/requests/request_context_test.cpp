@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "domain/cases/field_value.hpp"
-#include "support/time/iso_text.hpp"
 #include "tests/workflow/definition/fixture.hpp"
+#include "tests/workflow/time_text.hpp"
 #include "workflow/requests/termin_text.hpp"
 
 namespace pelora::workflow::requests {
@@ -12,9 +12,7 @@ namespace {
 
 using domain::FieldValue;
 
-time::OffsetDateTime at(std::string_view text) {
-  return *time::parse_rfc3339(text);
-}
+using test::at;
 
 TEST(TerminText, GermanShortFormInBerlin) {
   EXPECT_EQ(format_termin(at("2026-03-05T13:30:00Z")), "Do 05.03.2026, 14:30");

@@ -4,7 +4,7 @@
 
 #include "domain/cases/field_value.hpp"
 #include "support/json/json.hpp"
-#include "support/time/iso_text.hpp"
+#include "tests/workflow/time_text.hpp"
 #include "workflow/requests/party_changes.hpp"
 
 namespace pelora::workflow::requests {
@@ -12,9 +12,7 @@ namespace {
 
 using domain::FieldValue;
 
-time::OffsetDateTime at(std::string_view text) {
-  return *time::parse_rfc3339(text);
-}
+using test::at;
 
 // Ceremony and burial; the burial may go apart. The cemetery covers the
 // burial (and the ceremony while a hall is wanted), the parish the ceremony.

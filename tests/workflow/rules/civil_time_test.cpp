@@ -4,14 +4,12 @@
 
 #include "domain/cases/field_value.hpp"
 #include "support/time/berlin.hpp"
-#include "support/time/iso_text.hpp"
+#include "tests/workflow/time_text.hpp"
 
 namespace pelora::workflow::rules {
 namespace {
 
-time::OffsetDateTime at(std::string_view text) {
-  return *time::parse_rfc3339(text);
-}
+using test::at;
 
 TEST(CivilTime, WallClockTimesBecomeInstants) {
   struct Case {
