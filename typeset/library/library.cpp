@@ -101,11 +101,12 @@ Result eval_fn(Engine& engine, Args& a) {
   MV_TRY(text, args::to_str(src));
   int mode = 0;
   if (auto m = args::named(a, "mode")) {
-    MV_TRY(name, args::to_str(*m));
-    if (name.view() == "code") mode = 0;
-    else if (name.view() == "markup") mode = 1;
-    else if (name.view() == "math") mode = 2;
-    else return fail_at(m->value_span, "expected \"code\", \"markup\", or \"math\"");
+    const Value& name = m->value;
+    const auto text = name.is(Kind::Str) ? name.as<Str>().view() : std::string_view();
+    if (text == "code") mode = 0;
+    else if (text == "markup") mode = 1;
+    else if (text == "math") mode = 2;
+    else return fail_at(m->value_span, args::cast_error("\"markup\", \"math\", or \"code\"", name));
   }
   Scope scope;
   if (auto s = args::named(a, "scope")) {
@@ -437,14 +438,34 @@ SourceResult<Value> num_arg(Args& a, std::string_view what) {
 }
 
 Result abs_fn(Engine&, Args& a) {
-  MV_TRY(v, num_arg(a, "value"));
+  MV_TRY(arg, args::expect(a, "value"));
   MV_CHECK(args::finish(a));
-  if (v.is(Kind::Int)) {
-    const auto n = v.as<std::int64_t>();
-    if (n == std::numeric_limits<std::int64_t>::min()) return fail_at(a.span, "value is too large");
-    return Value(n < 0 ? -n : n);
+  const Value& v = arg.value;
+  switch (v.kind()) {
+    case Kind::Int: {
+      const auto n = v.as<std::int64_t>();
+      if (n == std::numeric_limits<std::int64_t>::min()) return fail_at(arg.value_span, "the result is too large");
+      return Value(n < 0 ? -n : n);
+    }
+    case Kind::Float: return Value(std::fabs(v.as<double>()));
+    case Kind::Length: {
+      const auto& l = v.as<Length>();
+      if (l.abs != 0 && l.em != 0) return fail_at(arg.value_span, "cannot take absolute value of this length");
+      auto part = [](double x) { return std::isnan(x) ? 0.0 : std::fabs(x); };
+      return Value(Length{part(l.abs), part(l.em)});
+    }
+    case Kind::Angle: return Value(Angle{std::fabs(v.as<Angle>().rad)});
+    case Kind::Ratio: return Value(Ratio{std::fabs(v.as<Ratio>().v)});
+    case Kind::Fraction: return Value(Fr{std::fabs(v.as<Fr>().v)});
+    case Kind::Decimal: {
+      Decimal d = v.as<Decimal>();
+      if (d.mantissa < 0) d.mantissa = -d.mantissa;
+      return Value(d);
+    }
+    default:
+      return fail_at(arg.value_span,
+                     args::cast_error("integer, float, length, angle, ratio, fraction, or decimal", v));
   }
-  return Value(std::fabs(v.as<double>()));
 }
 
 Result pow_fn(Engine&, Args& a) {
