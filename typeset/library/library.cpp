@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include "typeset/library/foundations/args.hpp"
@@ -411,17 +412,23 @@ Result range_fn(Engine&, Args& a) {
 Result case_fn(Args& a, bool upper) {
   MV_TRY(v, args::expect(a, "text"));
   MV_CHECK(args::finish(a));
-  auto convert = [&](std::string_view s) {
-    auto u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<std::int32_t>(s.size())));
-    if (upper) u.toUpper();
-    else u.toLower();
+  if (v.value.is(Kind::Str) || v.value.is(Kind::Symbol)) {
+    MV_TRY(text, args::to_str(v));
+    // Full default mappings of the root locale: no language rules apply.
+    auto u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.view().data(), static_cast<std::int32_t>(text.size())));
+    if (upper) u.toUpper(icu::Locale::getRoot());
+    else u.toLower(icu::Locale::getRoot());
     std::string out;
     u.toUTF8String(out);
-    return out;
-  };
-  if (v.value.is(Kind::Str)) return Value(Str(convert(v.value.as<Str>().view())));
-  if (v.value.is(Kind::Content)) {
-    return fail_at(v.value_span, "changing the case of content needs the text layout, which is not available yet");
+    return Value(Str(std::move(out)));
+  }
+  if (v.value.is(Kind::Content) || v.value.is(Kind::None)) {
+    // The text inside is converted when it is laid out.
+    Content body = v.value.is(Kind::None) ? empty_content() : v.value.as<Content>();
+    auto entries = std::make_shared<std::vector<StyleEntry>>();
+    entries->push_back(StyleEntry{&elements::kText, "case",
+                                  std::make_shared<const Value>(Str(upper ? "upper" : "lower")), nullptr, a.span});
+    return Value(content_styled(std::move(body), Styles{std::move(entries)}));
   }
   return fail_at(v.value_span, args::cast_error("string or content", v.value));
 }
