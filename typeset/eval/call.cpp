@@ -185,12 +185,7 @@ SourceResult<Value> func_call(Engine& engine, const Func& func, Args args) {
 
 namespace {
 
-SourceResult<Func> callable(const Value& v, Span span, const SyntaxNode& callee) {
-  if (v.is(Kind::Func)) return v.as<Func>();
-  if (v.is(Kind::Type)) return at(span, type_func(*v.as<TypeRef>().record));
-  return fail_at(span, "expected function, found " + std::string(long_name(v)));
-  (void)callee;
-}
+SourceResult<Func> callable(const Value& v, Span span) { return at(span, func_from_value(v)); }
 
 }  // namespace
 
@@ -246,7 +241,7 @@ SourceResult<Value> eval_field_call(EvalState& state, Value target, std::string_
   if (target.is(Kind::Module) || target.is(Kind::Type) || target.is(Kind::Symbol) ||
       (target.is(Kind::Func) && field != "with" && field != "where")) {
     MV_TRY(value, field_of(target, field, field_span, callee.span()));
-    MV_TRY(func, callable(value, callee.span(), callee));
+    MV_TRY(func, callable(value, callee.span()));
     return func_call(state.engine, func, std::move(args));
   }
   if (auto r = call_method(state.engine, target, field, args, args.span)) return std::move(*r);
@@ -275,7 +270,7 @@ SourceResult<Value> eval_call(EvalState& state, ast::FuncCall call) {
     return eval_field_call(state, std::move(target), field, field_span, access->to_untyped(), std::move(args), false);
   }
   MV_TRY(callee_value, eval_expr(state, callee));
-  MV_TRY(func, callable(callee_value, callee.to_untyped().span(), callee.to_untyped()));
+  MV_TRY(func, callable(callee_value, callee.to_untyped().span()));
   MV_TRY(args, eval_args(state, call.args()));
   args.span = span;
   return func_call(state.engine, func, std::move(args));

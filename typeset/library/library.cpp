@@ -615,6 +615,33 @@ Module calc_module() {
   return make_module("calc", std::move(s));
 }
 
+Result func_with_fn(Engine&, Args& a) {
+  MV_TRY(self, args::expect(a, "self"));
+  MV_TRY(f, args::to_func(self));
+  return Value(func_with(std::move(f), args::take_all(a)));
+}
+
+Result func_where_fn(Engine&, Args& a) {
+  MV_TRY(self, args::expect(a, "self"));
+  MV_TRY(f, args::to_func(self));
+  if (f.record().form != FuncRecord::Form::Element)
+    return fail_at(a.span, "`where()` can only be called on element functions");
+  return element_where(*f.record().element, a);
+}
+
+const NativeFuncRecord kFuncWith{func_with_fn, "with", "With", "Func::with"};
+const NativeFuncRecord kFuncWhere{func_where_fn, "where", "Where", "Func::where_"};
+
+const Scope& function_scope() {
+  static const Scope scope = [] {
+    Scope s;
+    s.define_func(kFuncWith);
+    s.define_func(kFuncWhere);
+    return s;
+  }();
+  return scope;
+}
+
 }  // namespace
 
 const NativeFuncRecord* type_constructor(const TypeRecord& type) {
@@ -628,6 +655,14 @@ const NativeFuncRecord* type_constructor(const TypeRecord& type) {
   return nullptr;
 }
 
+HintedResult<Func> func_from_value(const Value& value) {
+  if (value.is(Kind::Func)) return value.as<Func>();
+  if (value.is(Kind::Type)) return type_func(*value.as<TypeRef>().record);
+  if (value.is(Kind::Symbol))
+    return std::unexpected(HintedString("symbol " + std::string(value.as<Symbol>().text.view()) + " is not callable"));
+  return std::unexpected(HintedString(args::cast_error("function", value)));
+}
+
 HintedResult<Func> type_func(const TypeRecord& type) {
   if (const auto* ctor = type_constructor(type)) return native_func(*ctor);
   return std::unexpected(HintedString("type " + std::string(type.long_name) + " does not have a constructor"));
@@ -637,6 +672,7 @@ const Scope* type_scope(const TypeRecord& type) {
   if (type.name == "alignment") return &alignment_scope();
   if (type.name == "direction") return &direction_scope();
   if (type.name == "selector") return &selector_scope();
+  if (type.name == "function") return &function_scope();
   return nullptr;
 }
 

@@ -8,7 +8,6 @@
 #include "typeset/library/foundations/ops.hpp"
 #include "typeset/library/foundations/regex.hpp"
 #include "typeset/library/foundations/repr.hpp"
-#include "typeset/library/introspection/selector.hpp"
 #include "typeset/library/library.hpp"
 #include "typeset/utils/unicode.hpp"
 
@@ -799,15 +798,8 @@ std::optional<SourceResult<Value>> call_method(Engine& engine, Value& self, std:
     }
     case Kind::Args: return args_method(engine, self, name, args, span);
     case Kind::Func:
-      if (name == "with") return Value(func_with(self.as<Func>(), args));
-      if (name == "where") {
-        const auto& r = self.as<Func>().record();
-        if (r.form != FuncRecord::Form::Element) return fail_at(span, "`where()` can only be called on element functions");
-        return element_where(*r.element, args);
-      }
-      return std::nullopt;
     case Kind::Dynamic: {
-      // Methods of the further types take their receiver as the first argument.
+      // These methods take their receiver as the first argument.
       const Scope* scope = type_scope(self.type());
       const Binding* b = scope ? scope->get(name) : nullptr;
       if (!b || !b->value.is(Kind::Func)) return std::nullopt;

@@ -147,11 +147,7 @@ SourceResult<Array> to_array(const Arg& arg) {
   return fail_at(arg.value_span, cast_error("array", arg.value));
 }
 
-SourceResult<Func> to_func(const Arg& arg) {
-  if (arg.value.is(Kind::Func)) return arg.value.as<Func>();
-  if (arg.value.is(Kind::Type)) return at(arg.value_span, type_func(*arg.value.as<TypeRef>().record));
-  return fail_at(arg.value_span, cast_error("function", arg.value));
-}
+SourceResult<Func> to_func(const Arg& arg) { return at(arg.value_span, func_from_value(arg.value)); }
 
 SourceResult<Dict> to_dict(const Arg& arg) {
   if (arg.value.is(Kind::Dict)) return arg.value.as<Dict>();
