@@ -34,6 +34,7 @@ const NativeFuncRecord kRead{read_fn, "read", "Read", "read"};
 
 void define_data_readers(Scope& scope) {
   scope.define_func(kRead);
+  scope.define_func(json_func());
   scope.define_func(toml_func());
 }
 
