@@ -397,10 +397,6 @@ SourceResult<Value> field_of(const Value& target, std::string_view field, Span f
       const auto* t = target.as<TypeRef>().record;
       if (const Scope* scope = type_scope(*t))
         if (const Binding* b = scope->get(field)) return b->value;
-      if (t->name == "float") {
-        if (field == "nan") return Value(std::nan(""));
-        if (field == "inf") return Value(std::numeric_limits<double>::infinity());
-      }
       return fail_at(fspan, "type " + std::string(t->name) + " does not contain field `" + std::string(field) + "`");
     }
     default: return fail_at(fspan, "cannot access fields on type " + std::string(long_name(target)));

@@ -8,6 +8,7 @@
 
 #include "typeset/library/foundations/args.hpp"
 #include "typeset/library/foundations/content.hpp"
+#include "typeset/library/foundations/float.hpp"
 #include "typeset/library/foundations/ops.hpp"
 #include "typeset/library/foundations/regex.hpp"
 #include "typeset/library/foundations/repr.hpp"
@@ -673,6 +674,7 @@ const Scope* type_scope(const TypeRecord& type) {
   if (type.name == "direction") return &direction_scope();
   if (type.name == "selector") return &selector_scope();
   if (type.name == "function") return &function_scope();
+  if (type.name == "float") return &float_scope();
   return nullptr;
 }
 

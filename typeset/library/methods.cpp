@@ -797,6 +797,7 @@ std::optional<SourceResult<Value>> call_method(Engine& engine, Value& self, std:
       return Value(at >= n ? 0 : static_cast<std::int64_t>(parts[static_cast<std::size_t>(at)]));
     }
     case Kind::Args: return args_method(engine, self, name, args, span);
+    case Kind::Float:
     case Kind::Func:
     case Kind::Dynamic: {
       // These methods take their receiver as the first argument.
