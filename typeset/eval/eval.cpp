@@ -23,6 +23,29 @@ std::string FileError::message() const {
   return "failed to load file";
 }
 
+bool FileRead::still_same(const World& world) const {
+  if (as_source) {
+    auto now = world.source(id);
+    if (!now || !source) return !now && !source;
+    return now->text().data() == source->text().data() || now->text() == source->text();
+  }
+  auto now = world.file(id);
+  if (!now || !bytes) return !now && !bytes;
+  return now->data == bytes->data || now->view() == bytes->view();
+}
+
+std::expected<Source, FileError> Engine::read_source(FileId id) {
+  auto got = world.source(id);
+  if (reads) reads->push_back(FileRead{id, true, got ? std::optional(*got) : std::nullopt, std::nullopt});
+  return got;
+}
+
+std::expected<Bytes, FileError> Engine::read_file(FileId id) {
+  auto got = world.file(id);
+  if (reads) reads->push_back(FileRead{id, false, std::nullopt, got ? std::optional(*got) : std::nullopt});
+  return got;
+}
+
 void Sink::warn(SourceDiagnostic diag) {
   if (!seen_.emplace(diag.span.raw(), diag.message).second) return;
   warnings_.push_back(std::move(diag));
@@ -54,7 +77,7 @@ SourceResult<Value> eval_text_routine(Engine& engine, std::string_view text, Spa
 
 struct MemoEntry {
   Source source;
-  std::vector<Source> reads;  // imported sources, as they were read
+  std::vector<FileRead> reads;  // every file read, imports of imports included
   SourceResult<Module> result;
   std::vector<SourceDiagnostic> warnings;
 };
@@ -74,19 +97,17 @@ bool same_text(const Source& a, const Source& b) {
   return a.text().data() == b.text().data() || a.text() == b.text();
 }
 
-// Whether the entry still holds: its source and every import read through
+// Whether the entry still holds: its source and every file read through
 // the world are unchanged.
 bool still_valid(const MemoEntry& e, const World& world, const Source& source) {
   if (!same_text(e.source, source)) return false;
-  for (const auto& read : e.reads) {
-    auto now = world.source(read.id());
-    if (!now || !same_text(*now, read)) return false;
-  }
+  for (const auto& read : e.reads)
+    if (!read.still_same(world)) return false;
   return true;
 }
 
 SourceResult<Module> eval_uncached(const World& world, const Library& library, Sink& sink, const Route& outer,
-                                   const Source& source, std::vector<Source>& reads) {
+                                   const Source& source, std::vector<FileRead>& reads) {
   const Route route{&outer, source.id().value(), 0};
   std::size_t depth = 0;
   Engine engine{world, library, sink, route, &depth, &reads};
@@ -119,10 +140,12 @@ const Library& standard_library() {
 }
 
 SourceResult<Module> eval(const World& world, const Library& library, Sink& sink, const Route& route,
-                          const Source& source) {
+                          const Source& source, std::vector<FileRead>* outer_reads) {
   if (StepBudget::active()) {
-    std::vector<Source> reads;
-    return eval_uncached(world, library, sink, route, source, reads);
+    std::vector<FileRead> reads;
+    auto result = eval_uncached(world, library, sink, route, source, reads);
+    if (outer_reads) outer_reads->insert(outer_reads->end(), reads.begin(), reads.end());
+    return result;
   }
   auto& m = memo();
   const FileIdValue id = source.id().value();
@@ -133,14 +156,16 @@ SourceResult<Module> eval(const World& world, const Library& library, Sink& sink
       if (!still_valid(it->second, world, source)) continue;
       ++m.stats.hits;
       sink.extend(it->second.warnings);
+      if (outer_reads) outer_reads->insert(outer_reads->end(), it->second.reads.begin(), it->second.reads.end());
       return it->second.result;
     }
     ++m.stats.misses;
   }
   Sink local;
-  std::vector<Source> reads;
+  std::vector<FileRead> reads;
   auto result = eval_uncached(world, library, local, route, source, reads);
   sink.extend(local.warnings());
+  if (outer_reads) outer_reads->insert(outer_reads->end(), reads.begin(), reads.end());
   // A failure that came from the route (a cycle or the depth) depends on who
   // imports, so only results that do not name the route are kept.
   std::lock_guard lock(m.mutex);
@@ -164,7 +189,7 @@ SourceResult<Module> eval_main(const World& world, Sink& sink, EvalLimits limits
   // depends on the bound.
   std::uint64_t steps = limits.max_steps;
   StepBudget budget(&steps);
-  std::vector<Source> reads;
+  std::vector<FileRead> reads;
   return eval_uncached(world, standard_library(), sink, root, *source, reads);
 }
 

@@ -16,9 +16,10 @@ enum class EvalMode { Code = 0, Markup = 1, Math = 2 };
 // The standard library, whose routines reach this evaluator.
 const Library& standard_library();
 
-// Evaluates the source into a module (memoised).
+// Evaluates the source into a module (memoised). The files it read, its
+// imports' included, are added to `outer_reads` when given.
 SourceResult<Module> eval(const World& world, const Library& library, Sink& sink, const Route& route,
-                          const Source& source);
+                          const Source& source, std::vector<FileRead>* outer_reads = nullptr);
 // A bound on the work of one evaluation, for callers that run untrusted
 // sources: every evaluated expression takes one step.
 struct EvalLimits {

@@ -26,10 +26,10 @@ SourceResult<Module> import_file(EvalState& state, std::string_view path, Span s
   }
   const FileId id = *resolved;
   if (state.engine.route.contains(id.value())) return fail_at(span, "cyclic import");
-  auto source = state.engine.world.source(id);
+  auto source = state.engine.read_source(id);
   if (!source) return fail_at(span, source.error().message());
-  if (state.engine.reads) state.engine.reads->push_back(*source);
-  auto module = eval(state.engine.world, state.engine.library, state.engine.sink, state.engine.route, *source);
+  auto module = eval(state.engine.world, state.engine.library, state.engine.sink, state.engine.route, *source,
+                     state.engine.reads);
   if (!module) return std::unexpected(std::move(module.error()));
   return std::move(*module);
 }

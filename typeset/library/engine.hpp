@@ -66,6 +66,17 @@ struct Route {
   std::size_t depth() const;
 };
 
+// A file that an evaluation read through the world, with what it got: the
+// source or the bytes, or nothing when the read failed. A memoised result
+// holds only while every such read gives the same again.
+struct FileRead {
+  FileId id;
+  bool as_source = false;
+  std::optional<Source> source;
+  std::optional<Bytes> bytes;
+  bool still_same(const World& world) const;
+};
+
 struct Engine;
 class Library;
 
@@ -98,8 +109,11 @@ struct Engine {
   Sink& sink;
   const Route& route;
   std::size_t* call_depth;  // calls currently open on this route
-  // The sources read while evaluating, for the memo of module evaluation.
-  std::vector<Source>* reads = nullptr;
+  // The files read while evaluating, for the memo of module evaluation.
+  std::vector<FileRead>* reads = nullptr;
+
+  std::expected<Source, FileError> read_source(FileId id);
+  std::expected<Bytes, FileError> read_file(FileId id);
 
   SourceResult<Value> call(const Func& func, Args args) { return library.routines().call_func(*this, func, std::move(args)); }
 };

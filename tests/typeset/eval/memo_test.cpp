@@ -41,5 +41,36 @@ TEST(EvalMemo, SecondEvaluationIsALookupUntilASourceOrImportChanges) {
   EXPECT_EQ(text_of(eval_main(world, fourth)), "6");
 }
 
+TEST(EvalMemo, ACachedModuleIsEvaluatedAgainWhenAnyFileItReadChanges) {
+  MemoryWorld world("/deps/main.mvl");
+  world.set("/deps/main.mvl", "#import \"a.mvl\": x\n#x #json(\"case.json\").name #read(\"note.txt\")");
+  world.set("/deps/a.mvl", "#import \"b.mvl\": y\n#let x = y");
+  world.set("/deps/b.mvl", "#let y = 1");
+  world.set("/deps/case.json", "{\"name\": \"Meier\"}");
+  world.set("/deps/note.txt", "first");
+  eval_memo_clear();
+  Sink sink;
+  EXPECT_EQ(text_of(eval_main(world, sink)), "1 Meier first");
+  EXPECT_EQ(text_of(eval_main(world, sink)), "1 Meier first");
+
+  // An import of an import, a data file and a text file each count.
+  world.set("/deps/b.mvl", "#let y = 2");
+  EXPECT_EQ(text_of(eval_main(world, sink)), "2 Meier first");
+  world.set("/deps/case.json", "{\"name\": \"Schulz\"}");
+  EXPECT_EQ(text_of(eval_main(world, sink)), "2 Schulz first");
+  world.set("/deps/note.txt", "second");
+  EXPECT_EQ(text_of(eval_main(world, sink)), "2 Schulz second");
+}
+
+TEST(EvalMemo, AFileThatWasMissingIsReadOnceItExists) {
+  MemoryWorld world("/late/main.mvl");
+  world.set("/late/main.mvl", "#read(\"later.txt\")");
+  eval_memo_clear();
+  Sink sink;
+  EXPECT_FALSE(eval_main(world, sink).has_value());
+  world.set("/late/later.txt", "now");
+  EXPECT_EQ(text_of(eval_main(world, sink)), "now");
+}
+
 }  // namespace
 }  // namespace morvel

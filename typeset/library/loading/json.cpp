@@ -68,7 +68,7 @@ pj::Value to_json(const Value& v) {
 SourceResult<Value> json_fn(Engine& engine, Args& a) {
   MV_TRY(source, args::expect(a, "source"));
   MV_CHECK(args::finish(a));
-  MV_TRY(loaded, load_source(engine.world, source));
+  MV_TRY(loaded, load_source(engine, source));
   const auto data = loaded.data.view();
   if (data.starts_with("\xEF\xBB\xBF")) {
     auto d = loaded_error(loaded, ReportPos{std::nullopt, std::pair(0u, 0u)},

@@ -84,14 +84,14 @@ HintedResult<FileId> resolve_path(std::string_view path, Span span) {
   return FileId::intern(FileRecord{current.package, *joined});
 }
 
-SourceResult<Loaded> load_source(const World& world, const Arg& source) {
+SourceResult<Loaded> load_source(Engine& engine, const Arg& source) {
   const Value& v = source.value;
   if (v.is(Kind::Bytes)) return Loaded{std::nullopt, source.value_span, v.as<Bytes>()};
   if (!v.is(Kind::Str) && !v.is(Kind::Symbol))
     return fail_at(source.value_span, args::cast_error("path, string, or bytes", v));
   MV_TRY(text, args::to_str(source));
   MV_TRY(id, at(source.value_span, resolve_path(text.view(), source.value_span)));
-  auto data = world.file(id);
+  auto data = engine.read_file(id);
   if (!data) {
     HintedString e(data.error().message());
     if (text.view().starts_with("http://") || text.view().starts_with("https://"))

@@ -26,7 +26,7 @@ struct Loaded {
 };
 
 // Loads a data source given as a path string or as bytes.
-SourceResult<Loaded> load_source(const World& world, const Arg& source);
+SourceResult<Loaded> load_source(Engine& engine, const Arg& source);
 
 // Where a reader found a problem, counted from 0.
 struct ReportPos {

@@ -22,7 +22,7 @@ SourceResult<Value> read_fn(Engine& engine, Args& a) {
     return fail_at(path.value_span, args::cast_error("path or string", path.value));
   MV_TRY(encoding, args::named(a, "encoding", utf8_encoding));
   MV_CHECK(args::finish(a));
-  MV_TRY(loaded, load_source(engine.world, path));
+  MV_TRY(loaded, load_source(engine, path));
   if (!encoding.value_or(true)) return Value(loaded.data);
   MV_TRY(text, loaded_text(loaded));
   return Value(Str(text));

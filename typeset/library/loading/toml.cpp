@@ -92,7 +92,7 @@ void put_value(const Value& v, Add&& add) {
 SourceResult<Value> toml_fn(Engine& engine, Args& a) {
   MV_TRY(source, args::expect(a, "source"));
   MV_CHECK(args::finish(a));
-  MV_TRY(loaded, load_source(engine.world, source));
+  MV_TRY(loaded, load_source(engine, source));
   MV_TRY(text, loaded_text(loaded));
   toml::parse_result parsed = toml::parse(text);
   if (parsed) return from_toml(parsed.table());
