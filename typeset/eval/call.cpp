@@ -47,8 +47,10 @@ Result construct_element(Engine&, const ElementKind& kind, Args& a) {
     if (f.positional) {
       if (auto arg = args::eat(a)) {
         r->fields[i] = std::move(arg->value);
+      } else if (&kind == &elements::kLink && f.name == "body" && r->fields[0] && r->fields[0]->is(Kind::Str)) {
+        r->fields[i] = Value(link_text_from_url(r->fields[0]->as<Str>().view()));
       } else if (f.required) {
-        return fail_at(a.span, "missing argument: " + std::string(f.name));
+        return args::missing_argument(a, f.name);
       }
     } else if (auto arg = args::named(a, f.name)) {
       r->fields[i] = std::move(arg->value);

@@ -67,6 +67,12 @@ Content make_element(const ElementKind& kind, std::vector<std::pair<std::string_
 }
 
 Content text_content(Str text, Span span) { return make_element(elements::kText, {{"text", Value(std::move(text))}}, span); }
+Content link_text_from_url(std::string_view url) {
+  if (url.starts_with("mailto:")) url.remove_prefix(7);
+  else if (url.starts_with("tel:")) url.remove_prefix(4);
+  return text_content(Str(url));
+}
+
 Content symbol_content(Str text, Span span) {
   return make_element(elements::kSymbol, {{"text", Value(std::move(text))}}, span);
 }

@@ -49,6 +49,9 @@ const std::vector<const ElementKind*>& all();
 Content make_element(const ElementKind& kind, std::vector<std::pair<std::string_view, Value>> fields,
                      Span span = Span::detached());
 Content text_content(Str text, Span span = Span::detached());
+// The text shown for a link without a body: its address without a leading
+// "mailto:" or "tel:".
+Content link_text_from_url(std::string_view url);
 Content symbol_content(Str text, Span span = Span::detached());
 const Content& empty_content();
 const Content& space_content();
