@@ -242,7 +242,7 @@ SourceResult<Value> eval_field_call(EvalState& state, Value target, std::string_
                                     const SyntaxNode& callee, Args args, bool in_math) {
   if (target.is(Kind::Module) || target.is(Kind::Type) || target.is(Kind::Symbol) ||
       (target.is(Kind::Func) && field != "with" && field != "where")) {
-    MV_TRY(value, field_of(target, field, field_span, callee.span()));
+    MV_TRY(value, field_of(target, field, field_span, callee.span(), state.engine.sink));
     MV_TRY(func, callable(value, callee.span()));
     return func_call(state.engine, func, std::move(args));
   }

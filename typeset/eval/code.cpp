@@ -37,6 +37,7 @@ Value eval_numeric(ast::Numeric n) {
 Result eval_ident(EvalState& state, const SyntaxNode& node) {
   auto b = state.scopes.get(node.text(), false);
   if (!b) return fail_at(node.span(), std::move(b.error()));
+  warn_if_deprecated(state.engine.sink, node.span(), **b);
   return (*b)->value;
 }
 
@@ -343,17 +344,21 @@ SourceResult<Value> eval_binary(EvalState& state, ast::Binary binary) {
 
 SourceResult<Value> eval_field_access(EvalState& state, ast::FieldAccess access) {
   MV_TRY(target, eval_expr(state, access.target()));
-  return field_of(target, access.field().get(), access.field().to_untyped().span(), access.to_untyped().span());
+  return field_of(target, access.field().get(), access.field().to_untyped().span(), access.to_untyped().span(),
+                  state.engine.sink);
 }
 
-SourceResult<Value> field_of(const Value& target, std::string_view field, Span fspan, Span whole) {
+SourceResult<Value> field_of(const Value& target, std::string_view field, Span fspan, Span whole, Sink& sink) {
   switch (target.kind()) {
     case Kind::Dict: {
       if (const Value* v = target.as<Dict>().find(field)) return *v;
       return fail_at(fspan, "dictionary does not contain key " + repr_text::str(field));
     }
     case Kind::Module: {
-      if (const Binding* b = target.as<Module>().record().scope.get(field)) return b->value;
+      if (const Binding* b = target.as<Module>().record().scope.get(field)) {
+        warn_if_deprecated(sink, fspan, *b);
+        return b->value;
+      }
       const auto& name = target.as<Module>().name();
       if (name.empty()) return fail_at(fspan, "module does not contain `" + std::string(field) + "`");
       return fail_at(fspan, "module `" + std::string(name.view()) + "` does not contain `" + std::string(field) + "`");

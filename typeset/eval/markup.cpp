@@ -183,6 +183,7 @@ SourceResult<Value> eval_math_expr(EvalState& state, ast::Expr expr) {
     case SK::MathIdent: {
       auto b = state.scopes.get(node.text(), true);
       if (!b) return fail_at(node.span(), std::move(b.error()));
+      warn_if_deprecated(state.engine.sink, node.span(), **b);
       return (*b)->value;
     }
     case SK::MathShorthand: return Value(Symbol{Str(utf8(ast::MathShorthand::cast(node)->get()))});

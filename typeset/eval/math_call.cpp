@@ -125,7 +125,7 @@ SourceResult<Value> eval_math_callee(EvalState& state, const SyntaxNode& node) {
     const auto access = *ast::MathFieldAccess::cast(node);
     MV_TRY(target, eval_math_callee(state, *access.target().node));
     const auto field = access.field();
-    return field_of(target, field.get(), field.to_untyped().span(), node.span());
+    return field_of(target, field.get(), field.to_untyped().span(), node.span(), state.engine.sink);
   }
   return eval_expr(state, *ast::Expr::cast(node));
 }
@@ -145,7 +145,7 @@ SourceResult<Value> eval_math_call(EvalState& state, ast::MathCall call) {
     const bool method = !(target.is(Kind::Module) || target.is(Kind::Type) || target.is(Kind::Symbol) ||
                           (target.is(Kind::Func) && field != "with" && field != "where"));
     if (!method) {
-      MV_TRY(value, field_of(target, field, access.field().to_untyped().span(), callee.span()));
+      MV_TRY(value, field_of(target, field, access.field().to_untyped().span(), callee.span(), state.engine.sink));
       if (!value.is(Kind::Func) && !value.is(Kind::Type)) return math_content_fallback(state, value, callee, list);
     }
     MV_TRY(args, eval_math_args(state, list));

@@ -70,6 +70,13 @@ const Binding& std_binding(const Library& lib) {
 }
 }  // namespace
 
+void warn_if_deprecated(Sink& sink, Span span, const Binding& binding) {
+  if (!binding.deprecation) return;
+  auto warning = SourceDiagnostic::warning(span, binding.deprecation->message);
+  if (binding.deprecation->until) warning.with_hint("it will be removed in Morvel " + *binding.deprecation->until);
+  sink.warn(std::move(warning));
+}
+
 HintedResult<const Binding*> ScopeStack::get(std::string_view name, bool in_math) const {
   if (const Binding* b = top_.get(name)) return b;
   for (auto it = enclosing_.rbegin(); it != enclosing_.rend(); ++it)

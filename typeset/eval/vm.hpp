@@ -86,7 +86,10 @@ SourceResult<Value> eval_closure_expr(EvalState& state, ast::Closure closure);
 SourceResult<Value> eval_binary(EvalState& state, ast::Binary binary);
 SourceResult<Value> eval_field_access(EvalState& state, ast::FieldAccess access);
 // The field of a value; `fspan` is the field name's span, `whole` the access's.
-SourceResult<Value> field_of(const Value& target, std::string_view field, Span fspan, Span whole);
+// Reading a deprecated binding of a module warns into the sink.
+SourceResult<Value> field_of(const Value& target, std::string_view field, Span fspan, Span whole, Sink& sink);
+// Warns at the span when the binding is deprecated; it is used all the same.
+void warn_if_deprecated(Sink& sink, Span span, const Binding& binding);
 // A call of `target.field(..)` with evaluated arguments: a method, or a
 // function stored in a module, type, symbol or function.
 SourceResult<Value> eval_field_call(EvalState& state, Value target, std::string_view field, Span field_span,
