@@ -320,13 +320,12 @@ Result<std::optional<std::int64_t>> Row::optional_integer(int i) const {
   return std::optional(*v);
 }
 
+Error Row::out_of_range(int i, std::int64_t v) {
+  return runner_error(SqliteFailure::Kind::OutOfRange, fmt::format("integer {} out of range at index {}", v, i));
+}
+
 Result<std::uint32_t> Row::u32(int i) const {
-  auto v = integer(i);
-  if (!v) return std::unexpected(std::move(v.error()));
-  if (*v < 0 || *v > std::numeric_limits<std::uint32_t>::max())
-    return std::unexpected(runner_error(SqliteFailure::Kind::OutOfRange,
-                                        fmt::format("integer {} out of range at index {}", *v, i)));
-  return static_cast<std::uint32_t>(*v);
+  return whole<std::uint32_t>(i);
 }
 
 Result<std::optional<std::uint32_t>> Row::optional_u32(int i) const {
@@ -339,12 +338,13 @@ Result<std::optional<std::uint32_t>> Row::optional_u32(int i) const {
 }
 
 Result<std::uint64_t> Row::u64(int i) const {
-  auto v = integer(i);
-  if (!v) return std::unexpected(std::move(v.error()));
-  if (*v < 0)
-    return std::unexpected(runner_error(SqliteFailure::Kind::OutOfRange,
-                                        fmt::format("integer {} out of range at index {}", *v, i)));
-  return static_cast<std::uint64_t>(*v);
+  return whole<std::uint64_t>(i);
+}
+
+Result<bool> Row::is_null(int i) const {
+  auto t = check(i);
+  if (!t) return std::unexpected(std::move(t.error()));
+  return *t == SQLITE_NULL;
 }
 
 Result<bool> Row::flag(int i) const {

@@ -132,8 +132,18 @@ class Row {
   Result<Bytes> bytes(int i) const;
   Result<std::optional<Bytes>> optional_bytes(int i) const;
   Result<Value> value(int i) const;
+  Result<bool> is_null(int i) const;
+  // A whole number that must fit T: "integer N out of range at index i" when not.
+  template <std::integral T>
+  Result<T> whole(int i) const {
+    auto v = integer(i);
+    if (!v) return std::unexpected(std::move(v.error()));
+    if (!std::in_range<T>(*v)) return std::unexpected(out_of_range(i, *v));
+    return static_cast<T>(*v);
+  }
 
  private:
+  static Error out_of_range(int i, std::int64_t v);
   Result<int> check(int i) const;
   Error wrong_type(int i, std::string_view wanted) const;
   sqlite3_stmt* stmt_;
