@@ -4,6 +4,7 @@
 
 #include "store/cases/field_json.hpp"
 #include "store/codec/text_list.hpp"
+#include "store/db/column_table.hpp"
 
 namespace pelora::store {
 namespace {
@@ -146,13 +147,12 @@ struct StaffRow {
   std::optional<std::string> branch_ids;
   std::optional<std::string> company_id;
 };
+constexpr auto kStaffRow =
+    column_table(column<&StaffRow::branch_ids>("branch_ids"), column<&StaffRow::company_id>("company_id"));
+
 Result<std::optional<StaffRow>> staff_row(Connection& c, std::string_view tenant, std::string_view staff_id) {
-  return query_optional_row(c, "SELECT branch_ids, company_id FROM staff WHERE tenant_id = ?1 AND id = ?2",
-                            {tenant, staff_id}, [](const Row& r) {
-                              Columns cols(r);
-                              StaffRow s{cols.optional_text(0), cols.optional_text(1)};
-                              return cols.done(std::move(s));
-                            });
+  return query_optional_row(c, kStaffRow.select("FROM staff WHERE tenant_id = ?1 AND id = ?2"), {tenant, staff_id},
+                            kStaffRow);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "store/access/access_notes.hpp"
 
 #include "store/activity/activity_log_link.hpp"
+#include "store/db/column_table.hpp"
 
 namespace pelora::store {
 
@@ -43,21 +44,22 @@ Result<bool> note_access(Store& store, std::string_view tenant, const ActingPers
   return true;
 }
 
+constexpr auto kActivityLineRow =
+    column_table(column<&ActivityLine::seq>("seq"), column<&ActivityLine::at>("at"),
+                 column<&ActivityLine::device_time>("device_time"), column<&ActivityLine::actor_id>("actor_id"),
+                 column<&ActivityLine::actor_name>("actor_name"), column<&ActivityLine::device_name>("device_name"),
+                 column<&ActivityLine::kind>("kind"), column<&ActivityLine::area>("area"),
+                 column<&ActivityLine::target_id>("target_id"), column<&ActivityLine::target_label>("target_label"),
+                 column<&ActivityLine::case_id>("case_id"), column<&ActivityLine::summary>("summary"),
+                 column<&ActivityLine::details_json>("details_json"));
+
 Result<std::vector<ActivityLine>> access_notes(Store& store, std::string_view tenant, std::string_view case_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   return query_rows(g->connection(),
-                    "SELECT seq, at, device_time, actor_id, actor_name, device_name, kind, area, target_id,"
-                    " target_label, case_id, summary, details_json FROM activity_log"
-                    " WHERE tenant_id = ?1 AND kind = ?2 AND case_id = ?3 ORDER BY seq DESC",
-                    {tenant, "access", case_id}, [](const Row& r) {
-                      Columns k(r);
-                      ActivityLine l{k.integer(0), k.text(1),  k.optional_text(2), k.text(3),
-                                     k.text(4),    k.optional_text(5), k.text(6),   k.text(7),
-                                     k.text(8),    k.text(9),  k.optional_text(10), k.text(11),
-                                     k.text(12)};
-                      return k.done(std::move(l));
-                    });
+                    kActivityLineRow.select(
+                        "FROM activity_log WHERE tenant_id = ?1 AND kind = ?2 AND case_id = ?3 ORDER BY seq DESC"),
+                    {tenant, "access", case_id}, kActivityLineRow);
 }
 
 Result<std::vector<TaskRecord>> right_requests(Store& store, std::string_view tenant, std::string_view person_id,
@@ -65,11 +67,10 @@ Result<std::vector<TaskRecord>> right_requests(Store& store, std::string_view te
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   return query_rows(g->connection(),
-                    std::string("SELECT ") + std::string(kTaskColumns) +
-                        " FROM tasks WHERE tenant_id = ?1 AND request_person = ?2 AND case_id IS NULL"
-                        " AND (status = 'open' OR julianday(closed_at) >= julianday(?3))"
-                        " ORDER BY created_at DESC, rowid DESC",
-                    {tenant, person_id, since}, map_task);
+                    kTaskRow.select("FROM tasks WHERE tenant_id = ?1 AND request_person = ?2 AND case_id IS NULL"
+                                    " AND (status = 'open' OR julianday(closed_at) >= julianday(?3))"
+                                    " ORDER BY created_at DESC, rowid DESC"),
+                    {tenant, person_id, since}, kTaskRow);
 }
 
 }  // namespace pelora::store

@@ -1,5 +1,6 @@
 #include "store/access/device_reads.hpp"
 
+#include "store/db/column_table.hpp"
 #include "support/json/value.hpp"
 
 namespace pelora::store::access {
@@ -26,66 +27,66 @@ Result<bool> case_refused(Connection& c, std::string_view tenant_id, std::string
                    {tenant_id, case_id}, col_flag);
 }
 
+namespace {
+
+struct Origin {
+  std::string copy, name;
+  std::optional<std::string> number;
+};
+constexpr auto kOriginRow = column_table(column<&Origin::copy>("k.case_id"), column<&Origin::name>("p.name"),
+                                         column<&Origin::number>("c.number"));
+
+}  // namespace
+
 Result<SavepointOrigins> savepoint_origins(Connection& c, std::string_view tenant_id) {
-  struct Origin {
-    std::string copy, name;
-    std::optional<std::string> number;
-  };
-  auto rows = query_rows(c,
-                         "SELECT k.case_id, p.name, c.number FROM case_savepoint_copies k "
-                         "JOIN case_savepoints p ON p.tenant_id = k.tenant_id AND p.id = k.savepoint_id "
-                         "LEFT JOIN cases c ON c.tenant_id = k.tenant_id AND c.id = p.case_id "
-                         "WHERE k.tenant_id = ?1",
-                         {tenant_id}, [](const Row& r) -> Result<Origin> {
-                           Columns k(r);
-                           Origin o{k.text(0), k.text(1), k.optional_text(2)};
-                           return k.done(std::move(o));
-                         });
+  auto rows = query_rows(
+      c,
+      kOriginRow.select(
+          "FROM case_savepoint_copies k JOIN case_savepoints p ON p.tenant_id = k.tenant_id AND p.id = k.savepoint_id "
+          "LEFT JOIN cases c ON c.tenant_id = k.tenant_id AND c.id = p.case_id WHERE k.tenant_id = ?1"),
+      {tenant_id}, kOriginRow);
   if (!rows) return std::unexpected(std::move(rows.error()));
   SavepointOrigins out;
   for (auto& o : *rows) out[o.copy] = {std::move(o.name), std::move(o.number)};
   return out;
 }
 
+constexpr auto kPcHolderRow =
+    column_table(column<&PcHolder::person_id>("person_id"), column<&PcHolder::email>("email"),
+                 column<&PcHolder::name>("name"), column<&PcHolder::visibility_json, visibility>("visibility_json"),
+                 column<&PcHolder::extras>("extras"), column<&PcHolder::last_seen>("last_seen"));
+
 Result<std::vector<PcHolder>> pc_holders(Connection& c, std::string_view tenant_id) {
-  return query_rows(c,
-                    "SELECT person_id, email, name, visibility_json, extras, last_seen FROM pc_holders "
-                    "WHERE tenant_id = ?1 ORDER BY name, email",
-                    {tenant_id}, [](const Row& r) -> Result<PcHolder> {
-                      Columns k(r);
-                      PcHolder h{k.text(0), k.text(1), k.text(2), visibility(k.optional_text(3)), k.flag(4), k.text(5)};
-                      return k.done(std::move(h));
-                    });
+  return query_rows(c, kPcHolderRow.select("FROM pc_holders WHERE tenant_id = ?1 ORDER BY name, email"), {tenant_id},
+                    kPcHolderRow);
 }
+
+constexpr auto kSealKeyHolderRow =
+    column_table(column<&SealKeyHolder::person_id>("person_id"), column<&SealKeyHolder::seal_key>("seal_key"),
+                 column<&SealKeyHolder::visibility_json, visibility>("visibility_json"));
 
 Result<std::vector<SealKeyHolder>> holders_with_seal_key(Connection& c, std::string_view tenant_id) {
-  return query_rows(c,
-                    "SELECT person_id, seal_key, visibility_json FROM pc_holders "
-                    "WHERE tenant_id = ?1 AND seal_key IS NOT NULL ORDER BY person_id",
-                    {tenant_id}, [](const Row& r) -> Result<SealKeyHolder> {
-                      Columns k(r);
-                      SealKeyHolder h{k.text(0), k.text(1), visibility(k.optional_text(2))};
-                      return k.done(std::move(h));
-                    });
+  return query_rows(
+      c, kSealKeyHolderRow.select("FROM pc_holders WHERE tenant_id = ?1 AND seal_key IS NOT NULL ORDER BY person_id"),
+      {tenant_id}, kSealKeyHolderRow);
 }
 
+constexpr auto kSealedItemRow = column_table(column<&SealedItem::id>("id"), column<&SealedItem::owner_id>("owner_id"),
+                                             column<&SealedItem::sealed>("sealed"));
+
 Result<std::vector<SealedItem>> sealed_items(Connection& c, std::string_view tenant_id) {
-  return query_rows(c, "SELECT id, owner_id, sealed FROM sealed_items WHERE tenant_id = ?1 ORDER BY id", {tenant_id},
-                    [](const Row& r) -> Result<SealedItem> {
-                      Columns k(r);
-                      SealedItem s{k.text(0), k.text(1), k.bytes(2)};
-                      return k.done(std::move(s));
-                    });
+  return query_rows(c, kSealedItemRow.select("FROM sealed_items WHERE tenant_id = ?1 ORDER BY id"), {tenant_id},
+                    kSealedItemRow);
 }
+
+constexpr auto kPersonRolesRow =
+    column_table(column<&PersonRoles::roles_json>("roles"), column<&PersonRoles::company_id>("company_id"),
+                 column<&PersonRoles::branch_ids_json>("branch_ids"));
 
 Result<std::optional<PersonRoles>> person_roles(Connection& c, std::string_view tenant_id,
                                                 std::string_view person_id) {
-  return query_optional_row(c, "SELECT roles, company_id, branch_ids FROM staff WHERE tenant_id = ?1 AND id = ?2",
-                            {tenant_id, person_id}, [](const Row& r) -> Result<PersonRoles> {
-                              Columns k(r);
-                              PersonRoles p{k.text(0), k.text(1), k.text(2)};
-                              return k.done(std::move(p));
-                            });
+  return query_optional_row(c, kPersonRolesRow.select("FROM staff WHERE tenant_id = ?1 AND id = ?2"),
+                            {tenant_id, person_id}, kPersonRolesRow);
 }
 
 Result<std::optional<bool>> person_is_helper(Connection& c, std::string_view tenant_id, std::string_view person_id) {

@@ -1,5 +1,7 @@
 #include "store/access/row_filter.hpp"
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store {
 
 domain::Place RowFilter::place_of(std::string_view id) const {
@@ -26,6 +28,29 @@ bool RowFilter::admits(std::string_view id) const {
   return true;
 }
 
+namespace {
+
+struct BranchCompany {
+  std::string id;
+  std::optional<std::string> company;
+};
+constexpr auto kBranchCompany =
+    column_table(column<&BranchCompany::id>("id"), column<&BranchCompany::company>("company_id"));
+
+// The branch of a case is the id of its `ref` value under "case.branch".
+struct CaseCompanyBranch {
+  std::string id;
+  std::optional<std::string> company;
+  std::optional<std::string> branch;
+};
+constexpr auto kCaseCompanyBranch = column_table(
+    column<&CaseCompanyBranch::id>("c.id"), column<&CaseCompanyBranch::company>("c.fixed_company_id"),
+    column<&CaseCompanyBranch::branch>("CASE WHEN json_valid(f.value_json) AND json_extract(f.value_json, '$.type') = "
+                                       "'ref' AND json_type(f.value_json, '$.value') = 'text' THEN "
+                                       "json_extract(f.value_json, '$.value') END"));
+
+}  // namespace
+
 Status complete_case_row_filter(Connection& c, std::string_view tenant, GrantSets sets, domain::Area area,
                                 RowFilter& f) {
   const domain::Requirement need = seeing(area);
@@ -34,15 +59,10 @@ Status complete_case_row_filter(Connection& c, std::string_view tenant, GrantSet
     f.scopes.push_back(set->scope_for(need));
     if (set->helper) f.id_sets.emplace_back(set->helper->cases.begin(), set->helper->cases.end());
   }
-  auto branches = query_rows(c, "SELECT id, company_id FROM branches WHERE tenant_id = ?1", {tenant},
-                             [&](const Row& r) -> Result<bool> {
-                               Columns cols(r);
-                               std::string id = cols.text(0);
-                               auto company = cols.optional_text(1);
-                               if (cols.error()) return std::unexpected(*cols.error());
-                               if (company) f.branch_company.emplace(std::move(id), std::move(*company));
-                               return true;
-                             });
+  auto branches = query_rows(c, kBranchCompany.select("FROM branches WHERE tenant_id = ?1"), {tenant}, kBranchCompany);
+  if (branches)
+    for (auto& [id, company] : *branches)
+      if (company) f.branch_company.emplace(std::move(id), std::move(*company));
   if (!branches) return std::unexpected(std::move(branches.error()));
   auto companies = query_rows(c, "SELECT id FROM companies WHERE tenant_id = ?1", {tenant}, [&](const Row& r) {
     auto id = r.text(0);
@@ -56,24 +76,16 @@ Status complete_case_row_filter(Connection& c, std::string_view tenant, GrantSet
 
 Result<RowFilter> case_row_filter(Connection& c, std::string_view tenant, GrantSets sets, domain::Area area) {
   RowFilter f;
-  // The branch of a case is the id of its `ref` value under "case.branch".
   auto cases = query_rows(c,
-                          "SELECT c.id, c.fixed_company_id,"
-                          " CASE WHEN json_valid(f.value_json) AND json_extract(f.value_json, '$.type') = 'ref'"
-                          " AND json_type(f.value_json, '$.value') = 'text' THEN json_extract(f.value_json, '$.value') END"
-                          " FROM cases c LEFT JOIN case_fields f"
-                          " ON f.tenant_id = c.tenant_id AND f.case_id = c.id AND f.key = 'case.branch'"
-                          " WHERE c.tenant_id = ?1",
-                          {tenant}, [&](const Row& r) -> Result<bool> {
-                            Columns cols(r);
-                            std::string id = cols.text(0);
-                            auto company = cols.optional_text(1);
-                            auto branch = cols.optional_text(2);
-                            if (cols.error()) return std::unexpected(*cols.error());
-                            if (company) f.row_company.emplace(id, std::move(*company));
-                            if (branch) f.row_branch.emplace(std::move(id), std::move(*branch));
-                            return true;
-                          });
+                          kCaseCompanyBranch.select(
+                              "FROM cases c LEFT JOIN case_fields f ON f.tenant_id = c.tenant_id AND f.case_id = c.id "
+                              "AND f.key = 'case.branch' WHERE c.tenant_id = ?1"),
+                          {tenant}, kCaseCompanyBranch);
+  if (cases)
+    for (auto& row : *cases) {
+      if (row.company) f.row_company.emplace(row.id, std::move(*row.company));
+      if (row.branch) f.row_branch.emplace(std::move(row.id), std::move(*row.branch));
+    }
   if (!cases) return std::unexpected(std::move(cases.error()));
   if (auto done = complete_case_row_filter(c, tenant, sets, area, f); !done) return std::unexpected(done.error());
   return f;

@@ -1,8 +1,5 @@
 #include "store/activity/activity_log_link.hpp"
 
-#include "support/crypto/hash.hpp"
-#include "support/text/hex.hpp"
-
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -10,7 +7,10 @@
 #include <map>
 #include <utility>
 
+#include "store/db/column_table.hpp"
+#include "support/crypto/hash.hpp"
 #include "support/json/writer.hpp"
+#include "support/text/hex.hpp"
 
 namespace pelora::store::activity_log {
 namespace {
@@ -59,19 +59,19 @@ Status register_log_link(Connection& c) {
   return {};
 }
 
+// A line of the log as the chain hashes it.
+struct ChainLine {
+  std::int64_t seq;
+  std::string tenant;
+  std::string entry;
+};
+constexpr auto kChainLine = column_table(
+    column<&ChainLine::seq>("seq"), column<&ChainLine::tenant>("tenant_id"),
+    column<&ChainLine::entry>("json_array(tenant_id, at, device_time, actor_id, actor_name, device_name, kind, "
+                              "area, target_id, target_label, case_id, summary, details_json)"));
+
 Status link_all(Connection& c) {
-  struct Line {
-    std::int64_t seq;
-    std::string tenant;
-    std::string entry;
-  };
-  auto lines = query_rows(c, "SELECT seq, tenant_id, json_array(tenant_id, at, device_time, actor_id, actor_name, device_name, kind, "
-                          "area, target_id, target_label, case_id, summary, details_json) FROM activity_log ORDER BY seq", {},
-                          [](const Row& r) -> Result<Line> {
-                            Columns col(r);
-                            Line l{col.integer(0), col.text(1), col.text(2)};
-                            return col.done(std::move(l));
-                          });
+  auto lines = query_rows(c, kChainLine.select("FROM activity_log ORDER BY seq"), {}, kChainLine);
   if (!lines) return std::unexpected(std::move(lines.error()));
   auto update = prepare_statement(c, "UPDATE activity_log SET hash = ?2 WHERE seq = ?1");
   if (!update) return std::unexpected(std::move(update.error()));

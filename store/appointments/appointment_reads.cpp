@@ -7,46 +7,43 @@
 #include "store/appointments/outside_busy.hpp"
 #include "store/codec/columns/seat_columns.hpp"
 #include "store/codec/text_list.hpp"
+#include "store/db/column_table.hpp"
 
 namespace pelora::store {
 namespace {
 
-std::string select_appointments(std::string_view where) {
-  return std::string("SELECT ") + std::string(kAppointmentColumns) + " FROM appointments WHERE tenant_id = ?1" +
-         std::string(where);
+// An empty case column is no case.
+std::optional<std::string> case_of(std::string text) {
+  if (text.empty()) return std::nullopt;
+  return text;
 }
+
+constexpr auto kAppointmentRow = column_table(
+    column<&Appointment::id>("id"), column<&Appointment::case_id, case_of>("case_id"),
+    column<&Appointment::type_key>("type_key"), column<&Appointment::title>("title"), column<&Appointment::at>("at"),
+    column<&Appointment::minutes>("minutes"), column<&Appointment::before>("before"),
+    column<&Appointment::after>("after"), column<&Appointment::staff, text_list_of>("staff"),
+    column<&Appointment::location_id>("location_id"), column<&Appointment::note>("note"),
+    column<&Appointment::created_by>("created_by"), column<&Appointment::created_at>("created_at"),
+    column<&Appointment::removed_at>("removed_at"), column<&Appointment::rooms, text_list_of>("rooms"),
+    column<&Appointment::seats, appointment_seats_of>("seats"), column<&Appointment::helpers>("helpers"),
+    column<&Appointment::video>("video"), column<&Appointment::video_unplaced>("video_unplaced"),
+    column<&Appointment::next_seat>("next_seat"));
+
+std::string select_appointments(std::string_view where) {
+  return kAppointmentRow.select("FROM appointments WHERE tenant_id = ?1" + std::string(where));
+}
+
+constexpr auto kAppointmentTypeRow =
+    column_table(column<&AppointmentType::key>("key"), column<&AppointmentType::name>("name"),
+                 column<&AppointmentType::minutes>("minutes"), column<&AppointmentType::before>("before"),
+                 column<&AppointmentType::after>("after"), column<&AppointmentType::color>("color"),
+                 column<&AppointmentType::needs_case>("needs_case"), column<&AppointmentType::active>("active"));
 
 }  // namespace
 
-Result<Appointment> map_appointment(const Row& r) {
-  Columns k(r);
-  Appointment a;
-  a.id = k.text(0);
-  std::string case_id = k.text(1);
-  if (!case_id.empty()) a.case_id = std::move(case_id);
-  a.type_key = k.text(2);
-  a.title = k.text(3);
-  a.at = k.text(4);
-  a.minutes = k.u32(5);
-  a.before = k.u32(6);
-  a.after = k.u32(7);
-  a.staff = text_list_of(k.text(8));
-  a.location_id = k.optional_text(9);
-  a.note = k.text(10);
-  a.created_by = k.text(11);
-  a.created_at = k.text(12);
-  a.removed_at = k.optional_text(13);
-  a.rooms = text_list_of(k.text(14));
-  a.seats = appointment_seats_of(k.text(15));
-  a.helpers = k.u32(16);
-  a.video = k.flag(17);
-  a.video_unplaced = k.flag(18);
-  a.next_seat = k.u32(19);
-  return k.done(std::move(a));
-}
-
 Result<std::optional<Appointment>> read_appointment(Connection& c, std::string_view tenant, std::string_view id) {
-  return query_optional_row(c, select_appointments(" AND id = ?2"), {tenant, id}, map_appointment);
+  return query_optional_row(c, select_appointments(" AND id = ?2"), {tenant, id}, kAppointmentRow);
 }
 
 Status without_trashed_cases(Connection& c, std::string_view tenant, std::vector<Appointment>& list) {
@@ -85,7 +82,7 @@ Result<std::vector<Appointment>> case_appointments(Store& store, std::string_vie
   if (!g) return std::unexpected(std::move(g.error()));
   if (auto a = check_case_access(*g, case_id); !a) return std::unexpected(std::move(a.error()));
   return query_rows(g->connection(), select_appointments(" AND case_id = ?2 AND removed_at IS NULL ORDER BY at, id"),
-                    {tenant, case_id}, map_appointment);
+                    {tenant, case_id}, kAppointmentRow);
 }
 
 Result<std::vector<Appointment>> appointments_between(Store& store, std::string_view tenant, std::string_view start,
@@ -95,7 +92,7 @@ Result<std::vector<Appointment>> appointments_between(Store& store, std::string_
   auto list = query_rows(g->connection(),
                          select_appointments(" AND removed_at IS NULL AND at >= date(?2, '-15 days')"
                                              " AND at < date(?3, '+2 days') ORDER BY at, id"),
-                         {tenant, start, end}, map_appointment);
+                         {tenant, start, end}, kAppointmentRow);
   if (!list) return list;
   if (auto t = without_trashed_cases(g->connection(), tenant, *list); !t) return std::unexpected(t.error());
   return list;
@@ -115,7 +112,7 @@ Result<std::vector<Appointment>> appointments_of_cases(Store& store, std::string
   }
   return query_rows(g->connection(),
                     select_appointments(" AND removed_at IS NULL AND case_id IN (" + in + ") ORDER BY at, id"), params,
-                    map_appointment);
+                    kAppointmentRow);
 }
 
 Result<std::vector<Appointment>> seated_appointments_from(Store& store, std::string_view tenant,
@@ -124,7 +121,7 @@ Result<std::vector<Appointment>> seated_appointments_from(Store& store, std::str
   if (!g) return std::unexpected(std::move(g.error()));
   auto list = query_rows(g->connection(),
                          select_appointments(" AND removed_at IS NULL AND at >= ?2 AND seats != '[]' ORDER BY at, id"),
-                         {tenant, from}, map_appointment);
+                         {tenant, from}, kAppointmentRow);
   if (!list) return list;
   if (auto t = without_trashed_cases(g->connection(), tenant, *list); !t) return std::unexpected(t.error());
   return list;
@@ -133,33 +130,23 @@ Result<std::vector<Appointment>> seated_appointments_from(Store& store, std::str
 Result<std::vector<AppointmentType>> appointment_types(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT key, name, minutes, before, after, color, needs_case, active FROM appointment_types"
-                    " WHERE tenant_id = ?1 ORDER BY name COLLATE NOCASE, key",
-                    {tenant}, [](const Row& r) {
-                      Columns k(r);
-                      AppointmentType t{k.text(0),    k.text(1), k.integer(2), k.integer(3),
-                                        k.integer(4), k.text(5), k.flag(6),    k.flag(7)};
-                      return k.done(std::move(t));
-                    });
+  return query_rows(
+      g->connection(),
+      kAppointmentTypeRow.select("FROM appointment_types WHERE tenant_id = ?1 ORDER BY name COLLATE NOCASE, key"),
+      {tenant}, kAppointmentTypeRow);
 }
+
+constexpr auto kFlowAppointmentTypeRow =
+    column_table(column<&FlowAppointmentType::field>("field"), column<&FlowAppointmentType::title>("title"),
+                 column<&FlowAppointmentType::color>("color"), column<&FlowAppointmentType::minutes>("minutes"),
+                 column<&FlowAppointmentType::before>("before"), column<&FlowAppointmentType::after>("after"));
 
 Result<std::vector<FlowAppointmentType>> flow_appointment_types(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   return query_rows(g->connection(),
-                    "SELECT field, title, color, minutes, before, after FROM flow_appointment_types"
-                    " WHERE tenant_id = ?1 ORDER BY field",
-                    {tenant}, [](const Row& r) {
-                      Columns k(r);
-                      FlowAppointmentType t{k.text(0),
-                                            k.optional_text(1),
-                                            k.optional_text(2),
-                                            k.optional_integer(3),
-                                            k.optional_integer(4),
-                                            k.optional_integer(5)};
-                      return k.done(std::move(t));
-                    });
+                    kFlowAppointmentTypeRow.select("FROM flow_appointment_types WHERE tenant_id = ?1 ORDER BY field"),
+                    {tenant}, kFlowAppointmentTypeRow);
 }
 
 Result<std::vector<BusyBlocks>> outside_busy_blocks(Store& store, std::string_view tenant) {

@@ -41,10 +41,6 @@ struct Appointment {
   std::uint32_t next_seat = 0;
   bool operator==(const Appointment&) const = default;
 };
-inline constexpr std::string_view kAppointmentColumns =
-    "id, case_id, type_key, title, at, minutes, before, after, staff, location_id, note, created_by, created_at,"
-    " removed_at, rooms, seats, helpers, video, video_unplaced, next_seat";
-Result<Appointment> map_appointment(const Row& r);
 // The appointment by id, cancelled ones included; absent when there is none.
 Result<std::optional<Appointment>> read_appointment(Connection& c, std::string_view tenant, std::string_view id);
 

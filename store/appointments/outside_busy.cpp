@@ -1,5 +1,7 @@
 #include "store/appointments/outside_busy.hpp"
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store {
 
 Status store_outside_busy(Connection& c, std::string_view tenant_id, std::span<const OutsideBusy> people) {
@@ -13,20 +15,18 @@ Status store_outside_busy(Connection& c, std::string_view tenant_id, std::span<c
   return {};
 }
 
-Result<OutsideBusy> outside_busy_row(const Row& r) {
-  Columns k(r);
-  OutsideBusy busy;
-  busy.staff_id = k.text(0);
-  busy.blocks = read_busy_blocks(k.text(1));
-  busy.change_seq = k.integer(2);
-  return k.done(std::move(busy));
-}
+namespace {
+
+constexpr auto kOutsideBusyRow =
+    column_table(column<&OutsideBusy::staff_id>("staff_id"), column<&OutsideBusy::blocks, read_busy_blocks>("blocks"),
+                 column<&OutsideBusy::change_seq>("change_seq"));
+
+}  // namespace
 
 Result<std::vector<OutsideBusy>> outside_busy_changes(Connection& c, std::string_view tenant_id, std::int64_t after) {
-  return query_rows(c,
-                    "SELECT staff_id, blocks, change_seq FROM outside_busy WHERE tenant_id = ?1 AND change_seq > ?2"
-                    " ORDER BY change_seq",
-                    {tenant_id, after}, outside_busy_row);
+  return query_rows(
+      c, kOutsideBusyRow.select("FROM outside_busy WHERE tenant_id = ?1 AND change_seq > ?2 ORDER BY change_seq"),
+      {tenant_id, after}, kOutsideBusyRow);
 }
 
 }  // namespace pelora::store

@@ -16,11 +16,8 @@ namespace pelora::store {
 // failure ends the storing.
 Status store_outside_busy(Connection& c, std::string_view tenant_id, std::span<const OutsideBusy> people);
 
-// One row of "SELECT staff_id, blocks, change_seq": blocks that do not read
-// give no blocks and no error.
-Result<OutsideBusy> outside_busy_row(const Row& r);
-
-// The rows changed after `after`, in ascending change number.
+// The rows changed after `after`, in ascending change number; blocks that
+// do not read give no blocks and no error.
 Result<std::vector<OutsideBusy>> outside_busy_changes(Connection& c, std::string_view tenant_id, std::int64_t after);
 
 }  // namespace pelora::store

@@ -6,6 +6,8 @@
 #include <limits>
 #include <numbers>
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store {
 namespace {
 
@@ -46,20 +48,20 @@ TravelTime estimate_travel(Position from, Position to) {
   return {clamp_u32(std::ceil(road / 1000.0 / 50.0 * 60.0 + 5.0 - 0.000001)), clamp_u32(std::round(road)), true};
 }
 
+// A stored time is never an estimate.
+constexpr auto kTravelTimeRow =
+    column_table(column<&TravelTime::minutes>("minutes"), column<&TravelTime::meters>("meters"));
+
 Result<TravelTime> travel_time(Store& store, std::string_view tenant, Position from, Position to) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   const std::string a = position_key(from.latitude, from.longitude);
   const std::string b = position_key(to.latitude, to.longitude);
   auto stored = [&](const std::string& first, const std::string& second) {
-    return query_optional_row(g->connection(),
-                              "SELECT minutes, meters FROM travel_times WHERE tenant_id = ?1 AND from_key = ?2"
-                              " AND to_key = ?3",
-                              {tenant, first, second}, [](const Row& r) {
-                                Columns k(r);
-                                TravelTime t{k.u32(0), k.u32(1), false};
-                                return k.done(std::move(t));
-                              });
+    return query_optional_row(
+        g->connection(),
+        kTravelTimeRow.select("FROM travel_times WHERE tenant_id = ?1 AND from_key = ?2 AND to_key = ?3"),
+        {tenant, first, second}, kTravelTimeRow);
   };
   for (const auto& [first, second] : {std::pair{a, b}, std::pair{b, a}}) {
     auto row = stored(first, second);

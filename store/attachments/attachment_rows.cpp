@@ -1,5 +1,6 @@
 #include "store/attachments/attachment_rows.hpp"
 
+#include "store/db/column_table.hpp"
 #include "store/db/tenant_guard.hpp"
 
 namespace pelora::store::attachments {
@@ -11,44 +12,40 @@ Result<bool> flag_query(Store& store, std::string_view tenant, std::string_view 
 
 }  // namespace
 
+constexpr auto kAttachmentStateRow =
+    column_table(column<&AttachmentState::case_id>("case_id"), column<&AttachmentState::field>("field"),
+                 column<&AttachmentState::art>("art"), column<&AttachmentState::name>("name"),
+                 column<&AttachmentState::sha256>("sha256"), column<&AttachmentState::thumb_sha256>("thumb_sha256"),
+                 column<&AttachmentState::removed>("removed_at IS NOT NULL"),
+                 column<&AttachmentState::purged>("purged_at IS NOT NULL"));
+
 Result<std::optional<AttachmentState>> attachment_state(Store& store, std::string_view tenant, std::string_view id) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_optional_row(c,
-                              "SELECT case_id, field, art, name, sha256, thumb_sha256, removed_at IS NOT NULL, "
-                              "purged_at IS NOT NULL FROM attachments WHERE tenant_id = ?1 AND id = ?2",
-                              {tenant, id}, [](const Row& r) -> Result<AttachmentState> {
-                                Columns k(r);
-                                AttachmentState a{k.text(0), k.optional_text(1), k.text(2), k.text(3),
-                                                  k.text(4), k.optional_text(5), k.flag(6), k.flag(7)};
-                                return k.done(std::move(a));
-                              });
+    return query_optional_row(c, kAttachmentStateRow.select("FROM attachments WHERE tenant_id = ?1 AND id = ?2"),
+                              {tenant, id}, kAttachmentStateRow);
   });
 }
+
+constexpr auto kBeforeRemovalRow =
+    column_table(column<&BeforeRemoval::case_id>("case_id"), column<&BeforeRemoval::field>("field"),
+                 column<&BeforeRemoval::art>("art"), column<&BeforeRemoval::name>("name"),
+                 column<&BeforeRemoval::mime>("mime"), column<&BeforeRemoval::removed>("removed_at IS NOT NULL"));
 
 Result<std::optional<BeforeRemoval>> before_removal(Store& store, std::string_view tenant, std::string_view id) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_optional_row(c,
-                              "SELECT case_id, field, art, name, mime, removed_at IS NOT NULL FROM attachments "
-                              "WHERE tenant_id = ?1 AND id = ?2",
-                              {tenant, id}, [](const Row& r) -> Result<BeforeRemoval> {
-                                Columns k(r);
-                                BeforeRemoval a{k.text(0), k.optional_text(1), k.text(2),
-                                                k.text(3), k.text(4),          k.flag(5)};
-                                return k.done(std::move(a));
-                              });
+    return query_optional_row(c, kBeforeRemovalRow.select("FROM attachments WHERE tenant_id = ?1 AND id = ?2"),
+                              {tenant, id}, kBeforeRemovalRow);
   });
 }
 
+constexpr auto kBeforeTitleRow =
+    column_table(column<&BeforeTitle::case_id>("case_id"), column<&BeforeTitle::art>("art"),
+                 column<&BeforeTitle::title>("title"), column<&BeforeTitle::removed>("removed_at IS NOT NULL"));
+
 Result<std::optional<BeforeTitle>> before_title(Store& store, std::string_view tenant, std::string_view id) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_optional_row(c,
-                              "SELECT case_id, art, title, removed_at IS NOT NULL FROM attachments "
-                              "WHERE tenant_id = ?1 AND id = ?2",
-                              {tenant, id}, [](const Row& r) -> Result<BeforeTitle> {
-                                Columns k(r);
-                                BeforeTitle a{k.text(0), k.text(1), k.optional_text(2), k.flag(3)};
-                                return k.done(std::move(a));
-                              });
+    return query_optional_row(c, kBeforeTitleRow.select("FROM attachments WHERE tenant_id = ?1 AND id = ?2"),
+                              {tenant, id}, kBeforeTitleRow);
   });
 }
 
@@ -71,17 +68,16 @@ Result<std::int64_t> live_attachment_count(Store& store, std::string_view tenant
   });
 }
 
+constexpr auto kFieldAttachmentRow =
+    column_table(column<&FieldAttachment::id>("id"), column<&FieldAttachment::art>("art"));
+
 Result<std::vector<FieldAttachment>> field_attachments(Store& store, std::string_view tenant, std::string_view case_id,
                                                        std::string_view field) {
   return guarded(store, tenant, [&](Connection& c) {
     return query_rows(c,
-                      "SELECT id, art FROM attachments WHERE tenant_id = ?1 AND case_id = ?2 AND field = ?3 "
-                      "AND removed_at IS NULL ORDER BY rowid",
-                      {tenant, case_id, field}, [](const Row& r) -> Result<FieldAttachment> {
-                        Columns k(r);
-                        FieldAttachment a{k.text(0), k.text(1)};
-                        return k.done(std::move(a));
-                      });
+                      kFieldAttachmentRow.select("FROM attachments WHERE tenant_id = ?1 AND case_id = ?2 AND field = "
+                                                 "?3 AND removed_at IS NULL ORDER BY rowid"),
+                      {tenant, case_id, field}, kFieldAttachmentRow);
   });
 }
 
@@ -127,17 +123,19 @@ Result<bool> kept_in_papierkorb(Store& store, std::string_view tenant, std::stri
                     {tenant, sha256, cutoff});
 }
 
+constexpr auto kAttachmentMailRow =
+    column_table(column<&AttachmentMail::attachment_id>("json_extract(payload_json, '$.attachment_id')"),
+                 column<&AttachmentMail::place>("json_extract(payload_json, '$.place')"),
+                 column<&AttachmentMail::to>("json_extract(payload_json, '$.to')"),
+                 column<&AttachmentMail::recorded_at>("recorded_at"), column<&AttachmentMail::actor>("actor"));
+
 Result<std::vector<AttachmentMail>> attachment_mails(Store& store, std::string_view tenant, std::string_view case_id) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_rows(c,
-                      "SELECT json_extract(payload_json, '$.attachment_id'), json_extract(payload_json, '$.place'), "
-                      "json_extract(payload_json, '$.to'), recorded_at, actor FROM case_events "
-                      "WHERE tenant_id = ?1 AND case_id = ?2 AND kind = 'attachment_mailed' ORDER BY seq",
-                      {tenant, case_id}, [](const Row& r) -> Result<AttachmentMail> {
-                        Columns k(r);
-                        AttachmentMail m{k.text(0), k.text(1), k.text(2), k.text(3), k.text(4)};
-                        return k.done(std::move(m));
-                      });
+    return query_rows(
+        c,
+        kAttachmentMailRow.select(
+            "FROM case_events WHERE tenant_id = ?1 AND case_id = ?2 AND kind = 'attachment_mailed' ORDER BY seq"),
+        {tenant, case_id}, kAttachmentMailRow);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "store/attachments/device_access_notes.hpp"
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store::attachments {
 
 Status keep_access_note(Store& store, std::string_view tenant, const DeviceAccessNote& n) {
@@ -13,18 +15,17 @@ Status keep_access_note(Store& store, std::string_view tenant, const DeviceAcces
   return {};
 }
 
+constexpr auto kDeviceAccessNoteRow = column_table(
+    column<&DeviceAccessNote::id>("id"), column<&DeviceAccessNote::at>("at"), column<&DeviceAccessNote::way>("way"),
+    column<&DeviceAccessNote::case_id>("case_id"), column<&DeviceAccessNote::target_id>("target_id"),
+    column<&DeviceAccessNote::target_label>("target_label"), column<&DeviceAccessNote::summary>("summary"));
+
 Result<std::vector<DeviceAccessNote>> access_notes_to_send(Store& store, std::string_view tenant, std::int64_t limit) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   return query_rows(g->connection(),
-                    "SELECT id, at, way, case_id, target_id, target_label, summary FROM access_notes "
-                    "WHERE tenant_id = ?1 ORDER BY at, id LIMIT ?2",
-                    {tenant, limit}, [](const Row& r) -> Result<DeviceAccessNote> {
-                      Columns k(r);
-                      DeviceAccessNote n{k.text(0), k.text(1), k.text(2), k.optional_text(3),
-                                         k.text(4), k.text(5), k.text(6)};
-                      return k.done(std::move(n));
-                    });
+                    kDeviceAccessNoteRow.select("FROM access_notes WHERE tenant_id = ?1 ORDER BY at, id LIMIT ?2"),
+                    {tenant, limit}, kDeviceAccessNoteRow);
 }
 
 Status forget_sent_access_notes(Store& store, std::string_view tenant, const std::vector<std::string>& ids) {

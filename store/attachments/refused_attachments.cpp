@@ -1,23 +1,28 @@
 #include "store/attachments/refused_attachments.hpp"
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store::attachments {
+
+constexpr auto kRefusedAttachmentRow = column_table(
+    column<&RefusedAttachment::id>("r.id"), column<&RefusedAttachment::case_id>("r.case_id"),
+    column<&RefusedAttachment::field>("r.field"), column<&RefusedAttachment::art>("r.art"),
+    column<&RefusedAttachment::name>("r.name"), column<&RefusedAttachment::mime>("r.mime"),
+    column<&RefusedAttachment::sha256>("r.sha256"), column<&RefusedAttachment::thumb_sha256>("r.thumb_sha256"),
+    column<&RefusedAttachment::size>("r.size"), column<&RefusedAttachment::created_at>("r.created_at"),
+    column<&RefusedAttachment::created_by>("r.created_by"),
+    column<&RefusedAttachment::created_by_name>("r.created_by_name"),
+    column<&RefusedAttachment::detail>("COALESCE(n.detail, '')"), column<&RefusedAttachment::title>("r.title"));
 
 Result<std::vector<RefusedAttachment>> refused_attachments(Store& store, std::string_view tenant,
                                                            std::string_view case_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT r.id, r.case_id, r.field, r.art, r.name, r.mime, r.sha256, r.thumb_sha256, r.size, "
-                    "r.created_at, r.created_by, r.created_by_name, COALESCE(n.detail, ''), r.title "
-                    "FROM refused_attachments r LEFT JOIN conflicts n ON n.tenant_id = r.tenant_id "
-                    "AND n.id = r.conflict_id WHERE r.tenant_id = ?1 AND r.case_id = ?2 ORDER BY r.rowid",
-                    {tenant, case_id}, [](const Row& r) -> Result<RefusedAttachment> {
-                      Columns k(r);
-                      RefusedAttachment a{k.text(0),  k.text(1),  k.optional_text(2), k.text(3),          k.text(4),
-                                          k.text(5),  k.text(6),  k.optional_text(7), k.integer(8),       k.text(9),
-                                          k.text(10), k.text(11), k.text(12),         k.optional_text(13)};
-                      return k.done(std::move(a));
-                    });
+  return query_rows(
+      g->connection(),
+      kRefusedAttachmentRow.select("FROM refused_attachments r LEFT JOIN conflicts n ON n.tenant_id = r.tenant_id AND "
+                                   "n.id = r.conflict_id WHERE r.tenant_id = ?1 AND r.case_id = ?2 ORDER BY r.rowid"),
+      {tenant, case_id}, kRefusedAttachmentRow);
 }
 
 Result<std::optional<std::string>> refused_case(Store& store, std::string_view tenant, std::string_view id) {
@@ -73,10 +78,8 @@ Result<bool> discard_refused(Store& store, std::string_view tenant, std::string_
 Result<std::optional<ConflictRecord>> notice(Store& store, std::string_view tenant, std::string_view id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(
-      g->connection(),
-      "SELECT " + std::string(kConflictColumns) + " FROM conflicts WHERE tenant_id = ?1 AND id = ?2", {tenant, id},
-      map_conflict);
+  return query_optional_row(g->connection(), kConflictRow.select("FROM conflicts WHERE tenant_id = ?1 AND id = ?2"),
+                            {tenant, id}, kConflictRow);
 }
 
 }  // namespace pelora::store::attachments

@@ -2,18 +2,19 @@
 
 #include <utility>
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store::bookings {
+
+constexpr auto kAppointmentTypeRow =
+    column_table(column<&AppointmentTypeRow::name>("name"), column<&AppointmentTypeRow::before>("before"),
+                 column<&AppointmentTypeRow::after>("after"), column<&AppointmentTypeRow::needs_case>("needs_case"),
+                 column<&AppointmentTypeRow::active>("active"));
 
 Result<std::optional<AppointmentTypeRow>> appointment_type(Connection& c, std::string_view tenant_id,
                                                            std::string_view key) {
-  return query_optional_row(c,
-                            "SELECT name, before, after, needs_case, active FROM appointment_types "
-                            "WHERE tenant_id = ?1 AND key = ?2",
-                            {tenant_id, key}, [](const Row& r) -> Result<AppointmentTypeRow> {
-                              Columns k(r);
-                              AppointmentTypeRow t{k.text(0), k.u32(1), k.u32(2), k.flag(3), k.flag(4)};
-                              return k.done(std::move(t));
-                            });
+  return query_optional_row(c, kAppointmentTypeRow.select("FROM appointment_types WHERE tenant_id = ?1 AND key = ?2"),
+                            {tenant_id, key}, kAppointmentTypeRow);
 }
 
 Result<AppointmentTypeRow> check_booking_type(Connection& c, std::string_view tenant_id, std::string_view key,
@@ -27,15 +28,14 @@ Result<AppointmentTypeRow> check_booking_type(Connection& c, std::string_view te
   return std::move(t);
 }
 
+constexpr auto kCalendarCaseRow =
+    column_table(column<&CalendarCase::number>("number"), column<&CalendarCase::definition_id>("definition_id"),
+                 column<&CalendarCase::definition_version>("definition_version"));
+
 Result<std::optional<CalendarCase>> calendar_case(Connection& c, std::string_view tenant_id, std::string_view case_id) {
-  return query_optional_row(c,
-                            "SELECT number, definition_id, definition_version FROM cases "
-                            "WHERE tenant_id = ?1 AND id = ?2 AND trashed_at IS NULL",
-                            {tenant_id, case_id}, [](const Row& r) -> Result<CalendarCase> {
-                              Columns k(r);
-                              CalendarCase h{k.optional_text(0), k.text(1), k.u32(2)};
-                              return k.done(std::move(h));
-                            });
+  return query_optional_row(
+      c, kCalendarCaseRow.select("FROM cases WHERE tenant_id = ?1 AND id = ?2 AND trashed_at IS NULL"),
+      {tenant_id, case_id}, kCalendarCaseRow);
 }
 
 }  // namespace pelora::store::bookings

@@ -1,6 +1,7 @@
 #include "store/cards/card_printing.hpp"
 
 #include "store/cards/cards.hpp"
+#include "store/db/column_table.hpp"
 #include "store/documents/document_versions.hpp"
 #include "store/rows/file_checks.hpp"
 
@@ -69,22 +70,23 @@ Result<std::optional<std::string>> default_print_shop(Store& store, std::string_
                             {tenant}, col_text);
 }
 
+constexpr auto kPrintOrderRow = column_table(
+    column<&PrintOrder::id>("id"), column<&PrintOrder::case_id>("case_id"), column<&PrintOrder::card_id>("card_id"),
+    column<&PrintOrder::card_title>("card_title"), column<&PrintOrder::shop_id>("shop_id"),
+    column<&PrintOrder::shop_name>("shop_name"), column<&PrintOrder::email>("email"),
+    column<&PrintOrder::quantity>("quantity"), column<&PrintOrder::paper>("paper"),
+    column<&PrintOrder::address>("address"), column<&PrintOrder::delivery_on>("delivery_on"),
+    column<&PrintOrder::price_cents>("price_cents"), column<&PrintOrder::note>("note"),
+    column<&PrintOrder::attachment_id>("attachment_id"), column<&PrintOrder::task_id>("task_id"),
+    column<&PrintOrder::ordered_by>("ordered_by"), column<&PrintOrder::ordered_at>("ordered_at"));
+
 Result<std::vector<PrintOrder>> case_print_orders(Store& store, std::string_view tenant, std::string_view case_id) {
   auto g = detail::server_only(store, tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT id, case_id, card_id, card_title, shop_id, shop_name, email, quantity, paper, address, "
-                    "delivery_on, price_cents, note, attachment_id, task_id, ordered_by, ordered_at "
-                    "FROM card_print_orders WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY ordered_at, id",
-                    {tenant, case_id}, [](const Row& r) -> Result<PrintOrder> {
-                      Columns k(r);
-                      PrintOrder o{k.text(0),  k.text(1),           k.text(2),           k.text(3),
-                                   k.text(4),  k.text(5),           k.text(6),           k.integer(7),
-                                   k.text(8),  k.text(9),           k.text(10),          k.optional_integer(11),
-                                   k.text(12), k.optional_text(13), k.optional_text(14), k.text(15),
-                                   k.text(16)};
-                      return k.done(std::move(o));
-                    });
+  return query_rows(
+      g->connection(),
+      kPrintOrderRow.select("FROM card_print_orders WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY ordered_at, id"),
+      {tenant, case_id}, kPrintOrderRow);
 }
 
 Result<MusicTrack> add_music_track(Store& store, std::string_view tenant, MusicTrack t, const Bytes& bytes) {
@@ -112,19 +114,21 @@ Result<MusicTrack> add_music_track(Store& store, std::string_view tenant, MusicT
   return t;
 }
 
+constexpr auto kMusicTrackRow = column_table(
+    column<&MusicTrack::id>("id"), column<&MusicTrack::case_id>("case_id"), column<&MusicTrack::title>("title"),
+    column<&MusicTrack::by>("\"by\""), column<&MusicTrack::name>("name"), column<&MusicTrack::mime>("mime"),
+    column<&MusicTrack::size>("size"), column<&MusicTrack::sha256>("sha256"),
+    column<&MusicTrack::duration_ms>("duration_ms"), column<&MusicTrack::created_at>("created_at"),
+    column<&MusicTrack::created_by>("created_by"));
+
 Result<std::vector<MusicTrack>> music_for_case(Store& store, std::string_view tenant, std::string_view case_id) {
   auto g = detail::server_only(store, tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT id, case_id, title, \"by\", name, mime, size, sha256, duration_ms, created_at, created_by "
-                    "FROM music_tracks WHERE tenant_id = ?1 AND (case_id IS NULL OR case_id = ?2) ORDER BY title, id",
-                    {tenant, case_id}, [](const Row& r) -> Result<MusicTrack> {
-                      Columns k(r);
-                      MusicTrack t{
-                          k.text(0), k.optional_text(1),    k.text(2), k.text(3), k.text(4), k.text(5), k.integer(6),
-                          k.text(7), k.optional_integer(8), k.text(9), k.text(10)};
-                      return k.done(std::move(t));
-                    });
+  return query_rows(
+      g->connection(),
+      kMusicTrackRow.select(
+          "FROM music_tracks WHERE tenant_id = ?1 AND (case_id IS NULL OR case_id = ?2) ORDER BY title, id"),
+      {tenant, case_id}, kMusicTrackRow);
 }
 
 Result<std::optional<Bytes>> music_bytes(Store& store, std::string_view tenant, std::string_view sha256) {

@@ -1,5 +1,7 @@
 #include "store/cards/cards.hpp"
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store::cards {
 
 Result<Tenant> detail::server_only(Store& store, std::string_view tenant) {
@@ -11,28 +13,30 @@ Result<Tenant> detail::server_only(Store& store, std::string_view tenant) {
   return g;
 }
 
+namespace {
+
+struct ShareSettingsRow {
+  std::optional<std::string> subject, body;
+  std::optional<std::int64_t> days;
+  std::optional<std::string> logo;
+};
+constexpr auto kShareSettingsRow =
+    column_table(column<&ShareSettingsRow::subject>("subject"), column<&ShareSettingsRow::body>("body"),
+                 column<&ShareSettingsRow::days>("days"), column<&ShareSettingsRow::logo>("logo_sha"));
+
+}  // namespace
+
 Result<ShareSettings> share_settings(Store& store, std::string_view tenant, std::string_view company_id) {
   auto g = detail::server_only(store, tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  struct Row2 {
-    std::optional<std::string> subject, body;
-    std::optional<std::int64_t> days;
-    std::optional<std::string> logo;
-  };
   auto read = [&](std::string_view firm) {
     return query_optional_row(
-        g->connection(),
-        "SELECT subject, body, days, logo_sha FROM card_share_settings "
-        "WHERE tenant_id = ?1 AND company_id = ?2",
-        {tenant, firm}, [](const Row& r) -> Result<Row2> {
-          Columns k(r);
-          Row2 s{k.optional_text(0), k.optional_text(1), k.optional_integer(2), k.optional_text(3)};
-          return k.done(std::move(s));
-        });
+        g->connection(), kShareSettingsRow.select("FROM card_share_settings WHERE tenant_id = ?1 AND company_id = ?2"),
+        {tenant, firm}, kShareSettingsRow);
   };
   auto all = read("");
   if (!all) return std::unexpected(std::move(all.error()));
-  Row2 merged = all->value_or(Row2{});
+  ShareSettingsRow merged = all->value_or(ShareSettingsRow{});
   if (!company_id.empty()) {
     auto own = read(company_id);
     if (!own) return std::unexpected(std::move(own.error()));
