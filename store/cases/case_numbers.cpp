@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "store/db/column_table.hpp"
 #include "store/db/meta.hpp"
 
 namespace pelora::store::numbers {
@@ -14,16 +15,14 @@ struct Drawable {
   std::int64_t next;
 };
 
+constexpr auto kDrawableRow = column_table(column<&Drawable::first>("first"), column<&Drawable::next>("next"));
+
 Result<std::optional<Drawable>> block_to_draw(Connection& c, std::string_view tenant_id, std::string_view series,
                                               std::int32_t year) {
   return query_optional_row(c,
-                            "SELECT first, next FROM number_blocks WHERE tenant_id = ?1 AND series = ?2 "
-                            "AND year = ?3 AND next <= last ORDER BY first = last DESC, first LIMIT 1",
-                            {tenant_id, series, year}, [](const Row& r) -> Result<Drawable> {
-                              Columns k(r);
-                              Drawable d{k.integer(0), k.integer(1)};
-                              return k.done(std::move(d));
-                            });
+                            kDrawableRow.select("FROM number_blocks WHERE tenant_id = ?1 AND series = ?2 AND year = ?3 "
+                                                "AND next <= last ORDER BY first = last DESC, first LIMIT 1"),
+                            {tenant_id, series, year}, kDrawableRow);
 }
 
 Result<std::string> draw_on_device(Connection& c, std::string_view tenant_id, std::string_view series,

@@ -6,6 +6,7 @@
 #include "store/access/access_checks.hpp"
 #include "store/cases/cases.hpp"
 #include "store/cases/field_json.hpp"
+#include "store/db/column_table.hpp"
 #include "store/db/meta.hpp"
 #include "store/tasks/task_rows.hpp"
 #include "support/json/json.hpp"
@@ -165,28 +166,29 @@ Result<std::vector<std::string>> field_change_times(Store& store, std::string_vi
   return cases::field_change_times(g->connection(), tenant, case_id, key);
 }
 
+namespace {
+
+struct Hit {
+  std::string case_id;
+  std::string json;
+};
+constexpr auto kHitRow = column_table(column<&Hit::case_id>("f.case_id"), column<&Hit::json>("f.value_json"));
+
+}  // namespace
+
 Result<std::vector<OptionRequestRow>> option_request_rows(Store& store, std::string_view tenant, std::string_view start,
                                                           std::string_view end) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   static constexpr std::string_view kKey = "optionen_anfrage.rows";
-  struct Hit {
-    std::string case_id;
-    std::string json;
-  };
-  auto hits = query_rows(g->connection(),
-                         "SELECT f.case_id, f.value_json FROM case_fields f"
-                         " JOIN cases c ON c.tenant_id = f.tenant_id AND c.id = f.case_id"
-                         " WHERE f.tenant_id = ?1 AND f.key = ?2 AND c.trashed_at IS NULL AND json_valid(f.value_json)"
-                         " AND EXISTS (SELECT 1 FROM json_each(f.value_json, '$.value') r"
-                         "  WHERE julianday(json_extract(r.value, '$.values.am.value')) >= julianday(?3)"
-                         "  AND julianday(json_extract(r.value, '$.values.am.value')) < julianday(?4))"
-                         " ORDER BY f.case_id",
-                         {tenant, kKey, start, end}, [](const Row& r) {
-                           Columns cols(r);
-                           Hit h{cols.text(0), cols.text(1)};
-                           return cols.done(std::move(h));
-                         });
+  auto hits = query_rows(
+      g->connection(),
+      kHitRow.select("FROM case_fields f JOIN cases c ON c.tenant_id = f.tenant_id AND c.id = f.case_id WHERE "
+                     "f.tenant_id = ?1 AND f.key = ?2 AND c.trashed_at IS NULL AND json_valid(f.value_json) AND EXISTS "
+                     "(SELECT 1 FROM json_each(f.value_json, '$.value') r  WHERE julianday(json_extract(r.value, "
+                     "'$.values.am.value')) >= julianday(?3)  AND julianday(json_extract(r.value, "
+                     "'$.values.am.value')) < julianday(?4)) ORDER BY f.case_id"),
+      {tenant, kKey, start, end}, kHitRow);
   if (!hits) return std::unexpected(std::move(hits.error()));
   const auto from = instant_of(start);
   const auto to = instant_of(end);
@@ -208,38 +210,41 @@ Result<std::vector<OptionRequestRow>> option_request_rows(Store& store, std::str
   return out;
 }
 
+constexpr auto kAttachmentMailingRow =
+    column_table(column<&AttachmentMailing::attachment_id>("json_extract(payload_json, '$.attachment_id')"),
+                 column<&AttachmentMailing::place>("json_extract(payload_json, '$.place')"),
+                 column<&AttachmentMailing::to>("json_extract(payload_json, '$.to')"),
+                 column<&AttachmentMailing::recorded_at>("recorded_at"), column<&AttachmentMailing::actor>("actor"));
+
 Result<std::vector<AttachmentMailing>> attachment_mailings(Store& store, std::string_view tenant,
                                                            std::string_view case_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   if (auto a = check_case_access(*g, case_id); !a) return std::unexpected(std::move(a.error()));
-  return query_rows(g->connection(),
-                    "SELECT json_extract(payload_json, '$.attachment_id'), json_extract(payload_json, '$.place'),"
-                    " json_extract(payload_json, '$.to'), recorded_at, actor FROM case_events"
-                    " WHERE tenant_id = ?1 AND case_id = ?2 AND kind = 'attachment_mailed' ORDER BY seq",
-                    {tenant, case_id}, [](const Row& r) {
-                      Columns cols(r);
-                      AttachmentMailing m{cols.text(0), cols.text(1), cols.text(2), cols.text(3), cols.text(4)};
-                      return cols.done(std::move(m));
-                    });
+  return query_rows(
+      g->connection(),
+      kAttachmentMailingRow.select(
+          "FROM case_events WHERE tenant_id = ?1 AND case_id = ?2 AND kind = 'attachment_mailed' ORDER BY seq"),
+      {tenant, case_id}, kAttachmentMailingRow);
 }
+
+constexpr auto kPrintOrderRow = column_table(
+    column<&PrintOrder::id>("id"), column<&PrintOrder::case_id>("case_id"), column<&PrintOrder::card_id>("card_id"),
+    column<&PrintOrder::card_title>("card_title"), column<&PrintOrder::shop_id>("shop_id"),
+    column<&PrintOrder::shop_name>("shop_name"), column<&PrintOrder::email>("email"),
+    column<&PrintOrder::quantity>("quantity"), column<&PrintOrder::paper>("paper"),
+    column<&PrintOrder::address>("address"), column<&PrintOrder::delivery_on>("delivery_on"),
+    column<&PrintOrder::price_cents>("price_cents"), column<&PrintOrder::note>("note"),
+    column<&PrintOrder::attachment_id>("attachment_id"), column<&PrintOrder::task_id>("task_id"),
+    column<&PrintOrder::ordered_by>("ordered_by"), column<&PrintOrder::ordered_at>("ordered_at"));
 
 Result<std::vector<PrintOrder>> case_print_orders(Store& store, std::string_view tenant, std::string_view case_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT id, case_id, card_id, card_title, shop_id, shop_name, email, quantity, paper, address,"
-                    " delivery_on, price_cents, note, attachment_id, task_id, ordered_by, ordered_at"
-                    " FROM card_print_orders WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY ordered_at, id",
-                    {tenant, case_id}, [](const Row& r) {
-                      Columns c(r);
-                      PrintOrder o{c.text(0),  c.text(1),           c.text(2),           c.text(3),
-                                   c.text(4),  c.text(5),           c.text(6),           c.integer(7),
-                                   c.text(8),  c.text(9),           c.text(10),          c.optional_integer(11),
-                                   c.text(12), c.optional_text(13), c.optional_text(14), c.text(15),
-                                   c.text(16)};
-                      return c.done(std::move(o));
-                    });
+  return query_rows(
+      g->connection(),
+      kPrintOrderRow.select("FROM card_print_orders WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY ordered_at, id"),
+      {tenant, case_id}, kPrintOrderRow);
 }
 
 Result<std::optional<domain::Visibility>> sight_visibility_of(Connection& c) {

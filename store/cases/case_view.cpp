@@ -27,6 +27,10 @@ Result<std::map<std::string, std::vector<std::string>>> step_candidates_seeing(
   return definition.step_candidates(record, step_assignees, staff);
 }
 
+// The layout's id is the document's own, set after the row is read.
+constexpr auto kUsedLayoutRow =
+    column_table(column<&UsedLayout::name>("l.name"), column<&UsedLayout::bound_paths>("v.bound_paths"));
+
 Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, std::string_view tenant,
                                 std::string_view case_id, time::Instant now) {
   CaseView v;
@@ -47,10 +51,9 @@ Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, s
     v.branch_name = std::move(*name);
   }
 
-  auto documents = query_rows(c,
-                              std::string("SELECT ") + std::string(kDocumentColumns) +
-                                  " FROM documents WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY rowid",
-                              {tenant, case_id}, map_document);
+  auto documents =
+      query_rows(c, kDocumentRow.select("FROM documents WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY rowid"),
+                 {tenant, case_id}, kDocumentRow);
   if (!documents) return std::unexpected(std::move(documents.error()));
   v.documents = std::move(*documents);
 
@@ -76,10 +79,9 @@ Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, s
   v.step_states = std::move(*states);
 
   auto tasks = query_rows(c,
-                          std::string("SELECT ") + std::string(kTaskColumns) +
-                              " FROM tasks WHERE tenant_id = ?1 AND case_id = ?2 AND (?3 IS NULL OR status = ?3)"
-                              " ORDER BY created_at, rowid",
-                          {tenant, case_id, std::nullopt}, map_task);
+                          kTaskRow.select("FROM tasks WHERE tenant_id = ?1 AND case_id = ?2 AND (?3 IS NULL OR "
+                                          "status = ?3) ORDER BY created_at, rowid"),
+                          {tenant, case_id, std::nullopt}, kTaskRow);
   if (!tasks) return std::unexpected(std::move(tasks.error()));
   v.tasks = std::move(*tasks);
 
@@ -87,18 +89,17 @@ Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, s
   std::set<std::string> seen;
   for (const DocumentRecord& d : v.documents) {
     if (!seen.insert(d.template_id).second) continue;
-    auto layout = query_optional_row(c,
-                                     "SELECT l.name, v.bound_paths FROM layouts l"
-                                     " LEFT JOIN layout_versions v ON v.tenant_id = l.tenant_id AND v.layout_id = l.id"
-                                     " AND v.version = l.published_version"
-                                     " WHERE l.tenant_id = ?1 AND l.id = ?2",
-                                     {tenant, d.template_id}, [&](const Row& r) {
-                                       Columns k(r);
-                                       UsedLayout u{d.template_id, k.text(0), k.optional_text(1)};
-                                       return k.done(std::move(u));
-                                     });
+    auto layout = query_optional_row(
+        c,
+        kUsedLayoutRow.select("FROM layouts l LEFT JOIN layout_versions v ON v.tenant_id = l.tenant_id AND "
+                              "v.layout_id = l.id AND v.version = l.published_version "
+                              "WHERE l.tenant_id = ?1 AND l.id = ?2"),
+        {tenant, d.template_id}, kUsedLayoutRow);
     if (!layout) return std::unexpected(std::move(layout.error()));
-    if (*layout) v.layouts.push_back(std::move(**layout));
+    if (*layout) {
+      (*layout)->layout_id = d.template_id;
+      v.layouts.push_back(std::move(**layout));
+    }
   }
 
   v.definition_documents = def.document_ids();
@@ -110,10 +111,9 @@ Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, s
   if (!choices) return std::unexpected(std::move(choices.error()));
   v.choices = std::move(*choices);
 
-  auto conflicts = query_rows(c,
-                              std::string("SELECT ") + std::string(kConflictColumns) +
-                                  " FROM conflicts WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY created_at, rowid",
-                              {tenant, case_id}, map_conflict);
+  auto conflicts = query_rows(
+      c, kConflictRow.select("FROM conflicts WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY created_at, rowid"),
+      {tenant, case_id}, kConflictRow);
   if (!conflicts) return std::unexpected(std::move(conflicts.error()));
   v.conflicts = std::move(*conflicts);
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store::cases {
 namespace {
 
@@ -24,15 +26,14 @@ Result<std::optional<bool>> file_away(Connection& c, std::string_view tenant_id,
                             col_flag);
 }
 
+constexpr auto kTrashStampRow =
+    column_table(column<&TrashStamp::trashed_at>("trashed_at"), column<&TrashStamp::trashed_by>("trashed_by"),
+                 column<&TrashStamp::reason>("trash_reason"));
+
 Result<std::optional<TrashStamp>> trash_stamp(Connection& c, std::string_view tenant_id, std::string_view case_id) {
-  return query_optional_row(c,
-                            "SELECT trashed_at, trashed_by, trash_reason FROM cases "
-                            "WHERE tenant_id = ?1 AND id = ?2 AND trashed_at IS NOT NULL",
-                            {tenant_id, case_id}, [](const Row& r) -> Result<TrashStamp> {
-                              Columns k(r);
-                              TrashStamp s{k.text(0), k.optional_text(1), k.optional_text(2)};
-                              return k.done(std::move(s));
-                            });
+  return query_optional_row(
+      c, kTrashStampRow.select("FROM cases WHERE tenant_id = ?1 AND id = ?2 AND trashed_at IS NOT NULL"),
+      {tenant_id, case_id}, kTrashStampRow);
 }
 
 Result<std::optional<bool>> is_trashed(Connection& c, std::string_view tenant_id, std::string_view case_id) {
@@ -47,18 +48,17 @@ Result<std::optional<std::uint32_t>> reopen_count(Connection& c, std::string_vie
       {tenant_id, case_id, step_id}, [](const Row& r) { return r.u32(0); });
 }
 
+constexpr auto kLastAssignmentRow =
+    column_table(column<&LastAssignment::by>("json_extract(payload_json, '$.by')"),
+                 column<&LastAssignment::from_field>("json_extract(payload_json, '$.from_field')"));
+
 Result<std::optional<LastAssignment>> last_assignment(Connection& c, std::string_view tenant_id,
                                                       std::string_view case_id, std::string_view step_id) {
   return query_optional_row(
       c,
-      "SELECT json_extract(payload_json, '$.by'), json_extract(payload_json, '$.from_field') FROM case_events "
-      "WHERE tenant_id = ?1 AND case_id = ?2 AND kind = 'task_assigned' "
-      "AND json_extract(payload_json, '$.step') = ?3 ORDER BY logical_time DESC LIMIT 1",
-      {tenant_id, case_id, step_id}, [](const Row& r) -> Result<LastAssignment> {
-        Columns k(r);
-        LastAssignment a{k.optional_text(0), k.optional_flag(1)};
-        return k.done(std::move(a));
-      });
+      kLastAssignmentRow.select("FROM case_events WHERE tenant_id = ?1 AND case_id = ?2 AND kind = 'task_assigned' AND "
+                                "json_extract(payload_json, '$.step') = ?3 ORDER BY logical_time DESC LIMIT 1"),
+      {tenant_id, case_id, step_id}, kLastAssignmentRow);
 }
 
 Result<std::vector<std::string>> field_change_times(Connection& c, std::string_view tenant_id,

@@ -5,6 +5,7 @@
 #include "store/cases/field_json.hpp"
 #include "store/cases/process_definition.hpp"
 #include "store/codec/text_list.hpp"
+#include "store/db/column_table.hpp"
 #include "support/time/clock.hpp"
 
 namespace pelora::store {
@@ -66,32 +67,39 @@ Result<std::vector<CaseSnapshot>> cremation_candidates(Store& store, const Defin
   return out;
 }
 
+constexpr auto kRuleTaskStateRow =
+    column_table(column<&RuleTaskState::status>("status"), column<&RuleTaskState::delivery>("delivery"),
+                 column<&RuleTaskState::delivery_note>("delivery_note"));
+
 Result<std::optional<RuleTaskState>> rule_task_state(Store& store, std::string_view tenant, std::string_view case_id,
                                                      std::string_view rule_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   if (auto a = check_case_access(*g, case_id); !a) return std::unexpected(std::move(a.error()));
-  return query_optional_row(g->connection(),
-                            "SELECT status, delivery, delivery_note FROM tasks"
-                            " WHERE tenant_id = ?1 AND case_id = ?2 AND rule_id = ?3 ORDER BY rowid DESC LIMIT 1",
-                            {tenant, case_id, rule_id}, [](const Row& r) {
-                              Columns k(r);
-                              RuleTaskState s{k.text(0), k.optional_text(1), k.optional_text(2)};
-                              return k.done(std::move(s));
-                            });
+  return query_optional_row(
+      g->connection(),
+      kRuleTaskStateRow.select(
+          "FROM tasks WHERE tenant_id = ?1 AND case_id = ?2 AND rule_id = ?3 ORDER BY rowid DESC LIMIT 1"),
+      {tenant, case_id, rule_id}, kRuleTaskStateRow);
 }
+
+constexpr auto kDriverSettingsRow = column_table(column<&DriverSettings::driver_ids, text_list_of>("driver_ids"),
+                                                 column<&DriverSettings::driver_activity_id>("driver_activity_id"));
+
+// A trip key is the day, then '#' and what tells the trips of a day apart.
+std::string trip_day_of(std::string_view key) {
+  return std::string(key.substr(0, key.find('#')));
+}
+
+constexpr auto kTripRow = column_table(
+    column<&TripRow::day, trip_day_of>("trip_key"), column<&TripRow::appointment_id>("id"),
+    column<&TripRow::cancelled>("removed_at IS NOT NULL"), column<&TripRow::trip_state, trip_state_of>("trip_state"));
 
 Result<DriverSettings> driver_settings(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  auto row = query_optional_row(g->connection(),
-                                "SELECT driver_ids, driver_activity_id FROM tenant_settings WHERE tenant_id = ?1",
-                                {tenant}, [](const Row& r) {
-                                  Columns k(r);
-                                  std::string ids = k.text(0);
-                                  DriverSettings s{text_list_of(ids), k.optional_text(1)};
-                                  return k.done(std::move(s));
-                                });
+  auto row = query_optional_row(g->connection(), kDriverSettingsRow.select("FROM tenant_settings WHERE tenant_id = ?1"),
+                                {tenant}, kDriverSettingsRow);
   if (!row) return std::unexpected(std::move(row.error()));
   if (!*row) return DriverSettings{};
   return std::move(**row);
@@ -101,14 +109,8 @@ Result<std::vector<TripRow>> trips_from(Store& store, std::string_view tenant, s
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   return query_rows(g->connection(),
-                    "SELECT trip_key, id, removed_at IS NOT NULL, trip_state FROM appointments"
-                    " WHERE tenant_id = ?1 AND trip_key >= ?2 ORDER BY at, id",
-                    {tenant, trip_key}, [](const Row& r) {
-                      Columns k(r);
-                      std::string key = k.text(0);
-                      TripRow t{key.substr(0, key.find('#')), k.text(1), k.flag(2), trip_state_of(k.optional_text(3))};
-                      return k.done(std::move(t));
-                    });
+                    kTripRow.select("FROM appointments WHERE tenant_id = ?1 AND trip_key >= ?2 ORDER BY at, id"),
+                    {tenant, trip_key}, kTripRow);
 }
 
 }  // namespace pelora::store

@@ -2,6 +2,7 @@
 
 #include "store/access/access_checks.hpp"
 #include "store/codec/text_list.hpp"
+#include "store/db/column_table.hpp"
 
 namespace pelora::store {
 Result<std::shared_ptr<const ProcessDefinition>> read_definition(const DefinitionReader& reader,
@@ -41,21 +42,14 @@ Result<CaseDefinition> load_for_case(Connection& c, const DefinitionReader& read
   return CaseDefinition{std::string(definition_id), version, (*stored)->active, std::move(*parsed)};
 }
 
+constexpr auto kStaffCandidateRow = column_table(
+    column<&StaffCandidate::id>("id"), column<&StaffCandidate::name>("name"), column<&StaffCandidate::active>("active"),
+    column<&StaffCandidate::activities, text_list_of>("activities"), column<&StaffCandidate::company_id>("company_id"),
+    column<&StaffCandidate::branch_ids, text_list_of>("branch_ids"));
+
 Result<std::vector<StaffCandidate>> staff_candidates(Connection& c, std::string_view tenant) {
-  return query_rows(c,
-                    "SELECT id, name, active, activities, company_id, branch_ids FROM staff"
-                    " WHERE tenant_id = ?1 ORDER BY name, id",
-                    {tenant}, [](const Row& r) {
-                      Columns k(r);
-                      StaffCandidate s;
-                      s.id = k.text(0);
-                      s.name = k.text(1);
-                      s.active = k.flag(2);
-                      s.activities = text_list_of(k.text(3));
-                      s.company_id = k.text(4);
-                      s.branch_ids = text_list_of(k.text(5));
-                      return k.done(std::move(s));
-                    });
+  return query_rows(c, kStaffCandidateRow.select("FROM staff WHERE tenant_id = ?1 ORDER BY name, id"), {tenant},
+                    kStaffCandidateRow);
 }
 
 }  // namespace pelora::store
