@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store::definitions {
 namespace {
 
@@ -58,15 +60,14 @@ Result<std::optional<std::uint32_t>> whats_new_seen(Connection& c, std::string_v
       {tenant_id, user_id, definition_id}, [](const Row& r) { return r.u32(0); });
 }
 
+constexpr auto kChoiceValueRow =
+    column_table(column<&ChoiceValue::field>("field"), column<&ChoiceValue::key>("key"),
+                 column<&ChoiceValue::label>("label"), column<&ChoiceValue::removed>("removed"),
+                 column<&ChoiceValue::added_by>("added_by"), column<&ChoiceValue::added_at>("added_at"));
+
 Result<std::vector<ChoiceValue>> choice_values(Connection& c, std::string_view tenant_id) {
-  return query_rows(c,
-                    "SELECT field, key, label, removed, added_by, added_at FROM choice_values "
-                    "WHERE tenant_id = ?1 ORDER BY field, added_at, key",
-                    {tenant_id}, [](const Row& r) -> Result<ChoiceValue> {
-                      Columns k(r);
-                      ChoiceValue v{k.text(0), k.text(1), k.text(2), k.flag(3), k.text(4), k.text(5)};
-                      return k.done(std::move(v));
-                    });
+  return query_rows(c, kChoiceValueRow.select("FROM choice_values WHERE tenant_id = ?1 ORDER BY field, added_at, key"),
+                    {tenant_id}, kChoiceValueRow);
 }
 
 }  // namespace pelora::store::definitions

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "store/codec/text_list.hpp"
+#include "store/db/column_table.hpp"
 #include "support/json/json.hpp"
 #include "support/json/value.hpp"
 
@@ -60,36 +61,24 @@ std::optional<DeregistrationWay> way_of(const std::optional<std::string>& stored
   return std::nullopt;
 }
 
+constexpr auto kDeregistrationRow = column_table(
+    column<&Deregistration::id>("id"), column<&Deregistration::case_id>("case_id"),
+    column<&Deregistration::place_id>("place_id"), column<&Deregistration::number>("number"),
+    column<&Deregistration::attachment_ids, text_list_of>("attachment_ids_json"), column<&Deregistration::note>("note"),
+    column<&Deregistration::way, way_of>("way"), column<&Deregistration::done_at>("done_at"),
+    column<&Deregistration::done_by>("done_by"), column<&Deregistration::done_by_name>("done_by_name"),
+    column<&Deregistration::sent_to>("sent_to"), column<&Deregistration::letter_sha256>("letter_sha256"),
+    column<&Deregistration::done_note>("done_note"), column<&Deregistration::confirmed_on>("confirmed_on"),
+    column<&Deregistration::last_error>("last_error"), column<&Deregistration::created_at>("created_at"),
+    column<&Deregistration::created_by>("created_by"), column<&Deregistration::mail_unsure>("mail_unsure"));
+
 Result<std::optional<Deregistration>> live_deregistration(Connection& c, std::string_view tenant_id,
                                                           std::string_view case_id, std::string_view id) {
   return query_optional_row(
       c,
-      "SELECT id, case_id, place_id, number, attachment_ids_json, note, way, done_at, done_by, done_by_name, "
-      "sent_to, letter_sha256, done_note, confirmed_on, last_error, created_at, created_by, mail_unsure "
-      "FROM deregistrations WHERE tenant_id = ?1 AND case_id = ?2 AND id = ?3 AND removed_at IS NULL",
-      {tenant_id, case_id, id}, [](const Row& r) -> Result<Deregistration> {
-        Columns k(r);
-        Deregistration d;
-        d.id = k.text(0);
-        d.case_id = k.text(1);
-        d.place_id = k.text(2);
-        d.number = k.optional_text(3);
-        d.attachment_ids = text_list_of(k.text(4));
-        d.note = k.optional_text(5);
-        d.way = way_of(k.optional_text(6));
-        d.done_at = k.optional_text(7);
-        d.done_by = k.optional_text(8);
-        d.done_by_name = k.optional_text(9);
-        d.sent_to = k.optional_text(10);
-        d.letter_sha256 = k.optional_text(11);
-        d.done_note = k.optional_text(12);
-        d.confirmed_on = k.optional_text(13);
-        d.last_error = k.optional_text(14);
-        d.created_at = k.text(15);
-        d.created_by = k.text(16);
-        d.mail_unsure = k.flag(17);
-        return k.done(std::move(d));
-      });
+      kDeregistrationRow.select(
+          "FROM deregistrations WHERE tenant_id = ?1 AND case_id = ?2 AND id = ?3 AND removed_at IS NULL"),
+      {tenant_id, case_id, id}, kDeregistrationRow);
 }
 
 Result<bool> id_used(Connection& c, std::string_view tenant_id, std::string_view id) {
@@ -115,16 +104,15 @@ Result<std::int64_t> live_count(Connection& c, std::string_view tenant_id, std::
                    {tenant_id, case_id}, [](const Row& r) { return r.integer(0); });
 }
 
+constexpr auto kStartedMailRow = column_table(
+    column<&StartedMail::id>("id"), column<&StartedMail::started_at>("mail_started_at"),
+    column<&StartedMail::started_to>("COALESCE(mail_started_to, '')"), column<&StartedMail::unsure>("mail_unsure"));
+
 Result<std::vector<StartedMail>> started_mails(Connection& c, std::string_view tenant_id, std::string_view case_id) {
   return query_rows(c,
-                    "SELECT id, mail_started_at, COALESCE(mail_started_to, ''), mail_unsure FROM deregistrations "
-                    "WHERE tenant_id = ?1 AND case_id = ?2 AND removed_at IS NULL AND mail_started_at IS NOT NULL "
-                    "ORDER BY created_at, id",
-                    {tenant_id, case_id}, [](const Row& r) -> Result<StartedMail> {
-                      Columns k(r);
-                      StartedMail m{k.text(0), k.text(1), k.text(2), k.flag(3)};
-                      return k.done(std::move(m));
-                    });
+                    kStartedMailRow.select("FROM deregistrations WHERE tenant_id = ?1 AND case_id = ?2 AND removed_at "
+                                           "IS NULL AND mail_started_at IS NOT NULL ORDER BY created_at, id"),
+                    {tenant_id, case_id}, kStartedMailRow);
 }
 
 Result<std::set<std::string>> cases_with_deregistrations(Connection& c, std::string_view tenant_id) {
@@ -139,33 +127,29 @@ Result<std::optional<std::string>> place_name(Connection& c, std::string_view te
                             col_text);
 }
 
+constexpr auto kPlaceInUseRow = column_table(column<&PlaceInUse::name>("name"), column<&PlaceInUse::active>("active"));
+
 Result<std::optional<PlaceInUse>> place_in_use(Connection& c, std::string_view tenant_id, std::string_view place_id) {
-  return query_optional_row(c, "SELECT name, active FROM locations WHERE tenant_id = ?1 AND id = ?2",
-                            {tenant_id, place_id}, [](const Row& r) -> Result<PlaceInUse> {
-                              Columns k(r);
-                              PlaceInUse p{k.text(0), k.flag(1)};
-                              return k.done(std::move(p));
-                            });
+  return query_optional_row(c, kPlaceInUseRow.select("FROM locations WHERE tenant_id = ?1 AND id = ?2"),
+                            {tenant_id, place_id}, kPlaceInUseRow);
 }
+
+constexpr auto kPlaceWorksRow = column_table(column<&PlaceWorks::kind>("kind"), column<&PlaceWorks::works>("works"));
 
 Result<std::optional<PlaceWorks>> place_works(Connection& c, std::string_view tenant_id, std::string_view place_id) {
-  return query_optional_row(c, "SELECT kind, works FROM locations WHERE tenant_id = ?1 AND id = ?2",
-                            {tenant_id, place_id}, [](const Row& r) -> Result<PlaceWorks> {
-                              Columns k(r);
-                              PlaceWorks p{k.text(0), k.text(1)};
-                              return k.done(std::move(p));
-                            });
+  return query_optional_row(c, kPlaceWorksRow.select("FROM locations WHERE tenant_id = ?1 AND id = ?2"),
+                            {tenant_id, place_id}, kPlaceWorksRow);
 }
 
+constexpr auto kLaterRequestRow =
+    column_table(column<&LaterRequest::case_id>("case_id"), column<&LaterRequest::party>("party"),
+                 column<&LaterRequest::due_at>("due_at"), column<&LaterRequest::actor_id>("actor_id"),
+                 column<&LaterRequest::actor>("actor"));
+
 Result<std::vector<LaterRequest>> later_requests(Connection& c, std::string_view tenant_id, std::string_view case_id) {
-  return query_rows(c,
-                    "SELECT case_id, party, due_at, actor_id, actor FROM request_sends_later "
-                    "WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY party",
-                    {tenant_id, case_id}, [](const Row& r) -> Result<LaterRequest> {
-                      Columns k(r);
-                      LaterRequest l{k.text(0), k.text(1), k.text(2), k.text(3), k.text(4)};
-                      return k.done(std::move(l));
-                    });
+  return query_rows(
+      c, kLaterRequestRow.select("FROM request_sends_later WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY party"),
+      {tenant_id, case_id}, kLaterRequestRow);
 }
 
 }  // namespace pelora::store::deregistrations

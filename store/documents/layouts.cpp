@@ -1,6 +1,7 @@
 #include "store/documents/layouts.hpp"
 
 #include "store/codec/text_list.hpp"
+#include "store/db/column_table.hpp"
 #include "store/documents/document_versions.hpp"
 #include "support/json/json.hpp"
 
@@ -25,34 +26,34 @@ Result<LayoutRow> layout(Store& store, std::string_view tenant, std::string_view
   return std::move(**row);
 }
 
+constexpr auto kPublishedLayoutRow =
+    column_table(column<&PublishedLayout::version>("v.version"), column<&PublishedLayout::json>("v.json"));
+
 Result<std::optional<PublishedLayout>> published_layout(Store& store, std::string_view tenant,
                                                         std::string_view layout_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(g->connection(),
-                            "SELECT v.version, v.json FROM layouts l JOIN layout_versions v "
-                            "ON v.tenant_id = l.tenant_id AND v.layout_id = l.id AND v.version = l.published_version "
-                            "WHERE l.tenant_id = ?1 AND l.id = ?2 AND l.retired = 0",
-                            {tenant, layout_id}, [](const Row& r) -> Result<PublishedLayout> {
-                              Columns k(r);
-                              PublishedLayout p{k.u32(0), k.text(1)};
-                              return k.done(std::move(p));
-                            });
+  return query_optional_row(
+      g->connection(),
+      kPublishedLayoutRow.select(
+          "FROM layouts l JOIN layout_versions v ON v.tenant_id = l.tenant_id AND v.layout_id = l.id AND v.version = "
+          "l.published_version WHERE l.tenant_id = ?1 AND l.id = ?2 AND l.retired = 0"),
+      {tenant, layout_id}, kPublishedLayoutRow);
 }
+
+constexpr auto kLayoutNameAndPathsRow = column_table(column<&LayoutNameAndPaths::name>("l.name"),
+                                                     column<&LayoutNameAndPaths::bound_paths>("v.bound_paths"));
 
 Result<std::optional<LayoutNameAndPaths>> layout_name_and_paths(Store& store, std::string_view tenant,
                                                                 std::string_view layout_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_optional_row(g->connection(),
-                            "SELECT l.name, v.bound_paths FROM layouts l LEFT JOIN layout_versions v "
-                            "ON v.tenant_id = l.tenant_id AND v.layout_id = l.id AND v.version = l.published_version "
-                            "WHERE l.tenant_id = ?1 AND l.id = ?2",
-                            {tenant, layout_id}, [](const Row& r) -> Result<LayoutNameAndPaths> {
-                              Columns k(r);
-                              LayoutNameAndPaths p{k.text(0), k.optional_text(1)};
-                              return k.done(std::move(p));
-                            });
+  return query_optional_row(
+      g->connection(),
+      kLayoutNameAndPathsRow.select(
+          "FROM layouts l LEFT JOIN layout_versions v ON v.tenant_id = l.tenant_id AND v.layout_id = l.id AND "
+          "v.version = l.published_version WHERE l.tenant_id = ?1 AND l.id = ?2"),
+      {tenant, layout_id}, kLayoutNameAndPathsRow);
 }
 
 Result<std::optional<std::string>> slot_bound_paths(Store& store, std::string_view tenant, std::string_view slot,
@@ -69,35 +70,33 @@ Result<std::optional<std::string>> slot_bound_paths(Store& store, std::string_vi
                             {tenant, slot, company_id}, col_text);
 }
 
+constexpr auto kOfferedLayoutRow = column_table(
+    column<&OfferedLayout::id>("l.id"), column<&OfferedLayout::name>("l.name"),
+    column<&OfferedLayout::rule_json>("l.rule_json"), column<&OfferedLayout::bound_paths>("v.bound_paths"));
+
 Result<std::vector<OfferedLayout>> offered_layouts(Store& store, std::string_view tenant, std::string_view company_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   // A firm list that does not read counts as all firms, as it does when one
   // layout is read, rather than failing the whole list.
-  return query_rows(g->connection(),
-                    "SELECT l.id, l.name, l.rule_json, v.bound_paths FROM layouts l JOIN layout_versions v "
-                    "ON v.tenant_id = l.tenant_id AND v.layout_id = l.id AND v.version = l.published_version "
-                    "WHERE l.tenant_id = ?1 AND l.offered = 1 AND l.retired = 0 AND (l.company_ids = '[]' "
-                    "OR CASE WHEN json_valid(l.company_ids) AND json_type(l.company_ids) = 'array' "
-                    "THEN EXISTS (SELECT 1 FROM json_each(l.company_ids) f WHERE f.value = ?2) ELSE 1 END) "
-                    "ORDER BY l.id",
-                    {tenant, company_id}, [](const Row& r) -> Result<OfferedLayout> {
-                      Columns k(r);
-                      OfferedLayout o{k.text(0), k.text(1), k.optional_text(2), k.text(3)};
-                      return k.done(std::move(o));
-                    });
+  return query_rows(
+      g->connection(),
+      kOfferedLayoutRow.select(
+          "FROM layouts l JOIN layout_versions v ON v.tenant_id = l.tenant_id AND v.layout_id = l.id AND v.version = "
+          "l.published_version WHERE l.tenant_id = ?1 AND l.offered = 1 AND l.retired = 0 AND (l.company_ids = '[]' OR "
+          "CASE WHEN json_valid(l.company_ids) AND json_type(l.company_ids) = 'array' THEN EXISTS (SELECT 1 FROM "
+          "json_each(l.company_ids) f WHERE f.value = ?2) ELSE 1 END) ORDER BY l.id"),
+      {tenant, company_id}, kOfferedLayoutRow);
 }
+
+constexpr auto kLayoutAssetRow = column_table(column<&LayoutAsset::mime>("mime"), column<&LayoutAsset::bytes>("bytes"));
 
 Result<std::optional<LayoutAsset>> layout_asset(Store& store, std::string_view tenant, std::string_view sha256) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   return query_optional_row(g->connection(),
-                            "SELECT mime, bytes FROM layout_assets WHERE tenant_id = ?1 AND sha256 = ?2",
-                            {tenant, sha256}, [](const Row& r) -> Result<LayoutAsset> {
-                              Columns k(r);
-                              LayoutAsset a{k.text(0), k.bytes(1)};
-                              return k.done(std::move(a));
-                            });
+                            kLayoutAssetRow.select("FROM layout_assets WHERE tenant_id = ?1 AND sha256 = ?2"),
+                            {tenant, sha256}, kLayoutAssetRow);
 }
 
 Status store_layout_asset(Store& store, std::string_view tenant, std::string_view sha256, std::string_view mime,

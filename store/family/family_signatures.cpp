@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store::family {
 namespace {
 
@@ -18,18 +20,17 @@ Result<Tenant> server_only(Store& store, std::string_view tenant_id) {
 
 }  // namespace
 
+constexpr auto kSignatureRequestRow = column_table(
+    column<&SignatureRequest::id>("id"), column<&SignatureRequest::case_id>("case_id"),
+    column<&SignatureRequest::document_row_id>("document_row_id"), column<&SignatureRequest::role>("role"),
+    column<&SignatureRequest::requested_by>("requested_by"), column<&SignatureRequest::requested_at>("requested_at"),
+    column<&SignatureRequest::signed_at>("signed_at"), column<&SignatureRequest::ended_at>("ended_at"));
+
 Result<std::optional<SignatureRequest>> signature_request(Connection& c, std::string_view tenant_id,
                                                           std::string_view id) {
-  return query_optional_row(c,
-                            "SELECT id, case_id, document_row_id, role, requested_by, requested_at, signed_at, "
-                            "ended_at FROM family_signature_requests WHERE tenant_id = ?1 AND id = ?2",
-                            {tenant_id, id}, [](const Row& r) -> Result<SignatureRequest> {
-                              Columns k(r);
-                              SignatureRequest s{k.text(0),          k.text(1),          k.text(2),
-                                                 k.text(3),          k.text(4),          k.text(5),
-                                                 k.optional_text(6), k.optional_text(7)};
-                              return k.done(std::move(s));
-                            });
+  return query_optional_row(
+      c, kSignatureRequestRow.select("FROM family_signature_requests WHERE tenant_id = ?1 AND id = ?2"),
+      {tenant_id, id}, kSignatureRequestRow);
 }
 
 Result<SignatureRequest> sign_family_request(Store& store, std::string_view tenant_id, std::string_view id,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/db/column_table.hpp"
 #include "support/json/value.hpp"
 
 namespace pelora::store {
@@ -24,17 +25,16 @@ bool holds(const std::vector<std::string>& list, std::string_view id) {
 
 }  // namespace
 
+constexpr auto kMailAccountRow = column_table(
+    column<&MailAccount::id>("id"), column<&MailAccount::name>("name"), column<&MailAccount::host>("host"),
+    column<&MailAccount::port>("port"), column<&MailAccount::security>("security"),
+    column<&MailAccount::username>("username"), column<&MailAccount::password>("password"),
+    column<&MailAccount::from_address>("from_address"), column<&MailAccount::from_name>("from_name"),
+    column<&MailAccount::company_ids, id_list>("company_ids"), column<&MailAccount::branch_ids, id_list>("branch_ids"));
+
 Result<std::vector<MailAccount>> mail_accounts(Connection& c, std::string_view tenant_id) {
-  return query_rows(c,
-                    "SELECT id, name, host, port, security, username, password, from_address, from_name, "
-                    "company_ids, branch_ids FROM mail_accounts WHERE tenant_id = ?1 ORDER BY position, rowid",
-                    {tenant_id}, [](const Row& r) -> Result<MailAccount> {
-                      Columns k(r);
-                      MailAccount a{k.text(0), k.text(1), k.text(2),           k.integer(3),
-                                    k.text(4), k.text(5), k.text(6),           k.text(7),
-                                    k.text(8), id_list(k.text(9)), id_list(k.text(10))};
-                      return k.done(std::move(a));
-                    });
+  return query_rows(c, kMailAccountRow.select("FROM mail_accounts WHERE tenant_id = ?1 ORDER BY position, rowid"),
+                    {tenant_id}, kMailAccountRow);
 }
 
 Result<std::optional<MailAccount>> mail_account_for(Store& store, std::string_view tenant_id,

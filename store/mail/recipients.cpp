@@ -1,6 +1,7 @@
 #include "store/mail/recipients.hpp"
 
 #include "store/codec/columns/place_columns.hpp"
+#include "store/db/column_table.hpp"
 #include "store/db/tenant_guard.hpp"
 
 namespace pelora::store::mail {
@@ -22,17 +23,51 @@ bool blank(std::string_view s) {
   return s.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// name, emails, phones, active of a place.
-Result<Recipient> map_place(const Row& r) {
-  Columns k(r);
-  Recipient p{k.text(0), {}, std::nullopt, true};
-  std::string emails = k.text(1);
-  std::string phones = k.text(2);
-  p.active = k.flag(3);
-  p.addresses = addresses_of(emails);
-  p.phone = first_phone(phones);
-  return k.done(std::move(p));
+constexpr auto kPlaceRecipient =
+    column_table(column<&Recipient::name>("name"), column<&Recipient::addresses, addresses_of>("emails"),
+                 column<&Recipient::phone, first_phone>("phones"), column<&Recipient::active>("active"));
+
+std::vector<std::string> address_list(std::optional<std::string> email) {
+  if (!email) return {};
+  return {std::move(*email)};
 }
+
+constexpr auto kParishOfficeRecipient =
+    column_table(column<&Recipient::name>("name"), column<&Recipient::addresses, address_list>("email"),
+                 column<&Recipient::phone>("phone"));
+
+// A branch's own address and phone, else its firm's.
+struct BranchContacts {
+  std::string name;
+  std::string own_mail;
+  std::optional<std::string> firm_mail;
+  std::string own_phone;
+  std::optional<std::string> firm_phone;
+};
+constexpr auto kBranchContacts =
+    column_table(column<&BranchContacts::name>("b.name"), column<&BranchContacts::own_mail>("b.email"),
+                 column<&BranchContacts::firm_mail>("c.email"), column<&BranchContacts::own_phone>("b.phone"),
+                 column<&BranchContacts::firm_phone>("c.phone"));
+
+Recipient branch_recipient(BranchContacts b) {
+  Recipient p{std::move(b.name), {}, std::nullopt, true};
+  if (!blank(b.own_mail))
+    p.addresses.push_back(std::move(b.own_mail));
+  else if (b.firm_mail && !blank(*b.firm_mail))
+    p.addresses.push_back(std::move(*b.firm_mail));
+  if (!blank(b.own_phone))
+    p.phone = std::move(b.own_phone);
+  else if (b.firm_phone && !blank(*b.firm_phone))
+    p.phone = std::move(*b.firm_phone);
+  return p;
+}
+
+constexpr auto kTaskTypeAction =
+    column_table(column<&TaskTypeAction::kind>("kind"), column<&TaskTypeAction::action_json>("action_json"));
+
+constexpr auto kTaskRecipientPlace = column_table(
+    column<&TaskRecipientPlace::name>("name"), column<&TaskRecipientPlace::emails_json>("emails"),
+    column<&TaskRecipientPlace::phone, first_phone>("phones"), column<&TaskRecipientPlace::active>("active"));
 
 }  // namespace
 
@@ -44,29 +79,24 @@ Result<std::optional<std::optional<std::string>>> task_rule(Store& store, std::s
   });
 }
 
+constexpr auto kRuleTaskRow = column_table(column<&RuleTask::id>("id"), column<&RuleTask::rule_id>("rule_id"));
+
 Result<std::vector<RuleTask>> open_rule_tasks(Store& store, std::string_view tenant, std::string_view case_id) {
   return guarded(store, tenant, [&](Connection& c) {
     return query_rows(c,
-                      "SELECT id, rule_id FROM tasks WHERE tenant_id = ?1 AND case_id = ?2 AND rule_id IS NOT NULL "
-                      "AND status = 'open' AND delivery IS NULL ORDER BY rowid",
-                      {tenant, case_id}, [](const Row& r) -> Result<RuleTask> {
-                        Columns k(r);
-                        RuleTask t{k.text(0), k.text(1)};
-                        return k.done(std::move(t));
-                      });
+                      kRuleTaskRow.select("FROM tasks WHERE tenant_id = ?1 AND case_id = ?2 AND rule_id IS NOT NULL "
+                                          "AND status = 'open' AND delivery IS NULL ORDER BY rowid"),
+                      {tenant, case_id}, kRuleTaskRow);
   });
 }
 
 Result<std::optional<TaskTypeAction>> active_task_type(Store& store, std::string_view tenant, std::string_view key) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_optional_row(c,
-                              "SELECT kind, action_json FROM task_types WHERE tenant_id = ?1 AND key = ?2 "
-                              "AND active = 1 ORDER BY rowid LIMIT 1",
-                              {tenant, key}, [](const Row& r) -> Result<TaskTypeAction> {
-                                Columns k(r);
-                                TaskTypeAction t{k.text(0), k.optional_text(1)};
-                                return k.done(std::move(t));
-                              });
+    return query_optional_row(
+        c,
+        kTaskTypeAction.select(
+            "FROM task_types WHERE tenant_id = ?1 AND key = ?2 AND active = 1 ORDER BY rowid LIMIT 1"),
+        {tenant, key}, kTaskTypeAction);
   });
 }
 
@@ -80,58 +110,38 @@ Result<std::optional<std::optional<std::string>>> case_number(Store& store, std:
 
 Result<std::optional<Recipient>> recipient_place(Store& store, std::string_view tenant, std::string_view place_id) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_optional_row(c, "SELECT name, emails, phones, active FROM locations WHERE tenant_id = ?1 AND id = ?2",
-                              {tenant, place_id}, map_place);
+    return query_optional_row(c, kPlaceRecipient.select("FROM locations WHERE tenant_id = ?1 AND id = ?2"),
+                              {tenant, place_id}, kPlaceRecipient);
   });
 }
 
 Result<std::optional<Recipient>> vehicle_workshop(Store& store, std::string_view tenant, std::string_view vehicle_id) {
   return guarded(store, tenant, [&](Connection& c) {
     return query_optional_row(c,
-                              "SELECT l.name, l.emails, l.phones, l.active FROM vehicles v JOIN locations l "
-                              "ON l.tenant_id = v.tenant_id AND l.id = v.workshop_id "
-                              "WHERE v.tenant_id = ?1 AND v.id = ?2",
-                              {tenant, vehicle_id}, map_place);
+                              kPlaceRecipient.select("FROM locations WHERE tenant_id = ?1 AND id = (SELECT workshop_id "
+                                                     "FROM vehicles WHERE tenant_id = ?1 AND id = ?2)"),
+                              {tenant, vehicle_id}, kPlaceRecipient);
   });
 }
 
 Result<std::optional<Recipient>> recipient_parish_office(Store& store, std::string_view tenant,
                                                          std::string_view office_id) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_optional_row(c, "SELECT name, email, phone FROM parish_offices WHERE tenant_id = ?1 AND id = ?2",
-                              {tenant, office_id}, [](const Row& r) -> Result<Recipient> {
-                                Columns k(r);
-                                Recipient p{k.text(0), {}, std::nullopt, true};
-                                if (auto email = k.optional_text(1)) p.addresses.push_back(std::move(*email));
-                                p.phone = k.optional_text(2);
-                                return k.done(std::move(p));
-                              });
+    return query_optional_row(c, kParishOfficeRecipient.select("FROM parish_offices WHERE tenant_id = ?1 AND id = ?2"),
+                              {tenant, office_id}, kParishOfficeRecipient);
   });
 }
 
 Result<std::optional<Recipient>> recipient_branch(Store& store, std::string_view tenant, std::string_view branch_id) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_optional_row(c,
-                              "SELECT b.name, b.email, c.email, b.phone, c.phone FROM branches b "
-                              "LEFT JOIN companies c ON c.tenant_id = b.tenant_id AND c.id = b.company_id "
-                              "WHERE b.tenant_id = ?1 AND b.id = ?2",
-                              {tenant, branch_id}, [](const Row& r) -> Result<Recipient> {
-                                Columns k(r);
-                                Recipient p{k.text(0), {}, std::nullopt, true};
-                                std::string own_mail = k.text(1);
-                                std::optional<std::string> firm_mail = k.optional_text(2);
-                                std::string own_phone = k.text(3);
-                                std::optional<std::string> firm_phone = k.optional_text(4);
-                                if (!blank(own_mail))
-                                  p.addresses.push_back(std::move(own_mail));
-                                else if (firm_mail && !blank(*firm_mail))
-                                  p.addresses.push_back(std::move(*firm_mail));
-                                if (!blank(own_phone))
-                                  p.phone = std::move(own_phone);
-                                else if (firm_phone && !blank(*firm_phone))
-                                  p.phone = std::move(*firm_phone);
-                                return k.done(std::move(p));
-                              });
+    auto row = query_optional_row(c,
+                                  kBranchContacts.select("FROM branches b LEFT JOIN companies c ON c.tenant_id = "
+                                                         "b.tenant_id AND c.id = b.company_id "
+                                                         "WHERE b.tenant_id = ?1 AND b.id = ?2"),
+                                  {tenant, branch_id}, kBranchContacts);
+    if (!row) return Result<std::optional<Recipient>>(std::unexpected(std::move(row.error())));
+    if (!*row) return Result<std::optional<Recipient>>(std::nullopt);
+    return Result<std::optional<Recipient>>(branch_recipient(std::move(**row)));
   });
 }
 
@@ -154,15 +164,8 @@ Result<std::vector<branches::BranchRecord>> all_branches(Store& store, std::stri
 Result<std::optional<TaskRecipientPlace>> task_recipient_place(Store& store, std::string_view tenant,
                                                                std::string_view place_id) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_optional_row(c, "SELECT name, emails, phones, active FROM locations WHERE tenant_id = ?1 AND id = ?2",
-                              {tenant, place_id}, [](const Row& r) -> Result<TaskRecipientPlace> {
-                                Columns k(r);
-                                TaskRecipientPlace p{k.text(0), k.text(1), std::nullopt, true};
-                                std::string phones = k.text(2);
-                                p.active = k.flag(3);
-                                p.phone = first_phone(phones);
-                                return k.done(std::move(p));
-                              });
+    return query_optional_row(c, kTaskRecipientPlace.select("FROM locations WHERE tenant_id = ?1 AND id = ?2"),
+                              {tenant, place_id}, kTaskRecipientPlace);
   });
 }
 

@@ -1,66 +1,59 @@
 #include "store/masterdata/companies.hpp"
 
 #include "domain/unicode/text.hpp"
+#include "store/db/column_table.hpp"
 
 namespace pelora::store::companies {
 namespace {
 
-constexpr std::string_view kCompanyColumns =
-    "SELECT id, name, position, created_at, deactivated_at, case_prefix, country FROM companies ";
+constexpr auto kCompanyRow =
+    column_table(column<&Company::id>("id"), column<&Company::name>("name"), column<&Company::position>("position"),
+                 column<&Company::created_at>("created_at"), column<&Company::deactivated_at>("deactivated_at"),
+                 column<&Company::case_prefix>("case_prefix"), column<&Company::country>("country"));
 
-Result<Company> map_company(const Row& r) {
-  Columns k(r);
-  Company co{k.text(0), k.text(1), k.integer(2), k.text(3), k.optional_text(4), k.text(5), k.text(6)};
-  return k.done(std::move(co));
+std::string invoice_mail_subject(std::string text) {
+  return or_default(std::move(text), kInvoiceMailSubject);
+}
+std::string invoice_mail_body(std::string text) {
+  return or_default(std::move(text), kInvoiceMailBody);
+}
+std::string offer_mail_subject(std::string text) {
+  return or_default(std::move(text), kOfferMailSubject);
+}
+std::string offer_mail_body(std::string text) {
+  return or_default(std::move(text), kOfferMailBody);
 }
 
-Result<CompanySettings> map_settings(const Row& r) {
-  Columns k(r);
-  CompanySettings s;
-  s.company_name = k.text(0);
-  s.street = k.text(1);
-  s.postcode = k.text(2);
-  s.city = k.text(3);
-  s.phone = k.text(4);
-  s.email = k.text(5);
-  s.tax_number = k.text(6);
-  s.vat_id = k.text(7);
-  s.legal_form = k.text(8);
-  s.register_court = k.text(9);
-  s.register_number = k.text(10);
-  s.payment_days = k.u32(11);
-  s.footer_text = k.text(12);
-  s.number_pattern = k.text(13);
-  s.start_number = k.u64(14);
-  s.mail_subject = or_default(k.text(15), kInvoiceMailSubject);
-  s.mail_body = or_default(k.text(16), kInvoiceMailBody);
-  s.country = k.text(17);
-  s.datev_advisor = k.optional_integer(18);
-  s.datev_client = k.optional_integer(19);
-  s.datev_chart = k.text(20);
-  s.datev_account_length = k.u32(21);
-  s.datev_fiscal_start = k.u32(22);
-  s.datev_debtor = k.text(23);
-  s.datev_revenue_normal = k.text(24);
-  s.datev_revenue_reduced = k.text(25);
-  s.datev_revenue_exempt = k.text(26);
-  s.datev_outlay = k.text(27);
-  s.managers = k.text(28);
-  s.website = k.text(29);
-  s.small_business = k.flag(30);
-  s.datev_revenue_reduced2 = k.text(31);
-  s.datev_options_json = k.text(32);
-  s.zugferd = k.flag(33);
-  return k.done(std::move(s));
-}
+constexpr auto kSettingsRow = column_table(
+    column<&CompanySettings::company_name>("company_name"), column<&CompanySettings::street>("street"),
+    column<&CompanySettings::postcode>("postcode"), column<&CompanySettings::city>("city"),
+    column<&CompanySettings::phone>("phone"), column<&CompanySettings::email>("email"),
+    column<&CompanySettings::tax_number>("tax_number"), column<&CompanySettings::vat_id>("vat_id"),
+    column<&CompanySettings::legal_form>("legal_form"), column<&CompanySettings::register_court>("register_court"),
+    column<&CompanySettings::register_number>("register_number"),
+    column<&CompanySettings::payment_days>("payment_days"), column<&CompanySettings::footer_text>("footer_text"),
+    column<&CompanySettings::number_pattern>("number_pattern"), column<&CompanySettings::start_number>("start_number"),
+    column<&CompanySettings::mail_subject, invoice_mail_subject>("mail_subject"),
+    column<&CompanySettings::mail_body, invoice_mail_body>("mail_body"), column<&CompanySettings::country>("country"),
+    column<&CompanySettings::datev_advisor>("datev_advisor"), column<&CompanySettings::datev_client>("datev_client"),
+    column<&CompanySettings::datev_chart>("datev_chart"),
+    column<&CompanySettings::datev_account_length>("datev_account_length"),
+    column<&CompanySettings::datev_fiscal_start>("datev_fiscal_start"),
+    column<&CompanySettings::datev_debtor>("datev_debtor"),
+    column<&CompanySettings::datev_revenue_normal>("datev_revenue_normal"),
+    column<&CompanySettings::datev_revenue_reduced>("datev_revenue_reduced"),
+    column<&CompanySettings::datev_revenue_exempt>("datev_revenue_exempt"),
+    column<&CompanySettings::datev_outlay>("datev_outlay"), column<&CompanySettings::managers>("managers"),
+    column<&CompanySettings::website>("website"), column<&CompanySettings::small_business>("small_business"),
+    column<&CompanySettings::datev_revenue_reduced2>("datev_revenue_reduced2"),
+    column<&CompanySettings::datev_options_json>("datev_options"), column<&CompanySettings::zugferd>("zugferd"));
 
-Result<OfferSettings> map_offer(const Row& r) {
-  Columns k(r);
-  OfferSettings o{
-      k.text(0), k.text(1), k.u32(2), or_default(k.text(3), kOfferMailSubject), or_default(k.text(4), kOfferMailBody),
-      k.text(5), k.text(6)};
-  return k.done(std::move(o));
-}
+constexpr auto kOfferRow =
+    column_table(column<&OfferSettings::pattern>("offer_pattern"), column<&OfferSettings::title>("offer_title"),
+                 column<&OfferSettings::valid_days>("offer_valid_days"),
+                 column<&OfferSettings::mail_subject, offer_mail_subject>("offer_mail_subject"),
+                 column<&OfferSettings::mail_body, offer_mail_body>("offer_mail_body"),
+                 column<&OfferSettings::intro>("offer_intro"), column<&OfferSettings::closing>("offer_closing"));
 
 }  // namespace
 
@@ -70,34 +63,24 @@ std::string or_default(std::string text, std::string_view fallback) {
 }
 
 Result<std::optional<Company>> company(Connection& c, std::string_view tenant_id, std::string_view id) {
-  return query_optional_row(c, std::string(kCompanyColumns) + "WHERE tenant_id = ?1 AND id = ?2", {tenant_id, id},
-                            map_company);
+  return query_optional_row(c, kCompanyRow.select("FROM companies WHERE tenant_id = ?1 AND id = ?2"), {tenant_id, id},
+                            kCompanyRow);
 }
 
 Result<std::vector<Company>> all_companies(Connection& c, std::string_view tenant_id) {
-  return query_rows(c, std::string(kCompanyColumns) + "WHERE tenant_id = ?1 ORDER BY position, id", {tenant_id},
-                    map_company);
+  return query_rows(c, kCompanyRow.select("FROM companies WHERE tenant_id = ?1 ORDER BY position, id"), {tenant_id},
+                    kCompanyRow);
 }
 
 Result<std::optional<CompanySettings>> company_settings(Connection& c, std::string_view tenant_id,
                                                         std::string_view id) {
-  return query_optional_row(c,
-                            "SELECT company_name, street, postcode, city, phone, email, tax_number, vat_id, "
-                            "legal_form, register_court, register_number, payment_days, footer_text, "
-                            "number_pattern, start_number, mail_subject, mail_body, country, datev_advisor, "
-                            "datev_client, datev_chart, datev_account_length, datev_fiscal_start, datev_debtor, "
-                            "datev_revenue_normal, datev_revenue_reduced, datev_revenue_exempt, datev_outlay, "
-                            "managers, website, small_business, datev_revenue_reduced2, datev_options, zugferd "
-                            "FROM companies WHERE tenant_id = ?1 AND id = ?2",
-                            {tenant_id, id}, map_settings);
+  return query_optional_row(c, kSettingsRow.select("FROM companies WHERE tenant_id = ?1 AND id = ?2"), {tenant_id, id},
+                            kSettingsRow);
 }
 
 Result<std::optional<OfferSettings>> offer_settings(Connection& c, std::string_view tenant_id, std::string_view id) {
-  return query_optional_row(c,
-                            "SELECT offer_pattern, offer_title, offer_valid_days, offer_mail_subject, "
-                            "offer_mail_body, offer_intro, offer_closing FROM companies "
-                            "WHERE tenant_id = ?1 AND id = ?2",
-                            {tenant_id, id}, map_offer);
+  return query_optional_row(c, kOfferRow.select("FROM companies WHERE tenant_id = ?1 AND id = ?2"), {tenant_id, id},
+                            kOfferRow);
 }
 
 Result<std::optional<std::string>> first_active_company(Connection& c, std::string_view tenant_id) {
@@ -117,13 +100,13 @@ Result<bool> company_exists(Connection& c, std::string_view tenant_id, std::stri
                    col_flag);
 }
 
+constexpr auto kNumberPatternRow =
+    column_table(column<&NumberPattern::company_id>("id"), column<&NumberPattern::name>("name"),
+                 column<&NumberPattern::pattern>("number_pattern"));
+
 Result<std::vector<NumberPattern>> number_patterns(Connection& c, std::string_view tenant_id) {
-  return query_rows(c, "SELECT id, name, number_pattern FROM companies WHERE tenant_id = ?1 ORDER BY position, id",
-                    {tenant_id}, [](const Row& r) -> Result<NumberPattern> {
-                      Columns k(r);
-                      NumberPattern p{k.text(0), k.text(1), k.text(2)};
-                      return k.done(std::move(p));
-                    });
+  return query_rows(c, kNumberPatternRow.select("FROM companies WHERE tenant_id = ?1 ORDER BY position, id"),
+                    {tenant_id}, kNumberPatternRow);
 }
 
 Result<std::optional<std::optional<std::string>>> fixed_company(Connection& c, std::string_view tenant_id,
@@ -132,16 +115,15 @@ Result<std::optional<std::optional<std::string>>> fixed_company(Connection& c, s
                             {tenant_id, case_id}, col_optional_text);
 }
 
+using FixedCompany = std::pair<std::string, std::string>;
+constexpr auto kFixedCompany =
+    column_table(column<&FixedCompany::first>("id"), column<&FixedCompany::second>("fixed_company_id"));
+
 Result<std::vector<std::pair<std::string, std::string>>> cases_with_fixed_company(Connection& c,
                                                                                   std::string_view tenant_id) {
-  return query_rows(c,
-                    "SELECT id, fixed_company_id FROM cases WHERE tenant_id = ?1 AND fixed_company_id IS NOT NULL "
-                    "ORDER BY id",
-                    {tenant_id}, [](const Row& r) -> Result<std::pair<std::string, std::string>> {
-                      Columns k(r);
-                      std::pair<std::string, std::string> p{k.text(0), k.text(1)};
-                      return k.done(std::move(p));
-                    });
+  return query_rows(
+      c, kFixedCompany.select("FROM cases WHERE tenant_id = ?1 AND fixed_company_id IS NOT NULL ORDER BY id"),
+      {tenant_id}, kFixedCompany);
 }
 
 Result<bool> branch_exists(Connection& c, std::string_view tenant_id, std::string_view id) {

@@ -7,6 +7,7 @@
 #include "domain/invoice/swiss_qr.hpp"
 #include "domain/unicode/text.hpp"
 #include "store/cases/field_json.hpp"
+#include "store/db/column_table.hpp"
 
 namespace pelora::store {
 namespace {
@@ -136,29 +137,33 @@ std::optional<std::string> CaseCompanies::branch_company(std::string_view branch
   return it->second;
 }
 
+constexpr auto kBankAccountRow =
+    column_table(column<&BankAccount::id>("id"), column<&BankAccount::iban>("iban"), column<&BankAccount::bic>("bic"),
+                 column<&BankAccount::bank_name>("bank_name"), column<&BankAccount::qr_iban>("qr_iban"),
+                 column<&BankAccount::is_default>("is_default"));
+
+constexpr auto kBranchSenderRow =
+    column_table(column<&BranchSender::street>("street"), column<&BranchSender::postcode>("postcode"),
+                 column<&BranchSender::city>("city"), column<&BranchSender::phone>("phone"),
+                 column<&BranchSender::email>("email"), column<&BranchSender::bank_account_id>("bank_account_id"));
+
+using TextPair = std::pair<std::string, std::string>;
+constexpr auto kBranchCompany = column_table(column<&TextPair::first>("id"), column<&TextPair::second>("company_id"));
+constexpr auto kCaseBranchField =
+    column_table(column<&TextPair::first>("case_id"), column<&TextPair::second>("value_json"));
+
 Result<std::vector<BankAccount>> bank_accounts(Connection& c, std::string_view tenant_id, std::string_view company_id) {
-  auto s = prepare_cached_statement(c,
-                                    "SELECT id, iban, bic, bank_name, qr_iban, is_default FROM bank_accounts "
-                                    "WHERE tenant_id = ?1 AND company_id = ?2 ORDER BY position, id");
+  auto s = prepare_cached_statement(
+      c, kBankAccountRow.select("FROM bank_accounts WHERE tenant_id = ?1 AND company_id = ?2 ORDER BY position, id"));
   if (!s) return std::unexpected(std::move(s.error()));
-  return read_rows(*s, {tenant_id, company_id}, [](const Row& r) -> Result<BankAccount> {
-    Columns k(r);
-    BankAccount a{k.text(0), k.text(1), k.text(2), k.text(3), k.text(4), k.flag(5)};
-    return k.done(std::move(a));
-  });
+  return read_rows(*s, {tenant_id, company_id}, kBankAccountRow);
 }
 
 Result<std::optional<BranchSender>> branch_sender(Connection& c, std::string_view tenant_id,
                                                   std::string_view branch_id) {
-  auto s = prepare_cached_statement(c,
-                                    "SELECT street, postcode, city, phone, email, bank_account_id FROM branches "
-                                    "WHERE tenant_id = ?1 AND id = ?2");
+  auto s = prepare_cached_statement(c, kBranchSenderRow.select("FROM branches WHERE tenant_id = ?1 AND id = ?2"));
   if (!s) return std::unexpected(std::move(s.error()));
-  return read_optional_row(*s, {tenant_id, branch_id}, [](const Row& r) -> Result<BranchSender> {
-    Columns k(r);
-    BranchSender b{k.text(0), k.text(1), k.text(2), k.text(3), k.text(4), k.optional_text(5)};
-    return k.done(std::move(b));
-  });
+  return read_optional_row(*s, {tenant_id, branch_id}, kBranchSenderRow);
 }
 
 Result<CaseCompanies> case_companies(Connection& c, std::string_view tenant_id) {
@@ -175,20 +180,14 @@ Result<CaseCompanies> case_companies(Connection& c, std::string_view tenant_id) 
   if (!firms) return std::unexpected(std::move(firms.error()));
   for (auto& firm : *firms) out.company_ids.insert(std::move(firm.id));
 
-  using Pair = std::pair<std::string, std::string>;
-  auto pairs = [](const Row& r) -> Result<Pair> {
-    Columns k(r);
-    Pair p{k.text(0), k.text(1)};
-    return k.done(std::move(p));
-  };
-  auto branches = query_rows(c, "SELECT id, company_id FROM branches WHERE tenant_id = ?1", {tenant_id}, pairs);
+  auto branches =
+      query_rows(c, kBranchCompany.select("FROM branches WHERE tenant_id = ?1"), {tenant_id}, kBranchCompany);
   if (!branches) return std::unexpected(std::move(branches.error()));
   for (auto& [branch, company] : *branches)
     out.branch_companies.insert_or_assign(std::move(branch), std::move(company));
 
-  auto fields =
-      query_rows(c, "SELECT case_id, value_json FROM case_fields WHERE tenant_id = ?1 AND key = 'case.branch'",
-                 {tenant_id}, pairs);
+  auto fields = query_rows(c, kCaseBranchField.select("FROM case_fields WHERE tenant_id = ?1 AND key = 'case.branch'"),
+                           {tenant_id}, kCaseBranchField);
   if (!fields) return std::unexpected(std::move(fields.error()));
   for (auto& [case_id, json] : *fields) {
     // A value that does not read, or is no reference, names no branch.

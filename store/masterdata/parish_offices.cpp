@@ -1,6 +1,7 @@
 #include "store/masterdata/parish_offices.hpp"
 
 #include "store/codec/text_list.hpp"
+#include "store/db/column_table.hpp"
 
 namespace pelora::store::parish {
 namespace {
@@ -35,27 +36,24 @@ Result<std::vector<Office>> offices(Connection& c, std::string_view tenant_id) {
   return query_rows(c, std::string(kOfficeColumns) + "WHERE tenant_id = ?1 ORDER BY id", {tenant_id}, map_office);
 }
 
+constexpr auto kOfficeClergyRow = column_table(column<&OfficeClergy::clergy_id>("clergy_id"),
+                                               column<&OfficeClergy::in_distribution>("in_distribution"));
+
 Result<std::vector<OfficeClergy>> office_clergy(Connection& c, std::string_view tenant_id, std::string_view office_id) {
-  return query_rows(c,
-                    "SELECT clergy_id, in_distribution FROM parish_office_clergy WHERE tenant_id = ?1 "
-                    "AND office_id = ?2 ORDER BY clergy_id",
-                    {tenant_id, office_id}, [](const Row& r) -> Result<OfficeClergy> {
-                      Columns k(r);
-                      OfficeClergy l{k.text(0), k.flag(1)};
-                      return k.done(std::move(l));
-                    });
+  return query_rows(
+      c,
+      kOfficeClergyRow.select("FROM parish_office_clergy WHERE tenant_id = ?1 AND office_id = ?2 ORDER BY clergy_id"),
+      {tenant_id, office_id}, kOfficeClergyRow);
 }
 
+constexpr auto kClergyRow =
+    column_table(column<&Clergy::id>("id"), column<&Clergy::name>("name"), column<&Clergy::email>("email"),
+                 column<&Clergy::phone>("phone"), column<&Clergy::note>("note"), column<&Clergy::active>("active"),
+                 column<&Clergy::salutation>("salutation"), column<&Clergy::title>("title"),
+                 column<&Clergy::address>("address"), column<&Clergy::mobile>("mobile"));
+
 Result<std::vector<Clergy>> clergy(Connection& c, std::string_view tenant_id) {
-  return query_rows(c,
-                    "SELECT id, name, email, phone, note, active, salutation, title, address, mobile FROM clergy "
-                    "WHERE tenant_id = ?1 ORDER BY id",
-                    {tenant_id}, [](const Row& r) -> Result<Clergy> {
-                      Columns k(r);
-                      Clergy p{k.text(0), k.text(1), k.optional_text(2), k.optional_text(3), k.optional_text(4),
-                               k.flag(5), k.text(6), k.optional_text(7), k.optional_text(8), k.optional_text(9)};
-                      return k.done(std::move(p));
-                    });
+  return query_rows(c, kClergyRow.select("FROM clergy WHERE tenant_id = ?1 ORDER BY id"), {tenant_id}, kClergyRow);
 }
 
 Result<std::optional<std::string>> cemetery_office_id(Connection& c, std::string_view tenant_id,

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "store/db/column_table.hpp"
 #include "store/rows/list_filters.hpp"
 
 namespace pelora::store::places {
@@ -26,22 +27,26 @@ std::string recipient_key(const CemeteryRecipient& r) {
   return key;
 }
 
+namespace {
+
+struct Assignment {
+  std::optional<std::string> office_id;
+  std::string own;
+  std::string mode;
+};
+constexpr auto kAssignmentRow =
+    column_table(column<&Assignment::office_id>("office_id"), column<&Assignment::own>("own_recipients"),
+                 column<&Assignment::mode>("recipients_mode"));
+
+}  // namespace
+
 Result<CemeteryRecipients> cemetery_recipients(Store& store, std::string_view tenant, std::string_view place_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   Connection& c = g->connection();
-  struct Assignment {
-    std::optional<std::string> office_id;
-    std::string own;
-    std::string mode;
-  };
-  auto assignment = query_optional_row(
-      c, "SELECT office_id, own_recipients, recipients_mode FROM cemetery_assignments WHERE tenant_id = ?1 AND id = ?2",
-      {tenant, place_id}, [](const Row& r) {
-        Columns k(r);
-        Assignment a{k.optional_text(0), k.text(1), k.text(2)};
-        return k.done(std::move(a));
-      });
+  auto assignment =
+      query_optional_row(c, kAssignmentRow.select("FROM cemetery_assignments WHERE tenant_id = ?1 AND id = ?2"),
+                         {tenant, place_id}, kAssignmentRow);
   if (!assignment) return std::unexpected(std::move(assignment.error()));
   CemeteryRecipients out;
   if (!*assignment) return out;

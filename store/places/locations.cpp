@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "store/codec/text_list.hpp"
+#include "store/db/column_table.hpp"
 #include "support/json/json.hpp"
 
 namespace pelora::store::places {
@@ -90,24 +91,16 @@ Result<std::vector<Location>> locations(Store& store, std::string_view tenant_id
                     {tenant_id}, map_location);
 }
 
+constexpr auto kLocationKindRow = column_table(
+    column<&LocationKind::id>("id"), column<&LocationKind::key>("key"), column<&LocationKind::name>("name"),
+    column<&LocationKind::active>("active"), column<&LocationKind::map_category>("map_category"),
+    column<&LocationKind::features, own_fields_of>("features"), column<&LocationKind::works, kind_works_of>("works"));
+
 Result<std::vector<LocationKind>> location_kinds(Store& store, std::string_view tenant_id) {
   auto g = store.guard(tenant_id);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT id, key, name, active, map_category, features, works FROM location_kinds "
-                    "WHERE tenant_id = ?1 ORDER BY id",
-                    {tenant_id}, [](const Row& r) -> Result<LocationKind> {
-                      Columns k(r);
-                      LocationKind kind;
-                      kind.id = k.text(0);
-                      kind.key = k.text(1);
-                      kind.name = k.text(2);
-                      kind.active = k.flag(3);
-                      kind.map_category = k.optional_text(4);
-                      kind.features = own_fields_of(k.text(5));
-                      kind.works = kind_works_of(k.text(6));
-                      return k.done(std::move(kind));
-                    });
+  return query_rows(g->connection(), kLocationKindRow.select("FROM location_kinds WHERE tenant_id = ?1 ORDER BY id"),
+                    {tenant_id}, kLocationKindRow);
 }
 
 }  // namespace pelora::store::places

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store::places {
 namespace {
 
@@ -22,26 +24,25 @@ Result<std::optional<std::string>> crematorium_rules(Connection& c, std::string_
                             {tenant_id, place_id}, col_text);
 }
 
+constexpr auto kCrematoriumFactsRow =
+    column_table(column<&CrematoriumFacts::features>("features"), column<&CrematoriumFacts::trips>("trips"),
+                 column<&CrematoriumFacts::crematorium_rules>("crematorium_rules"));
+
 Result<std::optional<CrematoriumFacts>> crematorium_facts(Connection& c, std::string_view tenant_id,
                                                           std::string_view place_id) {
-  return query_optional_row(c,
-                            "SELECT features, trips, crematorium_rules FROM locations "
-                            "WHERE tenant_id = ?1 AND id = ?2 AND kind = 'krematorium'",
-                            {tenant_id, place_id}, [](const Row& r) -> Result<CrematoriumFacts> {
-                              Columns k(r);
-                              CrematoriumFacts f{k.text(0), k.text(1), k.text(2)};
-                              return k.done(std::move(f));
-                            });
+  return query_optional_row(
+      c, kCrematoriumFactsRow.select("FROM locations WHERE tenant_id = ?1 AND id = ?2 AND kind = 'krematorium'"),
+      {tenant_id, place_id}, kCrematoriumFactsRow);
 }
+
+constexpr auto kCemeteryFactsRow =
+    column_table(column<&CemeteryFacts::grave_kinds>("grave_kinds"), column<&CemeteryFacts::works>("works"),
+                 column<&CemeteryFacts::rota>("rota"));
 
 Result<std::optional<CemeteryFacts>> cemetery_facts(Connection& c, std::string_view tenant_id,
                                                     std::string_view place_id) {
-  return query_optional_row(c, "SELECT grave_kinds, works, rota FROM locations WHERE tenant_id = ?1 AND id = ?2",
-                            {tenant_id, place_id}, [](const Row& r) -> Result<CemeteryFacts> {
-                              Columns k(r);
-                              CemeteryFacts f{k.text(0), k.text(1), k.text(2)};
-                              return k.done(std::move(f));
-                            });
+  return query_optional_row(c, kCemeteryFactsRow.select("FROM locations WHERE tenant_id = ?1 AND id = ?2"),
+                            {tenant_id, place_id}, kCemeteryFactsRow);
 }
 
 Result<std::optional<bool>> place_active(Connection& c, std::string_view tenant_id, std::string_view place_id) {
@@ -71,13 +72,11 @@ Status check_task_place(Connection& c, std::string_view tenant_id, std::string_v
   return {};
 }
 
+constexpr auto kRoomCheckRow = column_table(column<&RoomCheck::name>("name"), column<&RoomCheck::active>("active"));
+
 Result<std::optional<RoomCheck>> room(Connection& c, std::string_view tenant_id, std::string_view room_id) {
-  return query_optional_row(c, "SELECT name, active FROM rooms WHERE tenant_id = ?1 AND id = ?2",
-                            {tenant_id, room_id}, [](const Row& r) -> Result<RoomCheck> {
-                              Columns k(r);
-                              RoomCheck rc{k.text(0), k.flag(1)};
-                              return k.done(std::move(rc));
-                            });
+  return query_optional_row(c, kRoomCheckRow.select("FROM rooms WHERE tenant_id = ?1 AND id = ?2"),
+                            {tenant_id, room_id}, kRoomCheckRow);
 }
 
 Result<std::optional<std::string>> case_field_json(Connection& c, std::string_view tenant_id, std::string_view case_id,
@@ -86,22 +85,18 @@ Result<std::optional<std::string>> case_field_json(Connection& c, std::string_vi
                             {tenant_id, case_id, key}, col_text);
 }
 
+constexpr auto kOtherCaseRow = column_table(column<&OtherCase::id>("c.id"), column<&OtherCase::number>("c.number"));
+
 Result<std::optional<OtherCase>> case_holding(Connection& c, std::string_view tenant_id, std::string_view case_id,
                                               std::string_view field, std::string_view value_json,
                                               std::string_view left_field) {
   return query_optional_row(
       c,
-      "SELECT c.id, c.number FROM cases c "
-      "JOIN case_fields f ON f.tenant_id = c.tenant_id AND f.case_id = c.id AND f.key = ?3 AND f.value_json = ?4 "
-      "WHERE c.tenant_id = ?1 AND c.id <> ?2 AND c.trashed_at IS NULL "
-      "AND NOT EXISTS (SELECT 1 FROM case_fields g WHERE g.tenant_id = c.tenant_id AND g.case_id = c.id "
-      "AND g.key = ?5) "
-      "ORDER BY c.number IS NULL, c.number, c.id LIMIT 1",
-      {tenant_id, case_id, field, value_json, left_field}, [](const Row& r) -> Result<OtherCase> {
-        Columns k(r);
-        OtherCase o{k.text(0), k.optional_text(1)};
-        return k.done(std::move(o));
-      });
+      kOtherCaseRow.select("FROM cases c JOIN case_fields f ON f.tenant_id = c.tenant_id AND f.case_id = c.id AND "
+                           "f.key = ?3 AND f.value_json = ?4 WHERE c.tenant_id = ?1 AND c.id <> ?2 AND c.trashed_at IS "
+                           "NULL AND NOT EXISTS (SELECT 1 FROM case_fields g WHERE g.tenant_id = c.tenant_id AND "
+                           "g.case_id = c.id AND g.key = ?5) ORDER BY c.number IS NULL, c.number, c.id LIMIT 1"),
+      {tenant_id, case_id, field, value_json, left_field}, kOtherCaseRow);
 }
 
 }  // namespace pelora::store::places

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "store/codec/text_list.hpp"
+#include "store/db/column_table.hpp"
 #include "store/rows/list_orders.hpp"
 #include "store/staff/staff_rows.hpp"
 
@@ -47,17 +48,16 @@ Result<std::vector<Room>> rooms(Store& store, std::string_view tenant_id) {
   return list;
 }
 
+constexpr auto kGraveKindRow =
+    column_table(column<&GraveKindRow::id>("id"), column<&GraveKindRow::key>("key"),
+                 column<&GraveKindRow::name>("name"), column<&GraveKindRow::anonymous>("anonymous"),
+                 column<&GraveKindRow::active>("active"), column<&GraveKindRow::funeral_kind>("funeral_kind"));
+
 Result<std::vector<GraveKindRow>> grave_kind_catalogue(Store& store, std::string_view tenant_id) {
   auto g = store.guard(tenant_id);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT id, key, name, anonymous, active, funeral_kind FROM grave_kinds WHERE tenant_id = ?1 "
-                    "ORDER BY id",
-                    {tenant_id}, [](const Row& r) -> Result<GraveKindRow> {
-                      Columns k(r);
-                      GraveKindRow g{k.text(0), k.text(1), k.text(2), k.flag(3), k.flag(4), k.optional_text(5)};
-                      return k.done(std::move(g));
-                    });
+  return query_rows(g->connection(), kGraveKindRow.select("FROM grave_kinds WHERE tenant_id = ?1 ORDER BY id"),
+                    {tenant_id}, kGraveKindRow);
 }
 
 }  // namespace pelora::store::places

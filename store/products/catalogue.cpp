@@ -4,6 +4,7 @@
 
 #include "store/codec/master_records.hpp"
 #include "store/codec/text_list.hpp"
+#include "store/db/column_table.hpp"
 #include "store/rows/file_checks.hpp"
 
 namespace pelora::store::products {
@@ -20,71 +21,59 @@ Result<domain::VatClass> vat_class_at(const Row& r, int i) {
                                                   *text, i)));
 }
 
+constexpr auto kCategoryRow =
+    column_table(column<&Category::id>("id"), column<&Category::key>("key"), column<&Category::name>("name"),
+                 column<&Category::active>("active"), column<&Category::line_kind>("line_kind"),
+                 column<&Category::company_ids, text_list_of>("company_ids"));
+
+constexpr auto kProductRow =
+    column_table(column<&Product::id>("id"), column<&Product::number>("number"), column<&Product::name>("name"),
+                 column<&Product::category_id>("category_id"), column<&Product::price_cents>("price_cents"),
+                 column<&Product::photo_sha256>("photo_sha256"), column<&Product::active>("active"),
+                 column<&Product::thumb_sha256>("thumb_sha256"), column<&Product::vat_class, vat_class_at>("vat_class"),
+                 column<&Product::supplier_id>("supplier_id"), column<&Product::supplier_article>("supplier_article"),
+                 column<&Product::company_ids, text_list_of>("company_ids"), column<&Product::currency>("currency"),
+                 column<&Product::stock_tracked>("stock_tracked"), column<&Product::stock_booked>("stock_booked"),
+                 column<&Product::reorder_point>("reorder_point"), column<&Product::min_stock>("min_stock"),
+                 column<&Product::order_quantity>("order_quantity"));
+
+constexpr auto kStockProductRow = column_table(
+    column<&StockProduct::id>("id"), column<&StockProduct::name>("name"), column<&StockProduct::active>("active"),
+    column<&StockProduct::stock_booked>("stock_booked"), column<&StockProduct::reorder_point>("reorder_point"),
+    column<&StockProduct::order_quantity>("order_quantity"), column<&StockProduct::supplier_id>("supplier_id"),
+    column<&StockProduct::supplier_article>("supplier_article"));
+
+constexpr auto kSupplierRow = column_table(
+    column<&Supplier::id>("id"), column<&Supplier::name>("name"), column<&Supplier::customer_number>("customer_number"),
+    column<&Supplier::contact_name>("contact_name"), column<&Supplier::phone>("phone"),
+    column<&Supplier::email>("email"), column<&Supplier::street>("street"), column<&Supplier::postcode>("postcode"),
+    column<&Supplier::city>("city"), column<&Supplier::note>("note"), column<&Supplier::active>("active"),
+    column<&Supplier::company_ids, text_list_of>("company_ids"), column<&Supplier::country>("country"));
+
 }  // namespace
 
 Result<std::vector<Category>> categories(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT id, key, name, active, line_kind, company_ids FROM product_categories "
-                    "WHERE tenant_id = ?1 ORDER BY id",
-                    {tenant}, [](const Row& r) {
-                      Columns k(r);
-                      Category c{k.text(0), k.text(1), k.text(2), k.flag(3), k.text(4), text_list_of(k.text(5))};
-                      return k.done(std::move(c));
-                    });
+  return query_rows(g->connection(), kCategoryRow.select("FROM product_categories WHERE tenant_id = ?1 ORDER BY id"),
+                    {tenant}, kCategoryRow);
 }
 
 Result<std::vector<Product>> all(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT id, number, name, category_id, price_cents, photo_sha256, active, thumb_sha256, "
-                    "vat_class, supplier_id, supplier_article, company_ids, currency, stock_tracked, stock_booked, "
-                    "reorder_point, min_stock, order_quantity FROM products WHERE tenant_id = ?1 "
-                    "ORDER BY category_id, number COLLATE NOCASE",
-                    {tenant}, [](const Row& r) -> Result<Product> {
-                      Columns k(r);
-                      Product p;
-                      p.id = k.text(0);
-                      p.number = k.text(1);
-                      p.name = k.text(2);
-                      p.category_id = k.text(3);
-                      p.price_cents = k.optional_integer(4);
-                      p.photo_sha256 = k.optional_text(5);
-                      p.active = k.flag(6);
-                      p.thumb_sha256 = k.optional_text(7);
-                      if (k.error()) return std::unexpected(*k.error());
-                      auto vat = vat_class_at(r, 8);
-                      if (!vat) return std::unexpected(std::move(vat.error()));
-                      p.vat_class = *vat;
-                      p.supplier_id = k.optional_text(9);
-                      p.supplier_article = k.text(10);
-                      p.company_ids = text_list_of(k.text(11));
-                      p.currency = k.text(12);
-                      p.stock_tracked = k.flag(13);
-                      p.stock_booked = k.integer(14);
-                      p.reorder_point = k.optional_integer(15);
-                      p.min_stock = k.optional_integer(16);
-                      p.order_quantity = k.optional_integer(17);
-                      return k.done(std::move(p));
-                    });
+  return query_rows(
+      g->connection(),
+      kProductRow.select("FROM products WHERE tenant_id = ?1 ORDER BY category_id, number COLLATE NOCASE"), {tenant},
+      kProductRow);
 }
 
 Result<std::vector<StockProduct>> stock_products(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(
-      g->connection(),
-      "SELECT id, name, active, stock_booked, reorder_point, order_quantity, supplier_id, "
-      "supplier_article FROM products WHERE tenant_id = ?1 AND stock_tracked = 1 ORDER BY id",
-      {tenant}, [](const Row& r) {
-        Columns k(r);
-        StockProduct p{
-            k.text(0),          k.text(1), k.flag(2), k.integer(3), k.optional_integer(4), k.optional_integer(5),
-            k.optional_text(6), k.text(7)};
-        return k.done(std::move(p));
-      });
+  return query_rows(g->connection(),
+                    kStockProductRow.select("FROM products WHERE tenant_id = ?1 AND stock_tracked = 1 ORDER BY id"),
+                    {tenant}, kStockProductRow);
 }
 
 Result<std::optional<std::string>> currency(Store& store, std::string_view tenant, std::string_view product_id) {
@@ -104,16 +93,8 @@ Result<std::vector<Supplier>> suppliers(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   return query_rows(g->connection(),
-                    "SELECT id, name, customer_number, contact_name, phone, email, street, postcode, city, note, "
-                    "active, company_ids, country FROM suppliers WHERE tenant_id = ?1 "
-                    "ORDER BY name COLLATE NOCASE, id",
-                    {tenant}, [](const Row& r) {
-                      Columns k(r);
-                      Supplier s{k.text(0), k.text(1), k.text(2), k.text(3), k.text(4),  k.text(5),
-                                 k.text(6), k.text(7), k.text(8), k.text(9), k.flag(10), text_list_of(k.text(11)),
-                                 k.text(12)};
-                      return k.done(std::move(s));
-                    });
+                    kSupplierRow.select("FROM suppliers WHERE tenant_id = ?1 ORDER BY name COLLATE NOCASE, id"),
+                    {tenant}, kSupplierRow);
 }
 
 }  // namespace pelora::store::products

@@ -1,5 +1,6 @@
 #include "store/settings/held_captures.hpp"
 
+#include "store/db/column_table.hpp"
 #include "support/ids/uuid.hpp"
 
 namespace pelora::store {
@@ -19,17 +20,17 @@ Result<std::string> hold_capture(Store& store, std::string_view tenant, std::str
   return id;
 }
 
+constexpr auto kCaptureSummaryRow =
+    column_table(column<&CaptureSummary::id>("id"), column<&CaptureSummary::taken_at>("taken_at"),
+                 column<&CaptureSummary::case_id>("case_id"));
+
 Result<std::vector<CaptureSummary>> held_captures(Store& store, std::string_view tenant, std::string_view person_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT id, taken_at, case_id FROM held_captures WHERE tenant_id = ?1 AND person_id = ?2"
-                    " ORDER BY taken_at, id",
-                    {tenant, person_id}, [](const Row& r) {
-                      Columns k(r);
-                      CaptureSummary s{k.text(0), k.text(1), k.optional_text(2)};
-                      return k.done(std::move(s));
-                    });
+  return query_rows(
+      g->connection(),
+      kCaptureSummaryRow.select("FROM held_captures WHERE tenant_id = ?1 AND person_id = ?2 ORDER BY taken_at, id"),
+      {tenant, person_id}, kCaptureSummaryRow);
 }
 
 Result<std::optional<std::string>> held_capture_pages(Store& store, std::string_view tenant,

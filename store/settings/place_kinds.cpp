@@ -1,6 +1,7 @@
 #include "store/settings/place_kinds.hpp"
 
 #include "store/codec/columns/place_columns.hpp"
+#include "store/db/column_table.hpp"
 
 namespace pelora::store {
 namespace {
@@ -33,18 +34,17 @@ Result<std::vector<domain::PlaceWork>> kind_works(Store& store, std::string_view
   return kind_works_on(g->connection(), tenant, kind_key);
 }
 
+// The catalogue is filled in from the place's kind after the row is read.
+constexpr auto kPlaceKindAndWorksRow =
+    column_table(column<&PlaceKindAndWorks::kind>("kind"), column<&PlaceKindAndWorks::works, place_works_of>("works"));
+
 Result<std::optional<PlaceKindAndWorks>> kind_and_works(Store& store, std::string_view tenant,
                                                         std::string_view place_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  auto row =
-      query_optional_row(g->connection(), "SELECT kind, works FROM locations WHERE tenant_id = ?1 AND id = ?2",
-                         {tenant, place_id}, [](const Row& r) {
-                           Columns k(r);
-                           PlaceKindAndWorks out{k.text(0), {}, {}};
-                           out.works = place_works_of(k.text(1));
-                           return k.done(std::move(out));
-                         });
+  auto row = query_optional_row(g->connection(),
+                                kPlaceKindAndWorksRow.select("FROM locations WHERE tenant_id = ?1 AND id = ?2"),
+                                {tenant, place_id}, kPlaceKindAndWorksRow);
   if (!row) return std::unexpected(std::move(row.error()));
   if (!*row) return std::nullopt;
   auto catalogue = kind_works_on(g->connection(), tenant, (*row)->kind);

@@ -3,6 +3,7 @@
 #include "store/access/access_checks.hpp"
 #include "store/codec/columns/place_columns.hpp"
 #include "store/codec/text_list.hpp"
+#include "store/db/column_table.hpp"
 #include "support/json/value.hpp"
 
 namespace pelora::store {
@@ -29,15 +30,14 @@ Result<std::vector<domain::PlaceArea>> town_parts(Store& store, std::string_view
   return town_parts_of(**text);
 }
 
+constexpr auto kVehicleKindRow = column_table(column<&VehicleKind::id>("id"), column<&VehicleKind::name>("name"),
+                                              column<&VehicleKind::active>("active"));
+
 Result<std::vector<VehicleKind>> vehicle_kinds(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(), "SELECT id, name, active FROM vehicle_kinds WHERE tenant_id = ?1 ORDER BY id",
-                    {tenant}, [](const Row& r) {
-                      Columns k(r);
-                      VehicleKind v{k.text(0), k.text(1), k.flag(2)};
-                      return k.done(std::move(v));
-                    });
+  return query_rows(g->connection(), kVehicleKindRow.select("FROM vehicle_kinds WHERE tenant_id = ?1 ORDER BY id"),
+                    {tenant}, kVehicleKindRow);
 }
 
 Result<std::vector<parish::Office>> parish_offices(Store& store, std::string_view tenant) {
@@ -71,17 +71,17 @@ Result<bool> cemetery_works_by_calendar(Store& store, std::string_view tenant, s
   return *mode && **mode != "email";
 }
 
+constexpr auto kCloseSetupRow =
+    column_table(column<&CloseSetup::close_key>("close_key"), column<&CloseSetup::company_id>("company_id"),
+                 column<&CloseSetup::customer_id>("customer_id"),
+                 column<&CloseSetup::operator_mails, text_map_or_empty>("operator_mails"),
+                 column<&CloseSetup::first_month>("first_month"));
+
 Result<std::vector<CloseSetup>> close_setups(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT close_key, company_id, customer_id, operator_mails, first_month FROM close_setups"
-                    " WHERE tenant_id = ?1 ORDER BY close_key",
-                    {tenant}, [](const Row& r) {
-                      Columns k(r);
-                      CloseSetup s{k.text(0), k.text(1), k.text(2), text_map_or_empty(k.text(3)), k.text(4)};
-                      return k.done(std::move(s));
-                    });
+  return query_rows(g->connection(), kCloseSetupRow.select("FROM close_setups WHERE tenant_id = ?1 ORDER BY close_key"),
+                    {tenant}, kCloseSetupRow);
 }
 
 Result<std::optional<CloseSetup>> close_setup(Store& store, std::string_view tenant, std::string_view close_key) {
@@ -92,53 +92,38 @@ Result<std::optional<CloseSetup>> close_setup(Store& store, std::string_view ten
   return std::optional<CloseSetup>{};
 }
 
+constexpr auto kCloseDocumentRow = column_table(
+    column<&CloseDocument::id>("id"), column<&CloseDocument::close_key>("close_key"),
+    column<&CloseDocument::month>("month"), column<&CloseDocument::kind>("kind"),
+    column<&CloseDocument::recipient>("recipient"), column<&CloseDocument::title>("title"),
+    column<&CloseDocument::detail>("detail"), column<&CloseDocument::recipient_name>("recipient_name"),
+    column<&CloseDocument::send_place_id>("send_place_id"), column<&CloseDocument::cents>("cents"),
+    column<&CloseDocument::currency>("currency"), column<&CloseDocument::row_ids, text_list_of>("row_ids"),
+    column<&CloseDocument::invoice_id>("invoice_id"), column<&CloseDocument::has_pdf>("pdf IS NOT NULL"),
+    column<&CloseDocument::make_error>("make_error"), column<&CloseDocument::sent_at>("sent_at"),
+    column<&CloseDocument::sent_to>("sent_to"), column<&CloseDocument::send_error>("send_error"),
+    column<&CloseDocument::sending_at>("sending_at"), column<&CloseDocument::first_sent_at>("first_sent_at"));
+
 Result<std::optional<CloseDocument>> case_close_document(Store& store, std::string_view tenant,
                                                          std::string_view invoice_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   return query_optional_row(
       g->connection(),
-      "SELECT id, close_key, month, kind, recipient, title, detail, recipient_name, send_place_id, cents, currency,"
-      " row_ids, invoice_id, pdf IS NOT NULL, make_error, sent_at, sent_to, send_error, sending_at, first_sent_at"
-      " FROM close_documents WHERE tenant_id = ?1 AND kind = 'case' AND invoice_id = ?2",
-      {tenant, invoice_id}, [](const Row& r) {
-        Columns k(r);
-        CloseDocument d;
-        d.id = k.text(0);
-        d.close_key = k.text(1);
-        d.month = k.text(2);
-        d.kind = k.text(3);
-        d.recipient = k.text(4);
-        d.title = k.text(5);
-        d.detail = k.text(6);
-        d.recipient_name = k.text(7);
-        d.send_place_id = k.optional_text(8);
-        d.cents = k.integer(9);
-        d.currency = k.text(10);
-        d.row_ids = text_list_of(k.text(11));
-        d.invoice_id = k.optional_text(12);
-        d.has_pdf = k.flag(13);
-        d.make_error = k.optional_text(14);
-        d.sent_at = k.optional_text(15);
-        d.sent_to = k.optional_text(16);
-        d.send_error = k.optional_text(17);
-        d.sending_at = k.optional_integer(18);
-        d.first_sent_at = k.optional_text(19);
-        return k.done(std::move(d));
-      });
+      kCloseDocumentRow.select("FROM close_documents WHERE tenant_id = ?1 AND kind = 'case' AND invoice_id = ?2"),
+      {tenant, invoice_id}, kCloseDocumentRow);
 }
+
+constexpr auto kInvoiceCounterRow =
+    column_table(column<&InvoiceCounter::company_id>("company_id"), column<&InvoiceCounter::year>("year"),
+                 column<&InvoiceCounter::last_number>("last_number"));
 
 Result<std::vector<InvoiceCounter>> invoice_sequences(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   return query_rows(g->connection(),
-                    "SELECT company_id, year, last_number FROM invoice_sequence WHERE tenant_id = ?1"
-                    " ORDER BY company_id, year",
-                    {tenant}, [](const Row& r) {
-                      Columns k(r);
-                      InvoiceCounter i{k.text(0), k.integer(1), k.integer(2)};
-                      return k.done(std::move(i));
-                    });
+                    kInvoiceCounterRow.select("FROM invoice_sequence WHERE tenant_id = ?1 ORDER BY company_id, year"),
+                    {tenant}, kInvoiceCounterRow);
 }
 
 }  // namespace pelora::store

@@ -1,33 +1,33 @@
 #include "store/settings/staffing_records.hpp"
 
+#include "store/db/column_table.hpp"
 #include "support/ids/uuid.hpp"
 
 namespace pelora::store {
 
+constexpr auto kStaffingAnswerRow = column_table(
+    column<&StaffingAnswer::owner>("owner"), column<&StaffingAnswer::field>("field"),
+    column<&StaffingAnswer::seat>("seat"), column<&StaffingAnswer::at>("at"), column<&StaffingAnswer::chef>("chef"),
+    column<&StaffingAnswer::answered_by>("answered_by"), column<&StaffingAnswer::answered_at>("answered_at"),
+    column<&StaffingAnswer::voided>("voided"), column<&StaffingAnswer::round>("round"));
+
 Result<std::vector<StaffingAnswer>> staffing_answers(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT owner, field, seat, at, chef, answered_by, answered_at, voided, round"
-                    " FROM staffing_answers WHERE tenant_id = ?1",
-                    {tenant}, [](const Row& r) {
-                      Columns k(r);
-                      StaffingAnswer a{k.text(0), k.text(1), k.u32(2), k.text(3), k.flag(4),
-                                       k.text(5), k.text(6), k.flag(7), k.u32(8)};
-                      return k.done(std::move(a));
-                    });
+  return query_rows(g->connection(), kStaffingAnswerRow.select("FROM staffing_answers WHERE tenant_id = ?1"), {tenant},
+                    kStaffingAnswerRow);
 }
+
+constexpr auto kReplanRefusalRow =
+    column_table(column<&ReplanRefusal::owner>("owner"), column<&ReplanRefusal::field>("field"),
+                 column<&ReplanRefusal::seat>("seat"), column<&ReplanRefusal::staff_id>("staff_id"),
+                 column<&ReplanRefusal::at>("at"));
 
 Result<std::vector<ReplanRefusal>> replan_refusals(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT owner, field, seat, staff_id, at FROM staffing_replan_refusals WHERE tenant_id = ?1",
-                    {tenant}, [](const Row& r) {
-                      Columns k(r);
-                      ReplanRefusal x{k.text(0), k.text(1), k.u32(2), k.text(3), k.text(4)};
-                      return k.done(std::move(x));
-                    });
+  return query_rows(g->connection(), kReplanRefusalRow.select("FROM staffing_replan_refusals WHERE tenant_id = ?1"),
+                    {tenant}, kReplanRefusalRow);
 }
 
 Status add_staffing_note(Store& store, std::string_view tenant, std::string_view text, std::string_view at) {

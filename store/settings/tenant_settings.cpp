@@ -1,5 +1,6 @@
 #include "store/settings/tenant_settings.hpp"
 
+#include "store/db/column_table.hpp"
 #include "store/db/meta.hpp"
 
 namespace pelora::store::settings {
@@ -19,6 +20,38 @@ Status server_only(Store& store) {
   return {};
 }
 
+constexpr auto kStaffingRow = column_table(
+    column<&Staffing::auto_staffing>("auto_staffing"), column<&Staffing::video_activity_id>("video_activity_id"),
+    column<&Staffing::deadline_workdays, [](std::optional<std::uint32_t> days) { return days.value_or(2u); }>(
+        "staffing_deadline_workdays"));
+
+constexpr auto kSpeechSeatRow = column_table(column<&SpeechSeat::speaker_ids_json>("speaker_ids"),
+                                             column<&SpeechSeat::speech_activity_id>("speech_activity_id"));
+
+// A blank time of day stands for the built-in one.
+std::string edge_from_of(std::string text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return AnswerTimes{}.edge_from;
+  return text;
+}
+
+constexpr auto kAnswerTimesRow =
+    column_table(column<&AnswerTimes::hours>("answer_hours"), column<&AnswerTimes::short_hours>("answer_short_hours"),
+                 column<&AnswerTimes::short_workdays>("answer_short_workdays"),
+                 column<&AnswerTimes::edge_minutes>("answer_edge_minutes"),
+                 column<&AnswerTimes::edge_from, edge_from_of>("edge_from"));
+
+constexpr auto kCalendarRow =
+    column_table(column<&Calendar::holiday_region>("holiday_region"), column<&Calendar::free_days>("free_days"),
+                 column<&Calendar::cremation_chain>("cremation_chain"));
+
+constexpr auto kPushDeviceRow =
+    column_table(column<&PushDevice::device_id>("device_id"), column<&PushDevice::user_id>("user_id"),
+                 column<&PushDevice::platform>("platform"), column<&PushDevice::token>("token"),
+                 column<&PushDevice::apns_token>("apns_token"), column<&PushDevice::sandbox>("sandbox"),
+                 column<&PushDevice::device_name>("device_name"));
+
+constexpr std::string_view kSettingsRow = "FROM tenant_settings WHERE tenant_id = ?1";
+
 }  // namespace
 
 Result<std::optional<std::string>> priority_activity(Connection& c, std::string_view tenant_id) {
@@ -29,37 +62,15 @@ Result<std::optional<std::string>> priority_activity(Connection& c, std::string_
 }
 
 Result<Staffing> staffing(Connection& c, std::string_view tenant_id) {
-  return row_or_default<Staffing>(
-      c, "SELECT auto_staffing, video_activity_id, staffing_deadline_workdays FROM tenant_settings WHERE tenant_id = ?1",
-      tenant_id, [](const Row& r) -> Result<Staffing> {
-        Columns k(r);
-        Staffing s{k.flag(0), k.optional_text(1), k.optional_u32(2).value_or(2)};
-        return k.done(std::move(s));
-      });
+  return row_or_default<Staffing>(c, kStaffingRow.select(kSettingsRow), tenant_id, kStaffingRow);
 }
 
 Result<SpeechSeat> speech_seat(Connection& c, std::string_view tenant_id) {
-  return row_or_default<SpeechSeat>(
-      c, "SELECT speaker_ids, speech_activity_id FROM tenant_settings WHERE tenant_id = ?1", tenant_id,
-      [](const Row& r) -> Result<SpeechSeat> {
-        Columns k(r);
-        SpeechSeat s{k.text(0), k.optional_text(1)};
-        return k.done(std::move(s));
-      });
+  return row_or_default<SpeechSeat>(c, kSpeechSeatRow.select(kSettingsRow), tenant_id, kSpeechSeatRow);
 }
 
 Result<AnswerTimes> answer_times(Connection& c, std::string_view tenant_id) {
-  return row_or_default<AnswerTimes>(
-      c,
-      "SELECT answer_hours, answer_short_hours, answer_short_workdays, answer_edge_minutes, edge_from "
-      "FROM tenant_settings WHERE tenant_id = ?1",
-      tenant_id, [](const Row& r) -> Result<AnswerTimes> {
-        Columns k(r);
-        AnswerTimes a{k.u32(0), k.u32(1), k.u32(2), k.u32(3), k.text(4)};
-        // A blank time of day stands for the built-in one.
-        if (a.edge_from.find_first_not_of(" \t\r\n") == std::string::npos) a.edge_from = AnswerTimes{}.edge_from;
-        return k.done(std::move(a));
-      });
+  return row_or_default<AnswerTimes>(c, kAnswerTimesRow.select(kSettingsRow), tenant_id, kAnswerTimesRow);
 }
 
 Result<std::string> holiday_region(Connection& c, std::string_view tenant_id) {
@@ -71,13 +82,7 @@ Result<std::string> holiday_region(Connection& c, std::string_view tenant_id) {
 }
 
 Result<Calendar> calendar(Connection& c, std::string_view tenant_id) {
-  return row_or_default<Calendar>(
-      c, "SELECT holiday_region, free_days, cremation_chain FROM tenant_settings WHERE tenant_id = ?1", tenant_id,
-      [](const Row& r) -> Result<Calendar> {
-        Columns k(r);
-        Calendar cal{k.optional_text(0), k.optional_text(1), k.optional_text(2)};
-        return k.done(std::move(cal));
-      });
+  return row_or_default<Calendar>(c, kCalendarRow.select(kSettingsRow), tenant_id, kCalendarRow);
 }
 
 Result<std::optional<std::string>> notification_settings(Store& store, std::string_view tenant_id,
@@ -96,13 +101,9 @@ Result<std::vector<PushDevice>> push_devices(Store& store, std::string_view tena
   if (!g) return std::unexpected(std::move(g.error()));
   if (auto s = server_only(store); !s) return std::unexpected(std::move(s.error()));
   return query_rows(g->connection(),
-                    "SELECT device_id, user_id, platform, token, apns_token, sandbox, device_name FROM push_devices "
-                    "WHERE tenant_id = ?1 AND (?2 IS NULL OR user_id = ?2) ORDER BY device_name, device_id",
-                    {tenant_id, user_id}, [](const Row& r) -> Result<PushDevice> {
-                      Columns k(r);
-                      PushDevice d{k.text(0), k.text(1), k.text(2), k.text(3), k.text(4), k.flag(5), k.text(6)};
-                      return k.done(std::move(d));
-                    });
+                    kPushDeviceRow.select("FROM push_devices WHERE tenant_id = ?1 AND (?2 IS NULL OR user_id = ?2) "
+                                          "ORDER BY device_name, device_id"),
+                    {tenant_id, user_id}, kPushDeviceRow);
 }
 
 Result<std::optional<bool>> mail_ready(Store& store, std::string_view tenant_id) {
@@ -116,8 +117,8 @@ Result<std::optional<bool>> mail_ready(Store& store, std::string_view tenant_id)
     if (!*v) return std::nullopt;
     return std::optional<bool>(**v == "1");
   }
-  auto any = query_row(g->connection(), "SELECT EXISTS (SELECT 1 FROM mail_accounts WHERE tenant_id = ?1)",
-                       {tenant_id}, col_flag);
+  auto any = query_row(g->connection(), "SELECT EXISTS (SELECT 1 FROM mail_accounts WHERE tenant_id = ?1)", {tenant_id},
+                       col_flag);
   if (!any) return std::unexpected(std::move(any.error()));
   return std::optional<bool>(*any);
 }

@@ -1,5 +1,6 @@
 #include "store/settings/vehicle_papers.hpp"
 
+#include "store/db/column_table.hpp"
 #include "store/rows/file_checks.hpp"
 #include "support/crypto/hash.hpp"
 #include "support/text/hex.hpp"
@@ -16,20 +17,21 @@ Result<bool> named_by_live_paper(Connection& c, std::string_view tenant, std::st
 
 }  // namespace
 
+constexpr auto kVehiclePaperRow = column_table(
+    column<&VehiclePaper::id>("id"), column<&VehiclePaper::vehicle_id>("vehicle_id"),
+    column<&VehiclePaper::label>("label"), column<&VehiclePaper::name>("name"), column<&VehiclePaper::mime>("mime"),
+    column<&VehiclePaper::sha256>("sha256"), column<&VehiclePaper::thumb_sha256>("thumb_sha256"),
+    column<&VehiclePaper::size>("size"), column<&VehiclePaper::created_at>("created_at"),
+    column<&VehiclePaper::created_by>("created_by"), column<&VehiclePaper::created_by_name>("created_by_name"));
+
 Result<std::vector<VehiclePaper>> vehicle_papers(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT id, vehicle_id, label, name, mime, sha256, thumb_sha256, size, created_at, created_by,"
-                    " created_by_name FROM vehicle_papers WHERE tenant_id = ?1 AND removed_at IS NULL"
-                    " ORDER BY vehicle_id, created_at, rowid",
-                    {tenant}, [](const Row& r) {
-                      Columns k(r);
-                      VehiclePaper p{k.text(0),          k.text(1),    k.text(2), k.text(3),
-                                     k.text(4),          k.text(5),    k.optional_text(6),
-                                     k.integer(7),       k.text(8),    k.text(9), k.text(10)};
-                      return k.done(std::move(p));
-                    });
+  return query_rows(
+      g->connection(),
+      kVehiclePaperRow.select(
+          "FROM vehicle_papers WHERE tenant_id = ?1 AND removed_at IS NULL ORDER BY vehicle_id, created_at, rowid"),
+      {tenant}, kVehiclePaperRow);
 }
 
 Result<std::optional<Bytes>> vehicle_paper_bytes(Store& store, std::string_view tenant, std::string_view sha256) {

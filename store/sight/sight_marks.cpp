@@ -1,5 +1,6 @@
 #include "store/sight/sight_marks.hpp"
 
+#include "store/db/column_table.hpp"
 #include "support/ids/mark_id.hpp"
 
 namespace pelora::store::sight {
@@ -8,17 +9,20 @@ std::string mark_id(std::string_view tenant_id, std::string_view id) {
   return ids::mark_id(tenant_id, id);
 }
 
+namespace {
+
+struct Mark {
+  std::string tenant, id, kind, marks;
+  bool cooling;
+};
+constexpr auto kMarkRow =
+    column_table(column<&Mark::tenant>("tenant_id"), column<&Mark::id>("id"), column<&Mark::kind>("kind"),
+                 column<&Mark::marks>("marks_json"), column<&Mark::cooling>("cooling_json IS NOT NULL"));
+
+}  // namespace
+
 Status rehash_marks(Connection& c) {
-  struct Mark {
-    std::string tenant, id, kind, marks;
-    bool cooling;
-  };
-  auto rows = query_rows(c, "SELECT tenant_id, id, kind, marks_json, cooling_json IS NOT NULL FROM masked_marks", {},
-                         [](const Row& r) -> Result<Mark> {
-                           Columns col(r);
-                           Mark m{col.text(0), col.text(1), col.text(2), col.text(3), col.flag(4)};
-                           return col.done(std::move(m));
-                         });
+  auto rows = query_rows(c, kMarkRow.select("FROM masked_marks"), {}, kMarkRow);
   if (!rows) return std::unexpected(std::move(rows.error()));
   if (rows->empty()) return {};
   // Snapping the positions inside the marks needs the reader of the masked

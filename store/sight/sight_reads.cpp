@@ -1,5 +1,6 @@
 #include "store/sight/sight_reads.hpp"
 
+#include "store/db/column_table.hpp"
 #include "store/db/tenant_guard.hpp"
 #include "support/json/json.hpp"
 #include "support/log/log.hpp"
@@ -42,31 +43,31 @@ Result<std::vector<FreeTask>> free_tasks(Store& store, std::string_view tenant) 
   });
 }
 
+constexpr auto kFreeAppointmentRow =
+    column_table(column<&FreeAppointment::id>("id"), column<&FreeAppointment::branch_id>("branch_id"),
+                 column<&FreeAppointment::company_id>("company_id"), column<&FreeAppointment::staff_json>("staff"));
+
 Result<std::vector<FreeAppointment>> free_appointments(Store& store, std::string_view tenant) {
   return guarded(store, tenant, [&](Connection& c) {
     return query_rows(c,
-                      "SELECT id, branch_id, company_id, staff FROM appointments "
-                      "WHERE tenant_id = ?1 AND case_id = '' ORDER BY id",
-                      {tenant}, [](const Row& r) -> Result<FreeAppointment> {
-                        Columns k(r);
-                        FreeAppointment a{k.text(0), k.optional_text(1), k.optional_text(2), k.text(3)};
-                        return k.done(std::move(a));
-                      });
+                      kFreeAppointmentRow.select("FROM appointments WHERE tenant_id = ?1 AND case_id = '' ORDER BY id"),
+                      {tenant}, kFreeAppointmentRow);
   });
 }
 
+constexpr auto kDetailedAbsenceRow =
+    column_table(column<&DetailedAbsence::id>("id"), column<&DetailedAbsence::staff_id>("staff_id"),
+                 column<&DetailedAbsence::waiting_for>("waiting_for"),
+                 column<&DetailedAbsence::decided_by>("decided_by"), column<&DetailedAbsence::state>("state"));
+
 Result<std::vector<DetailedAbsence>> absences_with_details(Store& store, std::string_view tenant) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_rows(c,
-                      "SELECT id, staff_id, waiting_for, decided_by, state FROM absences WHERE tenant_id = ?1 "
-                      "AND (kind != 'abwesend' OR note IS NOT NULL OR deputy_id IS NOT NULL "
-                      "OR requested_by != '' OR waiting_for IS NOT NULL OR decided_by IS NOT NULL "
-                      "OR state NOT IN ('beantragt', 'genehmigt')) ORDER BY id",
-                      {tenant}, [](const Row& r) -> Result<DetailedAbsence> {
-                        Columns k(r);
-                        DetailedAbsence a{k.text(0), k.text(1), k.optional_text(2), k.optional_text(3), k.text(4)};
-                        return k.done(std::move(a));
-                      });
+    return query_rows(
+        c,
+        kDetailedAbsenceRow.select("FROM absences WHERE tenant_id = ?1 AND (kind != 'abwesend' OR note IS NOT NULL OR "
+                                   "deputy_id IS NOT NULL OR requested_by != '' OR waiting_for IS NOT NULL OR "
+                                   "decided_by IS NOT NULL OR state NOT IN ('beantragt', 'genehmigt')) ORDER BY id"),
+        {tenant}, kDetailedAbsenceRow);
   });
 }
 

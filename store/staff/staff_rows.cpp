@@ -1,12 +1,10 @@
 #include "store/staff/staff_rows.hpp"
 
-#include <fmt/format.h>
-
-#include <limits>
 #include <utility>
 
 #include "store/codec/columns/seat_columns.hpp"
 #include "store/codec/text_list.hpp"
+#include "store/db/column_table.hpp"
 
 namespace pelora::store::staff {
 
@@ -16,35 +14,50 @@ domain::StaffEmployment employment_of(std::string_view stored) {
   return domain::StaffEmployment::Fest;
 }
 
+namespace {
+
+constexpr auto kPersonRow = column_table(
+    column<&Person::id>("id"), column<&Person::name>("name"), column<&Person::active>("active"),
+    column<&Person::activities, text_list_of>("activities"), column<&Person::company_id>("company_id"),
+    column<&Person::branch_ids, text_list_of>("branch_ids"), column<&Person::task_types, text_list_of>("task_types"),
+    column<&Person::phone>("phone"), column<&Person::email>("email"),
+    column<&Person::employment, employment_of>("employment"), column<&Person::shift_plan, shift_plan_of>("shift_plan"));
+
+constexpr auto kPersonCheckRow =
+    column_table(column<&PersonCheck::name>("name"), column<&PersonCheck::active>("active"));
+
+constexpr auto kLeaveEntitlementRow =
+    column_table(column<&LeaveEntitlement::staff_id>("staff_id"), column<&LeaveEntitlement::year>("year"),
+                 column<&LeaveEntitlement::days>("days"), column<&LeaveEntitlement::carry_over>("carry_over"),
+                 column<&LeaveEntitlement::carry_auto>("carry_auto"));
+
+constexpr auto kActivityRow = column_table(column<&Activity::id>("id"), column<&Activity::key>("key"),
+                                           column<&Activity::name>("name"), column<&Activity::active>("active"));
+
+using LastRequest = std::pair<std::string, std::int64_t>;
+constexpr auto kLastRequestRow =
+    column_table(column<&LastRequest::first>("staff_id"), column<&LastRequest::second>("MAX(seq)"));
+
+constexpr auto kStaffingNeedRow =
+    column_table(column<&StaffingNeedRow::type_key>("type_key"), column<&StaffingNeedRow::variant>("variant"),
+                 column<&StaffingNeedRow::location_id>("location_id"), column<&StaffingNeedRow::seats>("seats"),
+                 column<&StaffingNeedRow::helper>("helper"), column<&StaffingNeedRow::note>("note"),
+                 column<&StaffingNeedRow::task_title>("task_title"), column<&StaffingNeedRow::priority>("priority"),
+                 column<&StaffingNeedRow::same_day_info>("same_day_info"));
+
+constexpr auto kStaffingGroupRow = column_table(column<&StaffingGroup::id>("id"), column<&StaffingGroup::name>("name"),
+                                                column<&StaffingGroup::min_present>("min_present"),
+                                                column<&StaffingGroup::members, text_list_of>("members"));
+
+}  // namespace
+
 Result<std::vector<Person>> staff_list(Connection& c, std::string_view tenant_id) {
-  return query_rows(c,
-                    "SELECT id, name, active, activities, company_id, branch_ids, task_types, phone, email, "
-                    "employment, shift_plan FROM staff WHERE tenant_id = ?1 ORDER BY name, id",
-                    {tenant_id}, [](const Row& r) -> Result<Person> {
-                      Columns k(r);
-                      Person p;
-                      p.id = k.text(0);
-                      p.name = k.text(1);
-                      p.active = k.flag(2);
-                      p.activities = text_list_of(k.text(3));
-                      p.company_id = k.text(4);
-                      p.branch_ids = text_list_of(k.text(5));
-                      p.task_types = text_list_of(k.text(6));
-                      p.phone = k.text(7);
-                      p.email = k.text(8);
-                      p.employment = employment_of(k.text(9));
-                      p.shift_plan = shift_plan_of(k.text(10));
-                      return k.done(std::move(p));
-                    });
+  return query_rows(c, kPersonRow.select("FROM staff WHERE tenant_id = ?1 ORDER BY name, id"), {tenant_id}, kPersonRow);
 }
 
 Result<std::optional<PersonCheck>> person(Connection& c, std::string_view tenant_id, std::string_view staff_id) {
-  return query_optional_row(c, "SELECT name, active FROM staff WHERE tenant_id = ?1 AND id = ?2", {tenant_id, staff_id},
-                            [](const Row& r) -> Result<PersonCheck> {
-                              Columns k(r);
-                              PersonCheck p{k.text(0), k.flag(1)};
-                              return k.done(std::move(p));
-                            });
+  return query_optional_row(c, kPersonCheckRow.select("FROM staff WHERE tenant_id = ?1 AND id = ?2"),
+                            {tenant_id, staff_id}, kPersonCheckRow);
 }
 
 Result<std::string> check_bookable_person(Connection& c, std::string_view tenant_id, std::string_view staff_id) {
@@ -56,33 +69,14 @@ Result<std::string> check_bookable_person(Connection& c, std::string_view tenant
 }
 
 Result<std::vector<LeaveEntitlement>> leave_entitlements(Connection& c, std::string_view tenant_id) {
-  return query_rows(
-      c,
-      "SELECT staff_id, year, days, carry_over, carry_auto FROM leave_entitlements "
-      "WHERE tenant_id = ?1 ORDER BY staff_id, year",
-      {tenant_id}, [](const Row& r) -> Result<LeaveEntitlement> {
-        Columns k(r);
-        std::string staff_id = k.text(0);
-        std::int64_t year = k.integer(1);
-        LeaveEntitlement e{std::move(staff_id), 0, k.u32(2), k.u32(3), k.flag(4)};
-        if (k.error()) return std::unexpected(*k.error());
-        if (year < std::numeric_limits<std::int32_t>::min() || year > std::numeric_limits<std::int32_t>::max())
-          return std::unexpected(
-              runner_error(SqliteFailure::Kind::OutOfRange, fmt::format("integer {} out of range at index 1", year)));
-        e.year = static_cast<std::int32_t>(year);
-        return e;
-      });
+  return query_rows(c,
+                    kLeaveEntitlementRow.select("FROM leave_entitlements WHERE tenant_id = ?1 ORDER BY staff_id, year"),
+                    {tenant_id}, kLeaveEntitlementRow);
 }
 
 Result<std::vector<Activity>> activities(Connection& c, std::string_view tenant_id) {
-  return query_rows(c,
-                    "SELECT id, key, name, active FROM activities WHERE tenant_id = ?1 "
-                    "ORDER BY name COLLATE NOCASE, id",
-                    {tenant_id}, [](const Row& r) -> Result<Activity> {
-                      Columns k(r);
-                      Activity a{k.text(0), k.text(1), k.text(2), k.flag(3)};
-                      return k.done(std::move(a));
-                    });
+  return query_rows(c, kActivityRow.select("FROM activities WHERE tenant_id = ?1 ORDER BY name COLLATE NOCASE, id"),
+                    {tenant_id}, kActivityRow);
 }
 
 RequestState request_state_of(std::string_view stored) {
@@ -96,14 +90,9 @@ RequestState request_state_of(std::string_view stored) {
 }
 
 Result<std::map<std::string, std::int64_t>> last_request_per_person(Connection& c, std::string_view tenant_id) {
-  auto rows = query_rows(c,
-                         "SELECT staff_id, MAX(seq) FROM seat_requests WHERE tenant_id = ?1 AND state <> 'unreachable' "
-                         "GROUP BY staff_id",
-                         {tenant_id}, [](const Row& r) -> Result<std::pair<std::string, std::int64_t>> {
-                           Columns k(r);
-                           std::pair<std::string, std::int64_t> p{k.text(0), k.integer(1)};
-                           return k.done(std::move(p));
-                         });
+  auto rows = query_rows(
+      c, kLastRequestRow.select("FROM seat_requests WHERE tenant_id = ?1 AND state <> 'unreachable' GROUP BY staff_id"),
+      {tenant_id}, kLastRequestRow);
   if (!rows) return std::unexpected(std::move(rows.error()));
   return std::map<std::string, std::int64_t>(std::make_move_iterator(rows->begin()),
                                              std::make_move_iterator(rows->end()));
@@ -111,39 +100,13 @@ Result<std::map<std::string, std::int64_t>> last_request_per_person(Connection& 
 
 Result<std::vector<StaffingNeedRow>> staffing_needs(Connection& c, std::string_view tenant_id) {
   return query_rows(
-      c,
-      "SELECT type_key, variant, location_id, seats, helper, note, task_title, priority, same_day_info "
-      "FROM staffing_needs WHERE tenant_id = ?1 ORDER BY type_key, variant, location_id",
-      {tenant_id}, [](const Row& r) -> Result<StaffingNeedRow> {
-        Columns k(r);
-        StaffingNeedRow n;
-        n.type_key = k.text(0);
-        n.variant = k.text(1);
-        n.location_id = k.text(2);
-        n.seats = k.text(3);
-        n.helper = k.optional_text(4);
-        n.note = k.text(5);
-        n.task_title = k.text(6);
-        std::int64_t priority = k.integer(7);
-        n.same_day_info = k.flag(8);
-        if (k.error()) return std::unexpected(*k.error());
-        if (priority < 0 || priority > 255)
-          return std::unexpected(runner_error(SqliteFailure::Kind::OutOfRange,
-                                              fmt::format("integer {} out of range at index 7", priority)));
-        n.priority = static_cast<std::uint8_t>(priority);
-        return n;
-      });
+      c, kStaffingNeedRow.select("FROM staffing_needs WHERE tenant_id = ?1 ORDER BY type_key, variant, location_id"),
+      {tenant_id}, kStaffingNeedRow);
 }
 
 Result<std::vector<StaffingGroup>> staffing_groups(Connection& c, std::string_view tenant_id) {
-  return query_rows(c,
-                    "SELECT id, name, min_present, members FROM staffing_groups WHERE tenant_id = ?1 "
-                    "ORDER BY name, id",
-                    {tenant_id}, [](const Row& r) -> Result<StaffingGroup> {
-                      Columns k(r);
-                      StaffingGroup g{k.text(0), k.text(1), k.u32(2), text_list_of(k.text(3))};
-                      return k.done(std::move(g));
-                    });
+  return query_rows(c, kStaffingGroupRow.select("FROM staffing_groups WHERE tenant_id = ?1 ORDER BY name, id"),
+                    {tenant_id}, kStaffingGroupRow);
 }
 
 }  // namespace pelora::store::staff

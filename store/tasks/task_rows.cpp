@@ -4,22 +4,24 @@
 #include <utility>
 #include <variant>
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store::tasks {
 
 Result<std::optional<TaskRecord>> task_by_ref(Connection& c, std::string_view tenant_id, const TaskRef& ref) {
-  const std::string select = "SELECT " + std::string(kTaskColumns) + " FROM tasks WHERE tenant_id = ?1 ";
+  const std::string select = kTaskRow.select("FROM tasks WHERE tenant_id = ?1 ");
   if (const auto* id = std::get_if<TaskRef::Id>(&ref))
-    return query_optional_row(c, select + "AND id = ?2", {tenant_id, id->task_id}, map_task);
+    return query_optional_row(c, select + "AND id = ?2", {tenant_id, id->task_id}, kTaskRow);
   // A rule or a step may have made several tasks in a case; the newest is
   // the one that counts.
   if (const auto* rule = std::get_if<TaskRef::Rule>(&ref))
     return query_optional_row(c,
                               select + "AND case_id = ?2 AND rule_id = ?3 ORDER BY created_at DESC, rowid DESC LIMIT 1",
-                              {tenant_id, rule->case_id, rule->rule}, map_task);
+                              {tenant_id, rule->case_id, rule->rule}, kTaskRow);
   const auto& step = std::get<TaskRef::Step>(ref);
   return query_optional_row(c,
                             select + "AND case_id = ?2 AND step_id = ?3 ORDER BY created_at DESC, rowid DESC LIMIT 1",
-                            {tenant_id, step.case_id, step.step}, map_task);
+                            {tenant_id, step.case_id, step.step}, kTaskRow);
 }
 
 Result<std::optional<std::string>> task_case(Connection& c, std::string_view tenant_id, std::string_view task_id) {
@@ -30,21 +32,22 @@ Result<std::optional<std::string>> task_case(Connection& c, std::string_view ten
   return std::move(**row);
 }
 
+namespace {
+
+struct TypeRow {
+  std::string name;
+  bool active;
+  std::string subject;
+};
+constexpr auto kTypeRow = column_table(column<&TypeRow::name>("name"), column<&TypeRow::active>("active"),
+                                       column<&TypeRow::subject>("subject"));
+
+}  // namespace
+
 Result<TaskTypeCheck> check_task_type(Connection& c, std::string_view tenant_id, std::string_view key,
                                       std::string_view subject) {
-  struct TypeRow {
-    std::string name;
-    bool active;
-    std::string subject;
-  };
-  auto row = query_optional_row(c,
-                                "SELECT name, active, subject FROM task_types "
-                                "WHERE tenant_id = ?1 AND key = ?2",
-                                {tenant_id, key}, [](const Row& r) -> Result<TypeRow> {
-                                  Columns k(r);
-                                  TypeRow t{k.text(0), k.flag(1), k.text(2)};
-                                  return k.done(std::move(t));
-                                });
+  auto row = query_optional_row(c, kTypeRow.select("FROM task_types WHERE tenant_id = ?1 AND key = ?2"),
+                                {tenant_id, key}, kTypeRow);
   if (!row) return std::unexpected(std::move(row.error()));
   if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownTaskType>(std::string(key)));
   TypeRow& t = **row;
