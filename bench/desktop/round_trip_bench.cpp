@@ -51,6 +51,7 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
   const std::string token = link.substr(link.find("token=") + 6);
   httplib::Client client("127.0.0.1", (*server)->port());
   client.set_keep_alive(true);
+  client.set_tcp_nodelay(true);  // as browsers do
   const httplib::Headers headers{{"Authorization", "Bearer " + token}};
   for (auto _ : state) {
     auto res = client.Post("/api/cmd/platform", headers, "{}", "application/json");

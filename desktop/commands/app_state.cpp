@@ -19,16 +19,38 @@ const json::Record& json_record(json::Type<SyncStatus>) {
 }
 
 void SyncWake::send() {
-  {
-    std::lock_guard lock(mutex_);
-    ++waiting_;
-  }
-  woken_.notify_one();
+  std::lock_guard lock(mutex_);
+  ++waiting_;
+  if (sleeping_ != nullptr) sleeping_->request_stop();
 }
 
 std::uint64_t SyncWake::take() {
   std::lock_guard lock(mutex_);
   return std::exchange(waiting_, 0);
+}
+
+void SyncWake::close() {
+  std::lock_guard lock(mutex_);
+  closed_ = true;
+  if (sleeping_ != nullptr) sleeping_->request_stop();
+}
+
+SyncWake::Waited SyncWake::state_locked() const {
+  if (closed_) return Waited::closed;
+  return waiting_ > 0 ? Waited::woken : Waited::elapsed;
+}
+
+SyncWake::Waited SyncWake::sleep_until(time::Clock& clock, time::MonotonicTime deadline) {
+  std::stop_source interrupt;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto now = state_locked(); now != Waited::elapsed) return now;
+    sleeping_ = &interrupt;
+  }
+  clock.sleep_until(deadline, interrupt.get_token());
+  std::lock_guard lock(mutex_);
+  sleeping_ = nullptr;
+  return state_locked();
 }
 
 AppState::AppState(std::filesystem::path data_dir, std::filesystem::path open_dir)
@@ -71,6 +93,23 @@ SyncStatus AppState::last_status() {
 }
 
 bool AppState::last_sync_ok() { return last_status().state == "ok"; }
+
+bool AppState::report_status(const SyncStatus& status) {
+  std::lock_guard lock(status_mutex_);
+  if (status == last_status_) return false;
+  last_status_ = status;
+  return true;
+}
+
+std::shared_ptr<const ServerClient> AppState::device_client() {
+  std::shared_lock lock(device_mutex_);
+  return device_client_;
+}
+
+void AppState::set_device_client(std::shared_ptr<const ServerClient> client) {
+  std::unique_lock lock(device_mutex_);
+  device_client_ = std::move(client);
+}
 
 std::expected<void, std::string> remove_if_present(const std::filesystem::path& folder) {
   std::error_code ec;

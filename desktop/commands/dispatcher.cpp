@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <utility>
 
+#include "app/company/country_rules.hpp"
 #include "desktop/commands/arguments.hpp"
 #include "desktop/commands/command_table.hpp"
+#include "domain/places/map_category.hpp"
 #include "support/json/json.hpp"
 #include "support/log/log.hpp"
 
@@ -16,26 +17,6 @@ namespace {
 CallAnswer success(const json::Value& value) { return {true, json::to_text(value)}; }
 CallAnswer failure(const UiError& error) { return {false, to_json_text(error)}; }
 CallAnswer argument_error(std::string text) { return {false, json::to_text(json::Value(std::move(text)))}; }
-
-// The map categories of places, key and label, in the order the interface lists them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kMapCategories{{
-    {"hospiz", "Hospiz"},
-    {"pflegeheim", "Pflegeheim"},
-    {"krankenhaus", "Krankenhaus"},
-    {"polizei", "Polizei"},
-    {"friedhof", "Friedhof"},
-    {"krematorium", "Krematorium"},
-    {"trauerhalle", "Trauerhalle"},
-    {"kirche", "Kirche, Kapelle, Gotteshaus"},
-    {"arztpraxis", "Arztpraxis"},
-    {"betreutes-wohnen", "Betreutes Wohnen, Seniorenheim"},
-    {"standesamt", "Standesamt"},
-    {"rathaus", "Rathaus"},
-    {"steinmetz", "Steinmetz"},
-    {"blumen", "Blumen, Friedhofsgärtnerei"},
-    {"werkstatt", "Autohaus/Werkstatt"},
-    {"zeitung", "Zeitung/Verlag"},
-}};
 
 // ---- commands answered in place ------------------------------------------------------
 
@@ -52,9 +33,15 @@ CallAnswer automation_result(ShellContext& shell, const CommandArgs& args) {
 
 CallAnswer list_map_categories() {
   json::Array rows;
-  for (auto [key, label] : kMapCategories)
-    rows.emplace_back(json::Object{{"key", json::Value(key)}, {"label", json::Value(label)}});
+  for (const auto& category : domain::MapCategory::all())
+    rows.emplace_back(json::Object{{"key", json::Value(category.key)}, {"label", json::Value(category.label)}});
   return success(json::Value(std::move(rows)));
+}
+
+CallAnswer country_rules(const CommandArgs& args) {
+  auto country = args.text("country");
+  if (!country) return argument_error(country.error());
+  return {true, json::to_text(app::company::country_rules(*country))};
 }
 
 CallAnswer app_link(ShellContext& shell) {
@@ -86,6 +73,29 @@ CallAnswer app_visibility_command(ShellContext& shell, const CommandArgs& args) 
   return success(json::Value(shell.state.note_visibility(*visible, shell.now())));
 }
 
+// An online command: the session is checked and touched, then the server side does the
+// operation and the command's group finishes the reply.
+CallAnswer online_command(ShellContext& shell, Runner runner, std::string_view name, const json::Value& args) {
+  auto session = shell.state.check_session(shell.now(), true);
+  if (!session) return failure(session.error());
+  auto reply = finish_online(runner, shell.online->run(name, args));
+  if (!reply) return failure(reply.error());
+  return {true, std::move(*reply)};
+}
+
+// The statistics PDFs: fetched like an online command, then saved where the user picks.
+CallAnswer stats_pdf_command(ShellContext& shell, std::string_view name, const json::Value& args) {
+  auto session = shell.state.check_session(shell.now(), true);
+  if (!session) return failure(session.error());
+  auto reply = shell.online->run(name, args);
+  if (!reply) return failure(reply.error());
+  auto saved = save_stats_pdf(*shell.dialog, *reply);
+  if (!saved) return failure(saved.error());
+  return success(*saved ? json::Value(**saved) : json::Value(nullptr));
+}
+
+bool is_stats_pdf(std::string_view name) { return name == "save_stats_list_pdf" || name == "save_stats_cases_pdf"; }
+
 struct BuiltTask {
   std::string_view name;
   TaskBody body;
@@ -107,6 +117,11 @@ void run_task(ShellContext& shell, const CommandInfo& info, InvokeCall call) {
   auto work = [&shell, &info, respond, args = std::move(call.args),
                bytes = call.bytes_payload]() {
     CommandArgs reader(info.name, args, bytes);
+    if (shell.online != nullptr && !bytes) {
+      if (auto runner = runner_of(info.name)) return (*respond)(online_command(shell, *runner, info.name, args));
+      if (shell.dialog != nullptr && is_stats_pdf(info.name))
+        return (*respond)(stats_pdf_command(shell, info.name, args));
+    }
     if (const auto* task = built_task(info.name)) {
       (*respond)(task->body(shell, reader));
       return;
@@ -123,6 +138,8 @@ void run_in_place(ShellContext& shell, const CommandInfo& info, InvokeCall& call
   CallAnswer answer;
   if (info.name == "automation_result") {
     answer = automation_result(shell, args);
+  } else if (info.name == "country_rules") {
+    answer = country_rules(args);
   } else if (info.name == "list_map_categories") {
     answer = list_map_categories();
   } else if (info.name == "app_link") {
@@ -155,7 +172,7 @@ void AutomationRequests::deliver(std::uint64_t id, bool ok, std::string value) {
 std::string not_found_text(std::string_view name) { return fmt::format("Command {} not found", name); }
 
 bool command_built(std::string_view name) {
-  return name == "automation_result" || name == "list_map_categories" || name == "app_link" ||
+  return name == "automation_result" || name == "country_rules" || name == "list_map_categories" || name == "app_link" ||
          name == "platform" || built_task(name) != nullptr;
 }
 

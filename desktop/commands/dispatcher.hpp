@@ -10,6 +10,8 @@
 
 #include "desktop/commands/app_state.hpp"
 #include "desktop/commands/blocking_pool.hpp"
+#include "desktop/commands/runners.hpp"
+#include "desktop/commands/saved_files.hpp"
 #include "support/json/value.hpp"
 
 namespace pelora::desktop {
@@ -45,13 +47,16 @@ class AutomationRequests {
 };
 
 // What the commands reach besides their arguments: the shared state, the blocking pool,
-// the automation registry, the clock and the window shell's current deep link.
+// the automation registry, the clock, the window shell's current deep link, and where
+// present the server side of the online commands and the window's save dialog.
 struct ShellContext {
   AppState& state;
   BlockingPool& pool;
   AutomationRequests& automation;
   std::function<std::int64_t()> now;                      // Unix seconds
   std::function<std::optional<std::string>()> app_link;  // first link the program was opened with
+  OnlineOperations* online = nullptr;
+  SaveDialog* dialog = nullptr;
 };
 
 // The message of a command whose service this version does not have yet.

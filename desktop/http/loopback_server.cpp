@@ -79,6 +79,9 @@ std::expected<std::unique_ptr<LoopbackServer>, std::string> LoopbackServer::star
   self->token_ = text::to_hex(crypto::random_bytes(32));
   auto& svr = *self->server_;
   LoopbackServer* me = self.get();
+  // A reply is one small write; without this it waits for the browser's delayed
+  // acknowledgement of the previous one (tens of milliseconds per command).
+  svr.set_tcp_nodelay(true);
 
   svr.set_pre_routing_handler([me](const httplib::Request& req, httplib::Response& res) {
     return me->admitted(req, res) ? httplib::Server::HandlerResponse::Unhandled

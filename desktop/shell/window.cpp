@@ -4,6 +4,8 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,12 +34,69 @@ constexpr const char* kBridgeScript = R"JS(
 })();
 )JS";
 
+// The save dialog of the window: asked from a command's thread, shown on the main loop,
+// and answered when the user has chosen.
+class NativeSaveDialog : public SaveDialog {
+ public:
+  explicit NativeSaveDialog(GtkWindow** parent) : parent_(parent) {}
+
+  std::expected<std::optional<std::filesystem::path>, std::string> ask(std::string_view proposed_name,
+                                                                       FileFilter filter) override {
+    auto* request = new Request{this, std::string(proposed_name), filter, {}};
+    auto answer = request->answer.get_future();
+    g_main_context_invoke(nullptr, show, request);
+    return answer.get();
+  }
+
+ private:
+  struct Request {
+    NativeSaveDialog* self;
+    std::string proposed_name;
+    FileFilter filter;
+    std::promise<std::expected<std::optional<std::filesystem::path>, std::string>> answer;
+  };
+
+  static gboolean show(gpointer data) {
+    auto* request = static_cast<Request*>(data);
+    GtkFileChooserNative* chooser = gtk_file_chooser_native_new(nullptr, *request->self->parent_,
+                                                                GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
+    GtkFileChooser* files = GTK_FILE_CHOOSER(chooser);
+    gtk_file_chooser_set_do_overwrite_confirmation(files, TRUE);
+    gtk_file_chooser_set_current_name(files, request->proposed_name.c_str());
+    GtkFileFilter* filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(filter, std::string(request->filter.name).c_str());
+    gtk_file_filter_add_pattern(filter, ("*." + std::string(request->filter.extension)).c_str());
+    gtk_file_chooser_add_filter(files, filter);
+    g_signal_connect(chooser, "response", G_CALLBACK(on_response), request);
+    gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
+    return G_SOURCE_REMOVE;
+  }
+
+  static void on_response(GtkNativeDialog* dialog, gint response, gpointer data) {
+    auto* request = static_cast<Request*>(data);
+    if (response != GTK_RESPONSE_ACCEPT) {
+      request->answer.set_value(std::nullopt);
+    } else if (char* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
+      request->answer.set_value(std::filesystem::path(path));
+      g_free(path);
+    } else {
+      request->answer.set_value(std::unexpected(std::string("Der gewählte Ort ist keine Datei auf diesem Rechner.")));
+    }
+    g_object_unref(dialog);
+    delete request;
+  }
+
+  GtkWindow** parent_;
+};
+
 struct Window {
   ShellContext* shell = nullptr;
   WindowOptions options;
+  const WindowHooks* hooks = nullptr;
   GtkApplication* app = nullptr;
   GtkWidget* window = nullptr;
   WebKitWebView* view = nullptr;
+  GtkWindow** parent = nullptr;  // where the save dialog finds its window
   bool self_checked = false;
   int exit_code = 0;
 };
@@ -125,6 +184,19 @@ void emit_to_page(Window* w, std::string_view name, const std::string& payload_j
   const std::string script = "window.dispatchEvent(new CustomEvent('pelora-shell-event', {detail: {name: " +
                              json::to_text(json::Value(name)) + ", payload: " + payload_json + "}}));";
   webkit_web_view_evaluate_javascript(w->view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+// An event from another thread, on its way to the main loop.
+struct QueuedEvent {
+  Window* window;
+  std::string name;
+  std::string payload_json;
+};
+
+gboolean deliver_event(gpointer data) {
+  std::unique_ptr<QueuedEvent> event(static_cast<QueuedEvent*>(data));
+  emit_to_page(event->window, event->name, event->payload_json);
+  return G_SOURCE_REMOVE;
 }
 
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
@@ -230,6 +302,7 @@ void build_window(Window* w) {
   hints.min_height = kWindowMinHeight;
   gtk_window_set_geometry_hints(GTK_WINDOW(w->window), nullptr, &hints, GDK_HINT_MIN_SIZE);
   gtk_container_add(GTK_CONTAINER(w->window), GTK_WIDGET(w->view));
+  if (w->parent != nullptr) *w->parent = GTK_WINDOW(w->window);
   gtk_widget_show_all(w->window);
   webkit_web_view_load_uri(w->view, (std::string(kInterfaceOrigin) + "/index.html").c_str());
 }
@@ -251,6 +324,10 @@ int on_command_line(GApplication*, GApplicationCommandLine* command_line, gpoint
   if (w->window == nullptr) {
     // The first start: a link it was opened with stays for `app_link` to fetch.
     build_window(w);
+    if (w->hooks->setup)
+      w->hooks->setup([w](std::string_view name, std::string payload_json) {
+        g_main_context_invoke(nullptr, deliver_event, new QueuedEvent{w, std::string(name), std::move(payload_json)});
+      });
     return 0;
   }
   // A second start handed over: bring the window back and pass the link on.
@@ -260,24 +337,40 @@ int on_command_line(GApplication*, GApplicationCommandLine* command_line, gpoint
   return 0;
 }
 
+void on_shutdown(GApplication*, gpointer data) {
+  auto* w = static_cast<Window*>(data);
+  if (w->hooks->teardown) w->hooks->teardown();
+  // Events still queued find no page and are dropped.
+  w->view = nullptr;
+}
+
 }  // namespace
 
-int run_window(ShellContext& shell, const WindowOptions& options, int argc, char** argv) {
+int run_window(ShellContext& shell, const WindowOptions& options, int argc, char** argv, const WindowHooks& hooks) {
   Window w;
   w.shell = &shell;
+  w.hooks = &hooks;
+  GtkWindow* parent = nullptr;
+  NativeSaveDialog dialog(&parent);
+  w.parent = &parent;
+  if (shell.dialog == nullptr) shell.dialog = &dialog;
   w.options = options;
   const auto start_link = deep_link_of(argc, argv);
   if (start_link && !shell.app_link) shell.app_link = [start_link] { return start_link; };
   w.app = gtk_application_new(std::string(kIdentifier).c_str(), G_APPLICATION_HANDLES_COMMAND_LINE);
   g_signal_connect(w.app, "command-line", G_CALLBACK(on_command_line), &w);
+  g_signal_connect(w.app, "shutdown", G_CALLBACK(on_shutdown), &w);
   // Our own options are read by the program before; GTK sees only the links.
   std::vector<char*> args{argv[0]};
   for (int i = 1; i < argc; ++i)
     if (!std::string_view(argv[i]).starts_with("--")) args.push_back(argv[i]);
   const int status = g_application_run(G_APPLICATION(w.app), static_cast<int>(args.size()), args.data());
+  while (g_main_context_iteration(nullptr, FALSE)) {
+  }
   g_object_unref(w.app);
   // Only the instance that showed the window owns the folder of opened documents.
   if (w.window != nullptr) (void)remove_if_present(shell.state.open_dir());
+  if (shell.dialog == &dialog) shell.dialog = nullptr;
   return status != 0 ? status : w.exit_code;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "desktop/background/background_threads.hpp"
 #include "desktop/commands/app_state.hpp"
 #include "desktop/commands/blocking_pool.hpp"
 #include "desktop/commands/dispatcher.hpp"
@@ -44,7 +45,7 @@ bool has_display() {
   return (x && *x) || (wayland && *wayland);
 }
 
-int run_headless(pelora::desktop::ShellContext& shell, int port) {
+int run_headless(pelora::desktop::ShellContext& shell, pelora::desktop::BackgroundThreads& background, int port) {
   // Signals are taken by this thread alone, so that Ctrl+C ends the server cleanly.
   sigset_t signals;
   sigemptyset(&signals);
@@ -60,11 +61,14 @@ int run_headless(pelora::desktop::ShellContext& shell, int port) {
     std::fprintf(stderr, "pelora: %s\n", server.error().c_str());
     return 1;
   }
+  pelora::desktop::LoopbackServer* events = server->get();
+  background.start([events](std::string_view name, std::string payload) { events->emit(name, payload); });
   std::printf("Pelora läuft ohne Fenster. Im Browser öffnen:\n  %s\n(Beenden mit Strg+C)\n",
               (*server)->token_link().c_str());
   std::fflush(stdout);
   int received = 0;
   sigwait(&signals, &received);
+  background.stop();
   (*server)->stop();
   (void)pelora::desktop::remove_if_present(shell.state.open_dir());
   return 0;
@@ -116,6 +120,9 @@ int main(int argc, char** argv) {
   pelora::desktop::AutomationRequests automation;
   pelora::desktop::ShellContext shell{state, pool, automation, unix_now, {}};
 
-  if (headless || !has_display()) return run_headless(shell, port);
-  return pelora::desktop::run_window(shell, window, argc, argv);
+  pelora::desktop::BackgroundThreads background(state, pelora::time::system_clock());
+  if (headless || !has_display()) return run_headless(shell, background, port);
+  const pelora::desktop::WindowHooks hooks{
+      [&](pelora::desktop::EmitEvent emit) { background.start(std::move(emit)); }, [&] { background.stop(); }};
+  return pelora::desktop::run_window(shell, window, argc, argv, hooks);
 }

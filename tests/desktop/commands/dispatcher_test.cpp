@@ -57,6 +57,11 @@ TEST_F(DispatcherTest, InPlaceCommandsAnswerBeforeReturning) {
   ASSERT_EQ(categories->as_array().size(), 16u);
   EXPECT_EQ(json::to_text(categories->as_array().front()), R"({"key":"hospiz","label":"Hospiz"})");
   EXPECT_EQ(json::to_text(categories->as_array().back()), R"({"key":"zeitung","label":"Zeitung/Verlag"})");
+
+  auto rules = json::parse(call("country_rules", R"({"country":" de "})").json);
+  ASSERT_TRUE(rules && rules->is_object());
+  EXPECT_EQ(json::to_text(*rules->find("code")), "\"DE\"");
+  EXPECT_EQ(json::to_text(*rules->find("known")), "true");
 }
 
 TEST_F(DispatcherTest, NamesOutsideTheTableAreNotHandled) {
@@ -83,6 +88,8 @@ TEST_F(DispatcherTest, ArgumentErrorsAreStringsNamingTheFirstBadKey) {
        "invalid args `id` for command `automation_result`: invalid type: floating point, expected u64"},
       {"automation_result", R"([1,true,"v"])",
        "invalid args `id` for command `automation_result`: command automation_result missing required key id"},
+      {"country_rules", R"({"country":49})",
+       "invalid args `country` for command `country_rules`: invalid type: integer, expected a string"},
       {"app_visibility", R"({"visible":"ja"})",
        "invalid args `visible` for command `app_visibility`: invalid type: string, expected a boolean"},
   };
