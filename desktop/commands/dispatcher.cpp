@@ -96,11 +96,18 @@ CallAnswer stats_pdf_command(ShellContext& shell, std::string_view name, const j
 
 bool is_stats_pdf(std::string_view name) { return name == "save_stats_list_pdf" || name == "save_stats_cases_pdf"; }
 
+// Never an error: whatever keeps the check from finding a newer build answers null.
+CallAnswer app_update_command(ShellContext& shell, const CommandArgs&) {
+  if (shell.updates == nullptr || shell.pending_update == nullptr) return success(nullptr);
+  return {true, check_for_update(shell.updater_key, shell.state.data_dir(), *shell.updates, *shell.pending_update)};
+}
+
 struct BuiltTask {
   std::string_view name;
   TaskBody body;
 };
 constexpr BuiltTask kBuiltTasks[] = {
+    {"app_update", app_update_command},
     {"app_visibility", app_visibility_command},
     {"session", session_command},
     {"touch", touch_command},

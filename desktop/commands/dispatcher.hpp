@@ -12,6 +12,7 @@
 #include "desktop/commands/blocking_pool.hpp"
 #include "desktop/commands/runners.hpp"
 #include "desktop/commands/saved_files.hpp"
+#include "desktop/commands/update_check.hpp"
 #include "support/json/value.hpp"
 
 namespace pelora::desktop {
@@ -48,7 +49,8 @@ class AutomationRequests {
 
 // What the commands reach besides their arguments: the shared state, the blocking pool,
 // the automation registry, the clock, the window shell's current deep link, and where
-// present the server side of the online commands and the window's save dialog.
+// present the server side of the online commands, the window's save dialog and the update
+// service.
 struct ShellContext {
   AppState& state;
   BlockingPool& pool;
@@ -57,6 +59,11 @@ struct ShellContext {
   std::function<std::optional<std::string>()> app_link;  // first link the program was opened with
   OnlineOperations* online = nullptr;
   SaveDialog* dialog = nullptr;
+  // The update check: where builds come from, the one found last, and the key that
+  // proves a build is ours (none: no check is made).
+  UpdateService* updates = nullptr;
+  PendingUpdate* pending_update = nullptr;
+  std::string_view updater_key;
 };
 
 // The message of a command whose service this version does not have yet.

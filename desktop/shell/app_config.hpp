@@ -13,6 +13,10 @@ inline constexpr std::string_view kDeepLinkScheme = "pelora";
 inline constexpr std::string_view kInterfaceScheme = "pelora-ui";
 inline constexpr std::string_view kInterfaceOrigin = "pelora-ui://app";
 
+// The public key (a minisign key file in Base64) that proves a build is the maker's own.
+// Release builds set it; without one the program offers no updates.
+inline constexpr std::string_view kUpdaterPublicKey = "";
+
 inline constexpr int kWindowWidth = 1280;
 inline constexpr int kWindowHeight = 820;
 inline constexpr int kWindowMinWidth = 960;

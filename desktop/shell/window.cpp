@@ -245,15 +245,30 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) 
   // Waits until the page has drawn its first screen, then asks the bridge.
   const std::string body = std::string("const wait_for_link = ") + (w->options.wait_for_link ? "true" : "false") +
                            ";" + R"JS(
-    for (let i = 0; i < 200 && !document.querySelector('[data-screen]'); i++)
-      await new Promise(r => setTimeout(r, 25));
+    // Until the first screen is in the page and a frame with it has been drawn.
+    if (!document.querySelector('[data-screen]'))
+      await new Promise(resolve => {
+        const seen = new MutationObserver(() => {
+          if (document.querySelector('[data-screen]')) { seen.disconnect(); resolve(); }
+        });
+        seen.observe(document.documentElement, { childList: true, subtree: true, attributes: true });
+        setTimeout(() => { seen.disconnect(); resolve(); }, 5000);
+      });
+    await new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)));
+    const painted_ms = Math.round(performance.now());
+    // The bridge's round trip: 200 calls of a command answered in place, one after the
+    // other, timed together (the page's clock is too coarse for a single call).
+    const t0 = performance.now();
+    for (let i = 0; i < 200; i++) await window.__pelora.invoke('platform', {});
+    const bridge_total_ms = performance.now() - t0;
+    const bridge_us = Math.round(bridge_total_ms * 1000 / 200);
     if (wait_for_link) window.addEventListener('pelora-shell-event', e => {
       if (e.detail.name === 'app-link') document.title = 'link ' + e.detail.payload;
     });
     let missing;
     try { await window.__pelora.invoke('no_such_command', {}); } catch (e) { missing = e; }
     return JSON.stringify({ url: location.href, screen: document.querySelector('[data-screen]')?.dataset.screen,
-                            platform: await window.__pelora.invoke('platform', {}), missing });
+                            platform: await window.__pelora.invoke('platform', {}), missing, painted_ms, bridge_us, bridge_total_ms });
   )JS";
   webkit_web_view_call_async_javascript_function(view, body.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
                                                  self_check_done, w);

@@ -119,6 +119,11 @@ int main(int argc, char** argv) {
   pelora::desktop::BlockingPool pool;
   pelora::desktop::AutomationRequests automation;
   pelora::desktop::ShellContext shell{state, pool, automation, unix_now, {}};
+  pelora::desktop::ManifestUpdates updates(pelora::version());
+  pelora::desktop::PendingUpdate pending_update;
+  shell.updates = &updates;
+  shell.pending_update = &pending_update;
+  shell.updater_key = pelora::desktop::kUpdaterPublicKey;
 
   pelora::desktop::BackgroundThreads background(state, pelora::time::system_clock());
   if (headless || !has_display()) return run_headless(shell, background, port);

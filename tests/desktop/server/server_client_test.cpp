@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "desktop/background/background_threads.hpp"
+#include "desktop/commands/update_check.hpp"
 
 namespace pelora::desktop {
 namespace {
@@ -117,6 +118,40 @@ TEST(ServerClient, AServerThatDoesNotAnswerIsUnreachableAndTheProbeSaysSo) {
   EXPECT_TRUE(probe_server(server.address() + "/api/x"));
   EXPECT_FALSE(probe_server(nobody));
   EXPECT_FALSE(probe_server("http://"));
+}
+
+TEST(ManifestUpdates, OnlyANewerBuildIsAnUpdate) {
+  httplib::Server server;
+  std::string manifest;
+  server.Get("/latest.json", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(manifest, "application/json");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+  const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/latest.json";
+  ManifestUpdates updates("0.2.9");
+
+  manifest = R"({"version":"0.10.0","notes":"Neu","pub_date":"2026-03-01T10:00:00Z","platforms":{}})";
+  auto found = updates.check(url);
+  ASSERT_TRUE(found && *found);
+  EXPECT_EQ((*found)->version, "0.10.0");
+  EXPECT_EQ((*found)->notes, "Neu");
+  EXPECT_EQ((*found)->manifest, manifest);
+  ASSERT_TRUE((*found)->date);
+
+  for (std::string_view same : {R"({"version":"0.2.9"})", R"({"version":"0.2.1","notes":"alt"})"}) {
+    manifest = same;
+    auto none = updates.check(url);
+    ASSERT_TRUE(none) << same;
+    EXPECT_FALSE(*none) << same;
+  }
+  for (std::string_view bad : {R"({"version":"1.0"})", R"({"version":"1.0.0-beta"})", R"([1])", "kein JSON"}) {
+    manifest = bad;
+    EXPECT_FALSE(updates.check(url)) << bad;
+  }
+  server.stop();
+  thread.join();
 }
 
 TEST(DeviceRegistration, OnlyACompleteRegistrationGivesAServer) {
