@@ -55,13 +55,7 @@ RoundOutcome SessionSyncSide::sync_round(const RoundContext&, int, int) {
 }
 
 SyncStatus SessionSyncSide::snapshot(std::string_view state, const std::optional<std::string>& message) {
-  const bool signed_in = state_.with_session([](auto& session) { return session.has_value(); });
-  SyncStatus status;
-  if (!signed_in) return status;
-  status.state = state;
-  status.message = message;
-  status.loading = true;  // nothing has been synced into this session's store yet
-  return status;
+  return state_.status_snapshot(state, message);
 }
 
 SyncThread::SyncThread(AppState& state, SyncSide& side, EmitEvent emit, time::Clock& clock,

@@ -101,6 +101,22 @@ bool AppState::report_status(const SyncStatus& status) {
   return true;
 }
 
+SyncStatus AppState::status_snapshot(std::string_view state, const std::optional<std::string>& message) {
+  std::lock_guard lock(session_mutex_);
+  SyncStatus status;
+  if (!session_) return status;
+  status.state = state;
+  status.message = message;
+  status.loading = true;  // nothing has been synced into this session's store yet
+  return status;
+}
+
+SyncStatus AppState::refresh_status() {
+  std::lock_guard lock(status_mutex_);
+  last_status_ = status_snapshot(last_status_.state, last_status_.message);
+  return last_status_;
+}
+
 std::shared_ptr<const ServerClient> AppState::device_client() {
   std::shared_lock lock(device_mutex_);
   return device_client_;

@@ -116,6 +116,11 @@ class AppState {
   bool last_sync_ok();
   // Keeps the status when it differs from the last one kept; answers whether it did.
   bool report_status(const SyncStatus& status);
+  // The status of the signed-in session's data under this name and message; without a
+  // session "ok" with nothing else set.
+  SyncStatus status_snapshot(std::string_view state, const std::optional<std::string>& message);
+  // A fresh status under the last reported name and message, kept and answered.
+  SyncStatus refresh_status();
 
   std::atomic<bool> device_refused{false};
 

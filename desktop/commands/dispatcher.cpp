@@ -106,10 +106,15 @@ struct BuiltTask {
   std::string_view name;
   TaskBody body;
 };
+CallAnswer sync_status_command(ShellContext& shell, const CommandArgs&) {
+  return {true, json::to_text(shell.state.refresh_status())};
+}
+
 constexpr BuiltTask kBuiltTasks[] = {
     {"app_update", app_update_command},
     {"app_visibility", app_visibility_command},
     {"session", session_command},
+    {"sync_status", sync_status_command},
     {"touch", touch_command},
 };
 

@@ -106,6 +106,11 @@ await check('every route resolves to its screen, or to "Kein Zugriff" as the rig
   assert.deepEqual(result, { failures: [] });
 });
 
+await check('the header shows the sync status, warns before the session ends, offers updates and searches', async () => {
+  const result = await runAsync(readFileSync(new URL('./header_cases.js', import.meta.url), 'utf8'));
+  assert.deepEqual(result, { failures: [] });
+});
+
 await check('the client sends server operations as server_cmd and nothing else under their names', async () => {
   const result = await runAsync(`
     const { createClient, SERVER_OPERATIONS } = await import('/assets/client.js');

@@ -123,6 +123,22 @@ TEST_F(DispatcherTest, VisibilityShownAfterHiddenWakesTheSyncLoopOnce) {
   EXPECT_EQ(state.sync_wake().take(), 1u);
 }
 
+TEST_F(DispatcherTest, TheSyncStatusIsOkWithoutASessionAndKeepsTheLastNameWithOne) {
+  SyncStatus refused;
+  refused.state = "refused";
+  refused.message = "Keine Berechtigung";
+  state.report_status(refused);
+  EXPECT_EQ(call("sync_status").json,
+            R"({"pending":0,"state":"ok","last_sync_at":null,"loading":false,"message":null,)"
+            R"("incomplete":false,"pending_since":null})");
+  state.report_status(refused);
+  state.sign_in(SignedInSession{"t", "p", clock, std::nullopt});
+  EXPECT_EQ(call("sync_status").json,
+            R"({"pending":0,"state":"refused","last_sync_at":null,"loading":true,"message":"Keine Berechtigung",)"
+            R"("incomplete":false,"pending_since":null})");
+  EXPECT_EQ(state.last_status().loading, true) << "the answer is kept as the last status";
+}
+
 TEST_F(DispatcherTest, WithoutASessionTheSessionCommandsAnswerUnauthenticated) {
   for (std::string name : {"session", "touch"}) {
     auto answer = call(name);
