@@ -159,6 +159,20 @@ await check('a command that answers "unauthenticated" brings back the sign-in sc
   assert.equal(await run('return location.hash;'), '#/anmelden');
 });
 
+await check('the other six pages load their own script and style with their titles', async () => {
+  const pages = [['operator', 'Pelora Betreiberkonsole', false], ['planer', 'Bestattung planen', true],
+    ['familie', 'Familien-Link', true], ['freigabe', 'Zur Ansicht', true], ['gedenken', 'Gedenken', true],
+    ['antwort', 'Frage vom Pelora-Team', true]];
+  for (const [page, title, linked] of pages) {
+    await wd('POST', `/session/${sid}/url`, { url: `http://127.0.0.1:${port}/${page}.html` });
+    await until(`the page ${page}`, async () => (await screenOf()) === page);
+    const seen = await run(`return { title: document.title, heading: document.querySelector('h1')?.textContent,
+      robots: document.querySelector('meta[name=robots]')?.content ?? null,
+      styled: getComputedStyle(document.querySelector('.page')).maxWidth !== 'none' };`);
+    assert.deepEqual(seen, { title, heading: title, robots: linked ? 'noindex, nofollow' : null, styled: true }, page);
+  }
+});
+
 await wd('DELETE', `/session/${sid}`);
 // The program and the driver keep their pipes open; ending here ends them too.
 process.exit(failures ? 1 : 0);

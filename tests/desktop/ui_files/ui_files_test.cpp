@@ -47,6 +47,8 @@ TEST(InterfaceFiles, RequestsResolveWithTheFallbacks) {
       {"/assets/m%61in.js", "/assets/main.js"},
       {"/assets/gibt-es-nicht-1234.js", "/index.html"},
       {"/favicon.svg", "/favicon.svg"},
+      {"/planer", "/planer.html"},    {"/gedenken.html", "/gedenken.html"},
+      {"/favicon-operator.svg", "/favicon-operator.svg"},
   };
   for (const auto& c : cases) {
     auto file = serve_file(c.request);

@@ -1,0 +1,4 @@
+// The entry of the memorial page.
+import { showPage } from './public_page.js';
+
+showPage(document.getElementById('root'), 'gedenken', 'Gedenken');
