@@ -92,6 +92,12 @@ await check('the token link leads to the sign-in screen with its texts', async (
   for (const t of ['Anmelden', 'E-Mail oder Anmeldename', 'Passwort', 'Weiter', 'Passwort vergessen?',
     'Anmeldung geht nicht? Ausfall melden'])
     assert.ok(shown.includes(t), `missing "${t}" in:\n${shown}`);
+  // The interface's own font, from the program, not from the system.
+  const font = await runAsync(`await document.fonts.ready;
+    const faces = [...document.fonts].filter((f) => f.family.replaceAll('"', '') === 'Inter');
+    return { faces: faces.length, loaded: faces.filter((f) => f.status === 'loaded').map((f) => f.style + ' ' + f.unicodeRange.slice(0, 6)),
+             body: getComputedStyle(document.body).fontFamily };`);
+  assert.deepEqual(font, { faces: 4, loaded: ['normal U+0-FF'], body: 'Inter, system-ui, sans-serif' });
   mkdirSync(artefacts, { recursive: true });
   writeFileSync(join(artefacts, 'sign-in.png'), Buffer.from(await wd('GET', `/session/${sid}/screenshot`), 'base64'));
 });
