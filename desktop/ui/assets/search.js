@@ -1,5 +1,5 @@
 // The search of the page header: at least 2 characters, 150 ms after the last key stroke,
-// only the newest reply shown.
+// only the newest reply shown; the arrow keys move the selection and Enter opens it.
 import { h, replace } from './dom.js';
 import { errorText } from './client.js';
 import { mayOpen } from './routes.js';
@@ -25,6 +25,8 @@ export function openSearch({ client, rights, offline }) {
   let timer = null;
   let number = 0;
   let results = null;
+  let hits = [];      // the shown hits in order: their element and route
+  let selected = -1;  // the selected one among them
   const narrow = window.matchMedia('(max-width: 760px)').matches;
   const input = h('input', { type: 'search', maxlength: 100, placeholder: 'Name, Nummer oder Telefon', 'aria-label': 'Suchen' });
   const list = h('div', { class: 'search-results' });
@@ -46,34 +48,52 @@ export function openSearch({ client, rights, offline }) {
     }
   }
 
+  function select(index) {
+    if (!hits.length) return;
+    selected = (index + hits.length) % hits.length;
+    hits.forEach((hit, i) => { hit.el.classList.toggle('selected', i === selected); hit.el.setAttribute('aria-selected', String(i === selected)); });
+    hits[selected].el.scrollIntoView?.({ block: 'nearest' });
+  }
+
   function show(text, reply) {
     const groups = reply?.groups ?? [];
+    hits = [];
+    selected = -1;
     if (!groups.some((g) => g.hits?.length)) { replace(list, h('p', null, 'Nichts gefunden für „' + text + '“.')); return; }
     replace(list, groups.filter((g) => g.hits?.length).map((g) => h('section', null, h('h3', null, g.label),
       g.hits.map((hit) => {
         const route = hitRoute(g.kind, hit, rights, narrow);
-        return route ? h('a', { href: route, onClick: close }, hit.label ?? hit.id)
+        const el = route ? h('a', { href: route, onClick: close }, hit.label ?? hit.id)
           : h('span', null, hit.label ?? hit.id, ' ', h('small', null, 'Am Computer öffnen'));
+        hits.push({ el, route });
+        return el;
       }),
       g.more ? h('p', { class: 'more' }, 'und ' + g.more + ' weitere – Suche genauer eingeben') : null)));
+    select(0);
   }
 
   input.addEventListener('input', () => {
     clearTimeout(timer);
     const text = input.value.trim();
     results = null;
+    hits = [];
+    selected = -1;
     if (text.length < MIN) { number++; replace(list, h('p', null, 'Mindestens 2 Zeichen eingeben.')); return; }
     timer = setTimeout(() => run(text), DELAY_MS);
   });
   input.addEventListener('keydown', async (e) => {
     if (e.key === 'Escape') close();
+    if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+      e.preventDefault();
+      select(selected + (e.key === 'ArrowDown' ? 1 : -1));
+      return;
+    }
     if (e.key !== 'Enter') return;
     const text = input.value.trim();
     if (text.length < MIN) return;
     clearTimeout(timer);
-    const reply = results ?? await run(text);
-    const group = reply?.groups?.find((g) => g.hits?.length);
-    const route = group ? hitRoute(group.kind, group.hits[0], rights, narrow) : null;
+    if (!results) await run(text);
+    const route = hits[selected]?.route;
     if (route) { location.hash = route; close(); }
   });
   document.body.append(dialog);

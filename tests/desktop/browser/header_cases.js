@@ -170,6 +170,48 @@ for (const [fields, text, tone, tooltip] of indicators)
   same(textOf(list), 'Nichts gefunden für „Xy“.', 'no hit');
   input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }));
   expect(!document.querySelector('dialog.search'), 'Escape closes the search');
+
+  // Enter before the reply searches at once and opens the first hit.
+  // Hashes the search opened, before the page routes on (nobody is signed in here).
+  const before = location.hash;
+  const opened = [];
+  const onHash = (e) => opened.push(new URL(e.newURL).hash);
+  window.addEventListener('hashchange', onHash);
+  const reply = { groups: [{ kind: 'staff', label: 'Mitarbeiter', hits: [{ id: 'u1', label: 'Bastian' }] },
+    { kind: 'cases', label: 'Sterbefälle', hits: [{ id: 'c1', label: 'Bauer' }, { id: 'c2', label: 'Baum' }] }] };
+  const search = (rights, text) => {
+    openSearch({ client, rights, offline: false });
+    const field = document.querySelector('dialog.search input');
+    field.value = text;
+    field.dispatchEvent(new Event('input'));
+    field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter' }));
+    return field;
+  };
+  search(all, 'Ba');
+  pending[3].resolve(reply);
+  for (let i = 0; i < 5 && !opened.length; i++) await settle();
+  same(opened[0], '#/settings/users/u1', 'Enter before the reply opens the first hit');
+  // The first hit has no route for this person: the search stays open, and the arrow keys
+  // move the selection round the list; Enter opens the selected hit.
+  const field = search(cases, 'Ba');
+  pending[4].resolve(reply);
+  await settle();
+  const selectedLabel = () => document.querySelector('dialog.search .selected')?.textContent;
+  same(selectedLabel(), 'Bastian Am Computer öffnen', 'the first hit starts selected');
+  const press = (key) => field.dispatchEvent(new KeyboardEvent('keydown', { key }));
+  press('ArrowDown'); press('ArrowDown');
+  same(selectedLabel(), 'Baum', 'down twice');
+  press('ArrowDown');
+  same(selectedLabel(), 'Bastian Am Computer öffnen', 'down past the last goes round');
+  press('ArrowUp');
+  same(selectedLabel(), 'Baum', 'up past the first goes round');
+  opened.length = 0;
+  press('Enter');
+  for (let i = 0; i < 5 && !opened.includes('#/cases/c2'); i++) await settle();
+  expect(opened.includes('#/cases/c2'), 'Enter opens the selected hit: ' + opened.join(' '));
+  expect(!document.querySelector('dialog.search'), 'opening a hit closes the search');
+  window.removeEventListener('hashchange', onHash);
+  location.hash = before;
 }
 
 return { failures };
