@@ -1,13 +1,13 @@
 // The real window under a virtual display: it loads the interface from its own scheme, a
 // command round-trips through the bridge, and a second start hands its link over.
-//   xvfb-run -a dbus-run-session -- node window_test.mjs <pelora>
+//   xvfb-run -a dbus-run-session -- node window_test.mjs <pelora> <desktop entry>
 import { spawn } from 'node:child_process';
-import { mkdtempSync, mkdirSync, writeFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, writeFileSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
 
-const [pelora] = process.argv.slice(2);
+const [pelora, desktopEntry] = process.argv.slice(2);
 const scratch = mkdtempSync(join(tmpdir(), 'pelora-window-'));
 const env = { ...process.env, HOME: scratch, XDG_DATA_HOME: join(scratch, 'data'), XDG_RUNTIME_DIR: join(scratch, 'run'),
   XDG_CACHE_HOME: join(scratch, 'cache'), WEBKIT_DISABLE_COMPOSITING_MODE: '1', NO_AT_BRIDGE: '1' };
@@ -60,7 +60,13 @@ assert.equal(report.screen, 'anmelden');
 assert.equal(report.platform, 'desktop');
 assert.equal(report.missing, 'Command no_such_command not found');
 
-const second = start(['pelora://haus.example/app/#/cases']);
+// The second start is made as the desktop's menu entry makes it for a link of the scheme.
+const entry = Object.fromEntries(readFileSync(desktopEntry, 'utf8').split('\n')
+  .filter((l) => l.includes('=')).map((l) => [l.slice(0, l.indexOf('=')), l.slice(l.indexOf('=') + 1)]));
+assert.ok(entry.MimeType.split(';').includes('x-scheme-handler/pelora'), 'the entry handles pelora:// links');
+const [program, ...args] = entry.Exec.split(' ');
+assert.equal(program, 'pelora');
+const second = start(args.map((a) => (a === '%u' ? 'pelora://haus.example/app/#/cases' : a)));
 assert.equal(await second.exited, 0, 'a second start hands over and ends with 0');
 assert.equal(await first.line('app-link '), 'pelora://haus.example/app/#/cases');
 assert.equal(await first.exited, 0);
