@@ -2,9 +2,9 @@
 //   window:   xvfb-run -a dbus-run-session -- node start_bench.mjs window <pelora> [runs]
 //   headless: node start_bench.mjs headless <pelora> [runs]
 // The window runs measure from the process start to the first frame drawn with the sign-in
-// screen, and time 200 calls of a command through the bridge inside the page (their mean). The headless
-// runs measure from the process start to the interface served: the address printed and the
-// page with all its scripts and styles fetched through the token link.
+// screen, and time 200 calls of a command through the bridge inside the page (their mean).
+// The headless runs measure from the process start to the address printed, and to the
+// sign-in screen drawn in a headless Chromium that was started before (through chromedriver).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -47,42 +47,61 @@ async function windowRun() {
   return { report, total };
 }
 
-async function headlessRun() {
+// One headless Chromium for all runs, driven through chromedriver; its own start is not measured.
+async function browser() {
+  const port = 9500 + Math.floor(Math.random() * 400);
+  const driver = spawn('chromedriver', [`--port=${port}`], { stdio: 'ignore' });
+  const wd = async (method, path, body) => {
+    const res = await fetch(`http://127.0.0.1:${port}${path}`, { method, headers: { 'content-type': 'application/json' },
+      body: body ? JSON.stringify(body) : undefined });
+    return (await res.json()).value;
+  };
+  for (;;) {
+    try { if ((await wd('GET', '/status')).ready) break; } catch { /* not yet */ }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  const profile = mkdtempSync(join(tmpdir(), 'pelora-start-chromium-'));
+  const { sessionId } = await wd('POST', '/session', { capabilities: { alwaysMatch: { browserName: 'chrome',
+    'goog:chromeOptions': { binary: '/usr/bin/chromium', args: ['--headless', '--no-sandbox', '--disable-gpu',
+      '--no-first-run', `--user-data-dir=${profile}`, '--window-size=1280,820'] } } } });
+  await wd('POST', `/session/${sessionId}/timeouts`, { script: 30000, pageLoad: 30000 });
+  return {
+    async painted(link) {
+      await wd('POST', `/session/${sessionId}/url`, { url: link });
+      return wd('POST', `/session/${sessionId}/execute/async`, { args: [], script: `const done = arguments[0];
+        const ready = () => document.querySelector('[data-screen="anmelden"]');
+        const paint = () => requestAnimationFrame(() => requestAnimationFrame(() => done(true)));
+        if (ready()) paint();
+        else new MutationObserver((_, o) => { if (ready()) { o.disconnect(); paint(); } })
+          .observe(document.documentElement, { childList: true, subtree: true });` });
+    },
+    async close() {
+      await wd('DELETE', `/session/${sessionId}`);
+      driver.kill();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+async function headlessRun(chromium) {
   const { scratch, env } = environment();
   const t0 = performance.now();
   const child = spawn(pelora, ['--headless'], { env, stdio: ['ignore', 'pipe', 'inherit'] });
   const link = (await firstLine(child, 'http://127.0.0.1:')).trim();
   const address = performance.now() - t0;
-  const page = await fetch(link, { redirect: 'manual' });
-  const cookie = page.headers.get('set-cookie').split(';')[0];
-  const base = new URL(link).origin;
-  const get = async (path) => {
-    const res = await fetch(base + path, { headers: { cookie } });
-    if (res.status !== 200) throw new Error(`${path}: ${res.status}`);
-    return res.text();
-  };
-  const html = await get('/');
-  const assets = [...html.matchAll(/(?:src|href)="([^"]+)"/g)].map((m) => m[1]).filter((p) => p.startsWith('/'));
-  const seen = new Set();
-  const queue = [...assets];
-  while (queue.length) {
-    const path = queue.shift();
-    if (seen.has(path)) continue;
-    seen.add(path);
-    const text = await get(path);
-    if (path.endsWith('.js'))
-      for (const m of text.matchAll(/from\s+'(\.\/[^']+)'/g)) queue.push(new URL(m[1], base + path).pathname);
-  }
-  const served = performance.now() - t0;
+  await chromium.painted(link);
+  const painted = performance.now() - t0;
   child.kill('SIGINT');
   await new Promise((r) => child.on('exit', r));
   rmSync(scratch, { recursive: true, force: true });
-  return { address, served, files: seen.size + 1 };
+  return { address, painted };
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const results = [];
-for (let i = 0; i < runs; i++) results.push(mode === 'window' ? await windowRun() : await headlessRun());
+const chromium = mode === 'window' ? null : await browser();
+for (let i = 0; i < runs; i++) results.push(mode === 'window' ? await windowRun() : await headlessRun(chromium));
+await chromium?.close();
 if (mode === 'window') {
   const painted = results.map((r) => r.total - r.report.bridge_total_ms);
   console.log(`window: start to the sign-in screen drawn, median of ${runs}: ${median(painted).toFixed(0)} ms` +
@@ -91,6 +110,6 @@ if (mode === 'window') {
               `${median(results.map((r) => r.report.bridge_us))} µs`);
 } else {
   console.log(`headless: start to the address printed, median of ${runs}: ${median(results.map((r) => r.address)).toFixed(1)} ms`);
-  console.log(`headless: start to the interface served (${results[0].files} files), median of ${runs}: ` +
-              `${median(results.map((r) => r.served)).toFixed(1)} ms`);
+  console.log(`headless: start to the sign-in screen drawn in Chromium, median of ${runs}: ` +
+              `${median(results.map((r) => r.painted)).toFixed(1)} ms`);
 }
