@@ -62,8 +62,8 @@ PersonCard person(int i) {
           ""};
 }
 
-// 300 fields: their values, shown on 6 sections of 50 page values, with 20 steps, 30
-// tasks and as many task rows, 10 documents and 10 attachments.
+// 300 fields: their values, shown on 6 sections with 50 page values and 50 form fields
+// each, with 20 steps, 30 tasks and as many task rows, 10 documents and 10 attachments.
 CaseView large_case() {
   CaseView v;
   v.id = "c-0193a6f2";
@@ -78,8 +78,18 @@ CaseView large_case() {
     SectionView section{"s-" + std::to_string(s), "Abschnitt " + std::to_string(s), "open", 50, true};
     SectionPage page;
     page.title = "Seite";
-    for (int i = 0; i < 50; ++i)
-      page.values.push_back({"Feld " + std::to_string(s * 50 + i), "Wert " + std::to_string(i), "text", std::nullopt});
+    for (int i = 0; i < 50; ++i) {
+      const std::string n = std::to_string(s * 50 + i);
+      page.values.push_back({"Feld " + n, "Wert " + std::to_string(i), "text", std::nullopt});
+      FormFieldView field;
+      field.path = "abschnitt_" + std::to_string(s) + ".feld_" + n;
+      field.label = "Feld " + n;
+      field.group = "Angaben";
+      field.kind = i % 10 == 0 ? "choice" : "text";
+      if (i % 10 == 0) field.options = {{"ja", "Ja"}, {"nein", "Nein"}};
+      field.allows_unknown = true;
+      page.fields.push_back(std::move(field));
+    }
     section.pages.push_back(std::move(page));
     v.sections.push_back(std::move(section));
   }

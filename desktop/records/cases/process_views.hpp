@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "desktop/records/cases/form_field_view.hpp"
 #include "desktop/records/cases/input_value.hpp"
 #include "support/json/fwd.hpp"
-#include "support/json/value.hpp"
 
 namespace pelora::desktop {
-
-// A form field as the interface draws it, prepared whole by the process engine.
-using FormFieldValue = json::Value;
 
 // A map position.
 struct PositionView {
@@ -127,7 +124,7 @@ struct StepView {
   std::optional<std::string> notice;
   std::optional<std::string> waiting_on;
   std::optional<std::string> missed;
-  std::optional<FormFieldValue> decide;
+  std::optional<FormFieldView> decide;
   bool operator==(const StepView&) const = default;
 };
 
@@ -240,7 +237,7 @@ struct SectionPage {
   std::optional<std::string> title;
   std::optional<std::string> short_title;
   std::vector<PageValue> values;
-  std::vector<FormFieldValue> fields;
+  std::vector<FormFieldView> fields;
   bool operator==(const SectionPage&) const = default;
 };
 

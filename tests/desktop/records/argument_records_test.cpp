@@ -108,7 +108,8 @@ TEST(ReplyRecords, CaseView) {
        reader<DoneWhenView>("DoneWhenView"), reader<SectionView>("SectionView"), reader<CaseFactView>("CaseFactView"),
        reader<PlaceCard>("PlaceCard"), reader<CaseAttachmentView>("CaseAttachmentView"),
        reader<DocumentView>("DocumentView"), reader<ChainRowView>("ChainRowView"), reader<ConflictView>("ConflictView"),
-       reader<HistoryEntry>("HistoryEntry"), reader<CaseView>("CaseView")});
+       reader<HistoryEntry>("HistoryEntry"), reader<CaseView>("CaseView"), reader<FormFieldView>("FormFieldView"),
+       reader<FieldOptionView>("FieldOptionView")});
 }
 
 // A type or place set to none, left unchanged or set reaches the queued change apart.
