@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/records/calendar/staffing_views.hpp"
 #include "desktop/records/cases/file_views.hpp"
 #include "desktop/records/cases/input_value.hpp"
 #include "desktop/records/cases/process_views.hpp"
@@ -68,8 +69,7 @@ struct CaseView {
   std::optional<std::string> firm_inactive;
   std::optional<std::string> note;
   bool file_away = false;
-  // The staffing of the process's appointments, prepared whole by the staffing service.
-  std::vector<json::Value> flow_staffing;
+  std::vector<FlowStaffingView> flow_staffing;
   std::optional<domain::Rights> rights_here;
   std::optional<std::string> delete_block;
   std::optional<TrashMark> trash;

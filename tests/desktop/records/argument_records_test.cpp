@@ -109,7 +109,9 @@ TEST(ReplyRecords, CaseView) {
        reader<PlaceCard>("PlaceCard"), reader<CaseAttachmentView>("CaseAttachmentView"),
        reader<DocumentView>("DocumentView"), reader<ChainRowView>("ChainRowView"), reader<ConflictView>("ConflictView"),
        reader<HistoryEntry>("HistoryEntry"), reader<CaseView>("CaseView"), reader<FormFieldView>("FormFieldView"),
-       reader<FieldOptionView>("FieldOptionView")});
+       reader<FieldOptionView>("FieldOptionView"), reader<StaffingView>("StaffingView"),
+       reader<SeatCandidate>("SeatCandidate"), reader<RightRequestView>("RightRequestView"),
+       reader<BankCreditView>("BankCreditView")});
 }
 
 // A type or place set to none, left unchanged or set reaches the queued change apart.
