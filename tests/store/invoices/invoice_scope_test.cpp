@@ -91,11 +91,10 @@ TEST_F(InvoiceScope_, OnlyANarrowerScopeDropsTheInvoiceData) {
       {"profile", InvoiceScope::all, false}, {"profile", InvoiceScope::none, true},
       {"none", InvoiceScope::none, false},   {"kaputt", InvoiceScope::none, true},
   };
-  std::uint8_t seed = 40;
   for (const auto& k : cases) {
     db_.reset();  // the folder of a store goes with it
     db_ = std::make_unique<testing::TempStore>();
-    ASSERT_TRUE(db_->open(seed++, true));
+    ASSERT_TRUE(db_->open(40, true));
     seed_all();
     if (k.stored) {
       ASSERT_TRUE(meta::set(c(), "invoice_scope", k.stored));

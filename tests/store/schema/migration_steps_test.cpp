@@ -510,32 +510,27 @@ constexpr NamedMove kNamedMoves[] = {
 };
 
 // A fresh in-memory copy of the database on `from`.
-std::unique_ptr<Connection> copy_of(Connection& from) {
-  auto to = memory_connection();
-  sqlite3_backup* b = sqlite3_backup_init(to->handle(), "main", from.handle(), "main");
-  EXPECT_NE(b, nullptr);
-  if (b) {
-    EXPECT_EQ(sqlite3_backup_step(b, -1), SQLITE_DONE);
-    sqlite3_backup_finish(b);
-  }
-  return to;
+// One test per entry, so that ctest runs them side by side: each builds its
+// database up to the version before the entry, writes that time's rows,
+// takes the entry, and then every later one.
+class EachNamedMove : public ::testing::TestWithParam<NamedMove> {};
+
+TEST_P(EachNamedMove, CarriesTheRowsWrittenJustBeforeIt) {
+  const NamedMove& m = GetParam();
+  SCOPED_TRACE(::testing::Message() << m.version << ": " << m.what);
+  auto c = memory_connection();
+  migrate_to(*c, m.version - 1);
+  sql(*c, m.before);
+  migrate_to(*c, m.version);
+  EXPECT_EQ(text_of(*c, m.query), m.expected);
+  auto rest = run_migrations(*c, upgrade_clock());
+  EXPECT_TRUE(rest.has_value()) << (rest ? "" : rest.error().message());
 }
 
-TEST(MigrationSteps, EachNamedMoveCarriesTheRowsWrittenJustBeforeIt) {
-  // The table is ordered by version: one empty database walks up the list,
-  // and every case starts from a copy of it at the version before its entry.
-  auto empty = memory_connection();
-  for (const NamedMove& m : kNamedMoves) {
-    SCOPED_TRACE(::testing::Message() << m.version << ": " << m.what);
-    migrate_to(*empty, m.version - 1);
-    auto c = copy_of(*empty);
-    sql(*c, m.before);
-    migrate_to(*c, m.version);
-    EXPECT_EQ(text_of(*c, m.query), m.expected);
-    auto rest = run_migrations(*c, upgrade_clock());
-    EXPECT_TRUE(rest.has_value()) << (rest ? "" : rest.error().message());
-  }
-}
+INSTANTIATE_TEST_SUITE_P(MigrationSteps, EachNamedMove, ::testing::ValuesIn(kNamedMoves),
+                         [](const ::testing::TestParamInfo<NamedMove>& info) {
+                           return "entry_" + std::to_string(info.param.version) + "_" + std::to_string(info.index);
+                         });
 
 TEST(MigrationSteps, AFreshDatabaseHoldsNoSeededRows) {
   testing::TempDir dir;
