@@ -292,7 +292,7 @@ std::vector<std::string> tasks_with_changed_due(const Definition& definition, Va
   for (const TaskRule& rule : definition.task_rules()) {
     if (!due_changed(rule, before, after, region)) continue;
     for (const auto& [key, task] : tasks)
-      if (key_before_colon(key) == rule.id) out.push_back(key);
+      if (key_before_colon(key) == rule.id && task.status == TaskStatus::open) out.push_back(key);
   }
   return out;
 }

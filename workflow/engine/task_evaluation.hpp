@@ -50,7 +50,7 @@ void apply_task_change(TaskMap& tasks, const ChangeKind& change);
 bool due_changed(const TaskRule& rule, domain::ValueLookup before, domain::ValueLookup after,
                  domain::HolidayRegion region);
 
-// The keys of the existing tasks whose rule's due time moved with a change.
+// The keys of the open tasks whose rule's due time moved with a change.
 std::vector<std::string> tasks_with_changed_due(const Definition& definition, domain::ValueLookup before,
                                                 domain::ValueLookup after, const TaskMap& tasks,
                                                 domain::HolidayRegion region);

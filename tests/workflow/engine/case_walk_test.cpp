@@ -112,15 +112,18 @@ TEST(CaseWalk, ThroughTheFuneralHomesProcess) {
                   {"friedhof_anfragen", S::not_applicable},
                   {"beratung_termin", S::not_applicable}});
 
-  // The death date moves to the Friday before the autumn change; the deadline
-  // reopens once its paper is taken back and falls due three working days on.
+  // Its paper taken back, the deadline reopens; then the death date moves to
+  // the Friday before the autumn change and only the open task's due time
+  // moves, three working days on.
+  w.set("registry.handed_in", std::nullopt);
+  EXPECT_EQ(w.tasks.at("standesamt").status, TS::open);
   const auto before = w.values;
   w.values.insert_or_assign("deceased.death_date", at("2024-10-25T10:00:00+02:00"));
   const auto old_lookup = [&](std::string_view key) { return domain::field_values::get(before, key); };
   const auto new_lookup = [&](std::string_view key) { return w.get(key); };
   EXPECT_EQ(tasks_with_changed_due(w.definition, old_lookup, new_lookup, w.tasks, w.region),
-            (std::vector<std::string>{"ueberfuehrung-planen", "standesamt"}));
-  w.set("registry.handed_in", std::nullopt);
+            std::vector<std::string>{"standesamt"});
+  w.event(ev::CaseDataUpdated{{"deceased.death_date"}});
   w.expect_tasks({{"grab:aushub", {TS::open, std::nullopt}},
                   {"grab:schmuck", {TS::open, std::nullopt}},
                   {"standesamt", {TS::open, "2024-10-30T18:00:00+01:00"}},

@@ -142,6 +142,7 @@ TEST(TaskRules, ChangedDueTimesAndRulesAskedAgain) {
   Tasks w;
   w.tasks["frist"] = {};
   w.tasks["grab:aushub"] = {};
+  w.tasks["frist:alt"].status = TS::completed;  // a done task keeps its time
   const domain::FieldValues before{{"death", FieldValue::date({2024, 3, 29})}};
   const domain::FieldValues after{{"death", FieldValue::date({2024, 3, 30})}};
   const auto old_lookup = [&](std::string_view key) { return domain::field_values::get(before, key); };
