@@ -34,6 +34,11 @@ std::string Schema::field_caption(std::string_view key, ValueLookup lookup) cons
   return field_label(key);
 }
 
+std::optional<std::string> Schema::step_field_text(std::string_view path, ValueLookup lookup) const {
+  if (const FieldDecl* d = field(path)) return d->caption(lookup);
+  return std::nullopt;
+}
+
 bool Schema::has_value_key(std::string_view key) const {
   return field(key) || key == kFullNameKey || key == kCaseNumberKey || key == kClientNameKey;
 }

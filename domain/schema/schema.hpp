@@ -26,6 +26,9 @@ class Schema {
   bool condition_holds(std::string_view key, ValueLookup lookup) const;
   std::string field_label(std::string_view key) const;
   std::string field_caption(std::string_view key, ValueLookup lookup) const;
+  // How a step's field is named among its open entries: the declared field's
+  // caption for the case; none for a path the schema does not declare.
+  std::optional<std::string> step_field_text(std::string_view path, ValueLookup lookup) const;
   // Declared, or one of the computed keys that always carry a value.
   bool has_value_key(std::string_view key) const;
   // Whether the field counts as settled for a task.

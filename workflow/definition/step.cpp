@@ -1,5 +1,7 @@
 #include "workflow/definition/step.hpp"
 
+#include <algorithm>
+
 #include "domain/cases/cases_json.hpp"
 #include "support/json/json.hpp"
 #include "workflow/definition/fields.hpp"
@@ -88,6 +90,16 @@ std::vector<std::string> Step::missing_fields(domain::ValueLookup lookup, const 
   std::vector<std::string> out;
   std::size_t cursor = 0;
   while (auto path = next_missing_field(cursor, lookup, schema)) out.push_back(std::move(*path));
+  return out;
+}
+
+std::vector<std::string> Step::field_texts(const domain::Schema& schema, domain::ValueLookup lookup) const {
+  std::vector<std::string> out;
+  for (const StepField& f : fields) {
+    if (f.read_only) continue;
+    std::optional<std::string> text = schema.step_field_text(f.path, lookup);
+    if (text && std::find(out.begin(), out.end(), *text) == out.end()) out.push_back(std::move(*text));
+  }
   return out;
 }
 

@@ -142,6 +142,9 @@ struct Step {
                                                 const domain::Schema& schema) const;
   // Every missing field's path, in the order of the fields.
   std::vector<std::string> missing_fields(domain::ValueLookup lookup, const domain::Schema& schema) const;
+  // The texts of the fields a person enters at this step (read-only fields
+  // left out), each once, in the order of the fields.
+  std::vector<std::string> field_texts(const domain::Schema& schema, domain::ValueLookup lookup) const;
   bool operator==(const Step&) const = default;
 };
 

@@ -55,6 +55,9 @@ TEST(SchemaLabels, CaptionsAndVisibility) {
   EXPECT_EQ(s.field_caption("f", vb), "Second");
   EXPECT_EQ(s.field_caption("f", Values{{{"k", txt("z")}}}), "Plain");
   EXPECT_EQ(s.field_caption("case.number", va), "Fallnummer");
+  // A step's field is named only when declared; system keys have no entry text.
+  EXPECT_EQ(s.step_field_text("f", vb), "Second");
+  EXPECT_EQ(s.step_field_text("case.number", va), std::nullopt);
   EXPECT_TRUE(s.condition_holds("f", va));
   EXPECT_FALSE(s.condition_holds("f", vb));
   EXPECT_FALSE(s.condition_holds("f", none));  // undecided

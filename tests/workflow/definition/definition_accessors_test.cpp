@@ -154,5 +154,26 @@ TEST(StepMissingFields, RequiredVisibleAndUnfilledInFieldOrder) {
   EXPECT_EQ(step.missing_fields(chosen, schema), (std::vector<std::string>{"versteckt"}));
 }
 
+TEST(StepFieldTexts, EnteredDeclaredFieldsByCaptionEachOnce) {
+  const Definition d = test::read_definition(R"({"id":"d","version":1,"name":"N",
+    "fields":[{"key":"art","label":"Bestattungsart","type":"choice","options":[{"key":"erd","label":"Erde"}]},
+              {"key":"ort","label":"Ort","type":"text","label_when":[{"when":[{"field":"art","one_of":["erd"]}],"label":"Friedhof"}]},
+              {"key":"ort2","label":"Friedhof","type":"text"},
+              {"key":"nur_lesen","label":"Nur lesen","type":"text"}],
+    "steps":[{"id":"s","name":"S","kind":"human_task","automation":"human_required","fields":[
+      {"path":"nur_lesen","required":false,"read_only":true},
+      {"path":"ort","required":false},
+      {"path":"nicht_deklariert","required":true},
+      {"path":"art","required":true},
+      {"path":"ort2","required":false}]}]})");
+  const domain::Schema schema = d.field_schema();
+  const Step& step = d.steps[0];
+  Values empty;
+  EXPECT_EQ(step.field_texts(schema, empty), (std::vector<std::string>{"Ort", "Bestattungsart", "Friedhof"}));
+  // The caption follows the case: `ort` is then called like `ort2`, which adds nothing.
+  Values erd{{{"art", domain::FieldValue::text("erd")}}};
+  EXPECT_EQ(step.field_texts(schema, erd), (std::vector<std::string>{"Friedhof", "Bestattungsart"}));
+}
+
 }  // namespace
 }  // namespace pelora::workflow
