@@ -9,6 +9,7 @@
 
 #include "domain/cases/condition.hpp"
 #include "domain/schema/field_kind.hpp"
+#include "support/json/boxed.hpp"
 
 namespace pelora::domain {
 
@@ -46,7 +47,7 @@ struct ChoiceOption {
   bool as_pdf = false;
   std::optional<std::string> hint;
   std::optional<std::string> mail_sets;
-  std::optional<IdCardTargets> reads_id;
+  Boxed<IdCardTargets> reads_id;
   std::optional<ConfirmHint> confirm_hint;
   bool hidden = false;
   bool operator==(const ChoiceOption&) const = default;
@@ -242,6 +243,8 @@ struct NotSameAs {
   bool operator==(const NotSameAs&) const = default;
 };
 
+// The records a field rarely carries are boxed: a declaration stays small to
+// read, move and free, while reading and writing them as optional values.
 struct FieldDecl {
   std::string key;
   std::string label;
@@ -257,16 +260,16 @@ struct FieldDecl {
   std::optional<std::string> room_kind;
   std::optional<std::string> room_owner_from;
   std::vector<FieldDecl> fields;
-  std::optional<RowAppointments> rows;
+  Boxed<RowAppointments> rows;
   std::vector<RowRule> rows_from;
-  std::optional<Rotation> rotation;
+  Boxed<Rotation> rotation;
   bool required = false;
   bool unknown = false;
   std::optional<std::string> text;
   std::optional<FieldTone> tone;
   std::optional<FieldShows> shows;
   bool mail_queue = false;
-  std::optional<HintSign> sign;
+  Boxed<HintSign> sign;
   bool none = false;
   std::optional<std::string> prefill_from;
   std::optional<std::uint32_t> prefill_after_minutes;
@@ -278,24 +281,24 @@ struct FieldDecl {
   std::optional<std::string> place_kind;
   std::optional<std::string> name_into;
   std::optional<std::string> place_from_address;
-  std::optional<TimesFrom> times_from;
-  std::optional<TripsFrom> trips_from;
-  std::optional<LeadFrom> lead_from;
+  Boxed<TimesFrom> times_from;
+  Boxed<TripsFrom> trips_from;
+  Boxed<LeadFrom> lead_from;
   bool search = false;
   bool stats = false;
   std::optional<std::string> vehicle_use;
   Conditions visible_when;
-  std::optional<CalendarMark> calendar;
-  std::optional<PlaceFact> place_fact;
-  std::optional<PlaceOfWork> place_of_work;
-  std::optional<SubmitBy> submit_by;
-  std::optional<ChainDeadline> chain_deadline;
-  std::optional<ChainFollow> chain_follow;
-  std::optional<TownsFrom> towns_from;
-  std::optional<ParishFrom> parish_from;
-  std::optional<TravelFrom> travel_from;
-  std::optional<WarnBefore> warn_before;
-  std::optional<NotSameAs> not_same_as;
+  Boxed<CalendarMark> calendar;
+  Boxed<PlaceFact> place_fact;
+  Boxed<PlaceOfWork> place_of_work;
+  Boxed<SubmitBy> submit_by;
+  Boxed<ChainDeadline> chain_deadline;
+  Boxed<ChainFollow> chain_follow;
+  Boxed<TownsFrom> towns_from;
+  Boxed<ParishFrom> parish_from;
+  Boxed<TravelFrom> travel_from;
+  Boxed<WarnBefore> warn_before;
+  Boxed<NotSameAs> not_same_as;
 
   FieldType field_type() const { return {type, entity}; }
   // The label of the first `label_when` rule that holds, else `label`.

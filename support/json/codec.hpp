@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/json/boxed.hpp"
 #include "support/json/fwd.hpp"
 #include "support/json/reader.hpp"
 #include "support/json/value.hpp"
@@ -195,10 +196,12 @@ struct Codec<Value> {
   static void write(Writer& w, const Value& v) { write_value(w, v); }
 };
 
-// null is none; anything else goes to the inner reader.
-template <class T>
-struct Codec<std::optional<T>> {
-  static bool read(TextReader& r, std::optional<T>& out) {
+// Absent values: null reads as none, anything else goes to the inner reader;
+// none writes as null.
+template <class O>
+struct OptionalCodec {
+  using T = typename O::value_type;
+  static bool read(TextReader& r, O& out) {
     bool is_null;
     if (!detail::read_null(r, is_null)) return false;
     if (is_null) {
@@ -207,20 +210,25 @@ struct Codec<std::optional<T>> {
     }
     return Codec<T>::read(r, out.emplace());
   }
-  static bool read(const Value& v, std::optional<T>& out, TreeReader& t) {
+  static bool read(const Value& v, O& out, TreeReader& t) {
     if (v.is_null()) {
       out.reset();
       return true;
     }
     return Codec<T>::read(v, out.emplace(), t);
   }
-  static void write(Writer& w, const std::optional<T>& v) {
+  static void write(Writer& w, const O& v) {
     if (v)
       Codec<T>::write(w, *v);
     else
       w.null();
   }
 };
+
+template <class T>
+struct Codec<std::optional<T>> : OptionalCodec<std::optional<T>> {};
+template <class T>
+struct Codec<Boxed<T>> : OptionalCodec<Boxed<T>> {};
 
 inline constexpr std::string_view expected_sequence = msg::expected_sequence;
 inline constexpr std::string_view expected_map = msg::expected_map;

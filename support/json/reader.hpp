@@ -21,9 +21,17 @@ struct PathSegment {
 // The state of a strict read: the path of the value being read and the path
 // of the first key that its record does not declare.
 struct StrictState {
+  // The first `depth` segments are the path; those past it keep their
+  // storage for the next keys, so that a path step allocates nothing.
   std::vector<PathSegment> path;
+  std::size_t depth = 0;
   std::vector<PathSegment> first_unknown;
   bool recorded = false;
+
+  PathSegment& push() {
+    if (depth == path.size()) path.emplace_back();
+    return path[depth++];
+  }
 };
 
 // A pull reader over the bytes of one JSON text, in one forward pass.
@@ -111,18 +119,28 @@ class TextReader {
   void set_strict(StrictState* s) { strict_ = s; }
   StrictState* strict() const { return strict_; }
   void push_key(std::string_view key) {
-    if (strict_) strict_->path.push_back(PathSegment{std::string(key), 0, false});
+    if (strict_) {
+      PathSegment& seg = strict_->push();
+      seg.key.assign(key);
+      seg.index = 0;
+      seg.is_index = false;
+    }
   }
   void push_index(std::size_t i) {
-    if (strict_) strict_->path.push_back(PathSegment{{}, i, true});
+    if (strict_) {
+      PathSegment& seg = strict_->push();
+      seg.key.clear();
+      seg.index = i;
+      seg.is_index = true;
+    }
   }
   void pop_path() {
-    if (strict_) strict_->path.pop_back();
+    if (strict_) --strict_->depth;
   }
   void record_unknown(std::string_view key) {
     if (strict_ && !strict_->recorded) {
       strict_->recorded = true;
-      strict_->first_unknown = strict_->path;
+      strict_->first_unknown.assign(strict_->path.begin(), strict_->path.begin() + strict_->depth);
       strict_->first_unknown.push_back(PathSegment{std::string(key), 0, false});
     }
   }

@@ -14,14 +14,20 @@ bool same(std::string_view a, std::string_view b) {
   return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
 }
 
-// Keys are compared by length first, then by their bytes.
-std::size_t match(const Record& rec, std::string_view key) {
+bool names(const Field& f, std::string_view key) {
+  if (f.flatten || f.key.empty()) return false;
+  return same(f.key, key) || (!f.alias_key.empty() && same(f.alias_key, key));
+}
+
+// Keys are compared by length first, then by their bytes. Documents mostly
+// give a record's keys in the order of its fields, so the search starts at
+// the field after the one matched before (`from`) and wraps around.
+std::size_t match(const Record& rec, std::string_view key, std::size_t from = 0) {
   const std::size_t n = rec.fields.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Field& f = rec.fields[i];
-    if (f.flatten || f.key.empty()) continue;
-    if (same(f.key, key) || (!f.alias_key.empty() && same(f.alias_key, key))) return i;
-  }
+  for (std::size_t i = from; i < n; ++i)
+    if (names(rec.fields[i], key)) return i;
+  for (std::size_t i = 0; i < from && i < n; ++i)
+    if (names(rec.fields[i], key)) return i;
   return npos;
 }
 
@@ -65,15 +71,22 @@ bool read_object(TextReader& r, const Record& rec, void* out) {
   if (!r.enter()) return false;
   r.bump();
   Seen seen(rec.fields.size());
-  const Field* part = embedded_part(rec);
+  // Looked up at the first key that no field names, and after the last key.
+  const Field* part = nullptr;
+  bool part_known = false;
   Object rest;
   bool first = true;
+  std::size_t next = 0;
   for (;;) {
     std::string_view key;
     const int k = r.next_key(first, key);
     if (k < 0) return false;
     if (k == 0) break;
-    const std::size_t i = match(rec, key);
+    const std::size_t i = match(rec, key, next);
+    if (i == npos && !part_known) {
+      part = embedded_part(rec);
+      part_known = true;
+    }
     if (i == npos && part) {
       std::string name(key);
       Value v;
@@ -89,6 +102,7 @@ bool read_object(TextReader& r, const Record& rec, void* out) {
     const Field& f = rec.fields[i];
     if (seen.test(i)) return r.fail_closing(msg::duplicate_field(f.key), '}');
     seen.set(i);
+    next = i + 1;
     r.push_key(key);
     if (!r.colon()) return false;
     if (!f.read_text(r, out)) {
@@ -100,7 +114,11 @@ bool read_object(TextReader& r, const Record& rec, void* out) {
   r.leave();
   for (std::size_t i = 0; i < rec.fields.size(); ++i) {
     const Field& f = rec.fields[i];
-    if (!f.flatten && !seen.test(i) && must_be_given(f.presence)) return r.fail_closing(msg::missing_field(f.key), '}');
+    if (f.flatten) {
+      part = &f;
+      continue;
+    }
+    if (!seen.test(i) && must_be_given(f.presence)) return r.fail_closing(msg::missing_field(f.key), '}');
   }
   if (part) {
     TreeReader t(TreeReader::Source::buffered);
