@@ -154,17 +154,6 @@ SourceResult<Dict> to_dict(const Arg& arg) {
   return fail_at(arg.value_span, cast_error("dictionary", arg.value));
 }
 
-SourceResult<Args> to_args(const Arg& arg) {
-  if (arg.value.is(Kind::Args)) return arg.value.as<Args>();
-  return fail_at(arg.value_span, cast_error("arguments", arg.value));
-}
-
-SourceResult<std::int64_t> to_positive_int(const Arg& arg) {
-  MV_TRY(n, to_int(arg));
-  if (n < 1) return fail_at(arg.value_span, "number must be positive");
-  return n;
-}
-
 SourceResult<std::int64_t> to_non_negative_int(const Arg& arg) {
   MV_TRY(n, to_int(arg));
   if (n < 0) return fail_at(arg.value_span, "number must be at least zero");
@@ -175,18 +164,6 @@ SourceResult<std::uint32_t> to_u32(const Arg& arg) {
   MV_TRY(n, to_non_negative_int(arg));
   if (n > 0xFFFFFFFFLL) return fail_at(arg.value_span, "number too large");
   return static_cast<std::uint32_t>(n);
-}
-
-SourceResult<Str> to_char(const Arg& arg) {
-  MV_TRY(s, to_str(arg));
-  const auto v = s.view();
-  std::size_t len = 0;
-  if (!v.empty()) {
-    const auto c = static_cast<unsigned char>(v[0]);
-    len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-  }
-  if (v.empty() || len != v.size()) return fail_at(arg.value_span, "expected exactly one character");
-  return s;
 }
 
 SourceResult<Value> to_any(const Arg& arg) { return arg.value; }

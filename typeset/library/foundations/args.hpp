@@ -82,12 +82,8 @@ SourceResult<Str> to_str(const Arg& arg);
 SourceResult<Array> to_array(const Arg& arg);
 SourceResult<Func> to_func(const Arg& arg);
 SourceResult<Dict> to_dict(const Arg& arg);
-SourceResult<Args> to_args(const Arg& arg);
-SourceResult<std::int64_t> to_positive_int(const Arg& arg);      // at least 1
 SourceResult<std::int64_t> to_non_negative_int(const Arg& arg);  // at least 0
 SourceResult<std::uint32_t> to_u32(const Arg& arg);
-// A string or symbol of exactly one character (code point).
-SourceResult<Str> to_char(const Arg& arg);
 SourceResult<Value> to_any(const Arg& arg);
 
 }  // namespace morvel::args
