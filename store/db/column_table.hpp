@@ -12,7 +12,9 @@
 //   query_rows(c, kCarrierRow.select("FROM carriers WHERE tenant_id = ?1"), {tenant}, kCarrierRow);
 //
 // Columns are read in declaration order (the n-th column is the n-th
-// expression of the list) and the first failure ends the read.
+// expression of the list) and the first failure ends the read. A group of
+// neighbouring columns may make one member (`column_group`), and a member of
+// a member is named by `nested<&Outer::part, &Part::member>`.
 
 #include <array>
 #include <concepts>
@@ -26,6 +28,7 @@
 #include <utility>
 
 #include "store/db/statement.hpp"
+#include "support/json/record.hpp"
 
 namespace pelora::store {
 
@@ -38,7 +41,8 @@ template <>
 struct ColumnCodec<std::string> {
   static Result<std::string> read(const Row& r, int i) { return r.text(i); }
 };
-// Valid until the statement steps on: only for a column codec's argument.
+// Valid until the statement steps on: for a column codec's argument, or a
+// record used before the next row is read.
 template <>
 struct ColumnCodec<std::string_view> {
   static Result<std::string_view> read(const Row& r, int i) { return r.text_view(i); }
@@ -83,13 +87,41 @@ struct ColumnCodec<std::optional<T>> {
 
 namespace column_detail {
 
+// The record and value types of a member pointer, as the JSON field tables
+// take them, or of a `Nested` pair (below).
 template <class M>
-struct member_of;
-template <class C, class V>
-struct member_of<V C::*> {
-  using record = C;
-  using value = V;
+struct member_of : json::detail::member_of<M> {};
+
+}  // namespace column_detail
+
+// A member of a member: `nested<&InvoiceRow::invoice, &Invoice::id>` names
+// the id of a row's invoice.
+template <auto Outer, auto Inner>
+struct Nested {};
+template <auto Outer, auto Inner>
+inline constexpr Nested<Outer, Inner> nested{};
+
+namespace column_detail {
+
+template <auto O, auto I>
+struct member_of<Nested<O, I>> {
+  using record = typename member_of<decltype(O)>::record;
+  using value = typename member_of<decltype(I)>::value;
 };
+template <auto O, auto I>
+struct member_of<const Nested<O, I>> : member_of<Nested<O, I>> {};
+
+template <auto M>
+auto& member(typename member_of<decltype(M)>::record& rec) {
+  if constexpr (requires { rec.*M; }) {
+    return rec.*M;
+  } else {
+    return []<auto O, auto I>(auto& r, Nested<O, I>)->auto& {
+      return r.*O.*I;
+    }
+    (rec, M);
+  }
+}
 
 template <class F>
 struct call_of : call_of<decltype(&F::operator())> {};
@@ -116,7 +148,7 @@ Status read_plain(const Row& r, int i, typename member_of<decltype(M)>::record& 
   using V = typename member_of<decltype(M)>::value;
   auto v = ColumnCodec<V>::read(r, i);
   if (!v) return std::unexpected(std::move(v.error()));
-  rec.*M = std::move(*v);
+  member<M>(rec) = std::move(*v);
   return {};
 }
 
@@ -138,21 +170,44 @@ Status read_through(const Row& r, int i, typename member_of<decltype(M)>::record
   }();
   if constexpr (is_result<decltype(value)>) {
     if (!value) return std::unexpected(std::move(value.error()));
-    rec.*M = std::move(*value);
+    member<M>(rec) = std::move(*value);
   } else {
-    rec.*M = std::move(value);
+    member<M>(rec) = std::move(value);
   }
   return {};
 }
 
 }  // namespace column_detail
 
-// One column: its SQL expression (as it stands in the SELECT list) and how it
-// is read into a record of type Rec.
+// The number of expressions in a SELECT list text: its commas outside
+// parentheses and quotes, plus one.
+constexpr int expression_count(std::string_view sql) {
+  int count = 1, depth = 0;
+  char quote = 0;
+  for (char ch : sql) {
+    if (quote) {
+      if (ch == quote) quote = 0;
+    } else if (ch == '\'' || ch == '"') {
+      quote = ch;
+    } else if (ch == '(') {
+      ++depth;
+    } else if (ch == ')') {
+      --depth;
+    } else if (ch == ',' && depth == 0) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+// One column, or a group of neighbouring columns: its SQL text (as it stands
+// in the SELECT list), how many expressions that text holds, and how they are
+// read into a record of type Rec (given the index of the first).
 template <class Rec>
 struct Column {
   std::string_view sql;
   Status (*read)(const Row&, int, Rec&) = nullptr;
+  int width = 1;
 };
 
 // A column read straight into member M.
@@ -179,6 +234,17 @@ constexpr auto column(std::string_view sql) {
   return Column<typename MT::record>{sql, &column_detail::read_through<M, F>};
 }
 
+// Several neighbouring columns read into member M by F, a function of the row
+// and the index of the group's first column, where one member is made of
+// columns that only mean something together ("lat, lon, position_source").
+template <auto M, auto F>
+constexpr auto column_group(std::string_view sql) {
+  static_assert(column_detail::call_of<decltype(F)>::reads_row, "a column group is read from the row and the index");
+  Column c = column<M, F>(sql);
+  c.width = expression_count(sql);
+  return c;
+}
+
 // A row's columns in SELECT order.
 template <class Rec, std::size_t N>
 struct ColumnTable {
@@ -200,11 +266,24 @@ struct ColumnTable {
     out += rest;
     return out;
   }
+  // The same columns followed by more.
+  template <class... More>
+  requires(std::same_as<More, Column<Rec>>&&...) constexpr ColumnTable<Rec, N + sizeof...(More)> followed_by(
+      More... more) const {
+    ColumnTable<Rec, N + sizeof...(More)> out{};
+    std::size_t at = 0;
+    for (const auto& c : columns) out.columns[at++] = c;
+    ((out.columns[at++] = more), ...);
+    return out;
+  }
   // The row read into a record; the first column that fails gives the error.
   Result<Rec> operator()(const Row& r) const {
     Rec rec{};
-    for (std::size_t i = 0; i < N; ++i)
-      if (auto s = columns[i].read(r, static_cast<int>(i), rec); !s) return std::unexpected(std::move(s.error()));
+    int at = 0;
+    for (const auto& c : columns) {
+      if (auto s = c.read(r, at, rec); !s) return std::unexpected(std::move(s.error()));
+      at += c.width;
+    }
     return rec;
   }
 };

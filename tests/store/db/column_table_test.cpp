@@ -105,5 +105,79 @@ TEST_F(ColumnTableTest, AColumnThatFailsGivesItsOwnError) {
   }
 }
 
+// A cell of a page: only a row and a column together place it.
+struct Seat {
+  std::string id;
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> cell;
+  std::string name;
+};
+
+Result<std::optional<std::pair<std::uint32_t, std::uint32_t>>> cell_at(const Row& r, int i) {
+  auto row = r.optional_u32(i);
+  if (!row) return std::unexpected(std::move(row.error()));
+  auto column = r.optional_u32(i + 1);
+  if (!column) return std::unexpected(std::move(column.error()));
+  if (!*row || !*column) return std::nullopt;
+  return std::pair{**row, **column};
+}
+
+constexpr auto kSeatRow = column_table(column<&Seat::id>("id"), column_group<&Seat::cell, cell_at>("coalesce(r, 0), c"),
+                                       column<&Seat::name>("name"));
+
+TEST(ColumnGroup, ReadsNeighbouringColumnsIntoOneMemberAndTheNextAfterThem) {
+  auto c = testing::memory_connection();
+  ASSERT_TRUE(execute_script(*c, "CREATE TABLE seats(id, r, c, name)"));
+  EXPECT_EQ(kSeatRow.list(), "id, coalesce(r, 0), c, name");
+  auto read = [&](Params values) {
+    EXPECT_TRUE(execute(*c, "DELETE FROM seats"));
+    EXPECT_TRUE(execute(*c, "INSERT INTO seats VALUES (?1, ?2, ?3, ?4)", values));
+    return query_row(*c, kSeatRow.select("FROM seats"), {}, kSeatRow);
+  };
+  auto both = read({"s", 2, 3, "Bank"});
+  ASSERT_TRUE(both) << both.error().message();
+  EXPECT_EQ(both->cell, (std::pair<std::uint32_t, std::uint32_t>{2, 3}));
+  EXPECT_EQ(both->name, "Bank");
+  auto row_only = read({"s", 2, std::nullopt, "Bank"});
+  ASSERT_TRUE(row_only);
+  EXPECT_EQ(row_only->cell, std::nullopt);
+  auto bad_name = read({"s", 2, 3, 7});
+  ASSERT_FALSE(bad_name);
+  EXPECT_EQ(bad_name.error().message(), "sqlite: invalid column type INTEGER at index: 3, name: name (wanted text)");
+  auto bad_column = read({"s", 2, -3, "Bank"});
+  ASSERT_FALSE(bad_column);
+  EXPECT_EQ(bad_column.error().message(), "sqlite: integer -3 out of range at index 2");
+}
+
+struct Grave {
+  std::string name;
+  std::uint32_t depth = 0;
+};
+struct Place {
+  std::string id;
+  Grave grave;
+  std::string owner;
+};
+
+constexpr auto kPlaceRow =
+    column_table(column<&Place::id>("id"), column<nested<&Place::grave, &Grave::name>>("name"),
+                 column<nested<&Place::grave, &Grave::depth>>("depth"));
+constexpr auto kOwnedPlaceRow = kPlaceRow.followed_by(column<&Place::owner>("owner"));
+
+TEST(ColumnTable, NestedMembersAndATableFollowedByMore) {
+  auto c = testing::memory_connection();
+  ASSERT_TRUE(execute_script(*c, "CREATE TABLE places(id, name, depth, owner)"));
+  EXPECT_EQ(kOwnedPlaceRow.list(), "id, name, depth, owner");
+  ASSERT_TRUE(execute(*c, "INSERT INTO places VALUES ('p', 'Reihe 4', 2, 'Amt')"));
+  auto got = query_row(*c, kOwnedPlaceRow.select("FROM places"), {}, kOwnedPlaceRow);
+  ASSERT_TRUE(got) << got.error().message();
+  EXPECT_EQ(got->grave.name, "Reihe 4");
+  EXPECT_EQ(got->grave.depth, 2u);
+  EXPECT_EQ(got->owner, "Amt");
+  ASSERT_TRUE(execute(*c, "UPDATE places SET owner = NULL"));
+  auto bad = query_row(*c, kOwnedPlaceRow.select("FROM places"), {}, kOwnedPlaceRow);
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().message(), "sqlite: invalid column type NULL at index: 3, name: owner (wanted text)");
+}
+
 }  // namespace
 }  // namespace pelora::store
