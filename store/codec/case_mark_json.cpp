@@ -1,6 +1,7 @@
 #include "store/codec/case_mark_json.hpp"
 
 #include "support/json/codec_field.hpp"
+#include "support/json/converted_codec.hpp"
 #include "support/json/json.hpp"
 
 namespace pelora::store {
@@ -17,43 +18,35 @@ constexpr json::Field kRawPositionFields[] = {
     json::field<&RawPosition::lon>("lon"),
 };
 constexpr json::Record kRawPosition{"RawPosition", kRawPositionFields};
+const json::Record& json_record(json::Type<RawPosition>) {
+  return kRawPosition;
+}
 
 constexpr std::string_view kInvalidPosition = "Ungültige Lage.";
 
 // null is no position; a position outside the globe is refused, one inside
 // is kept rounded to six decimals.
-struct PositionCodec {
-  static bool read(json::TextReader& r, std::optional<domain::GeoPoint>& out) {
-    if (r.peek() == 'n') {
-      r.bump();
-      out.reset();
-      return r.literal("ull");
-    }
-    RawPosition raw;
-    if (!json::read_record(r, kRawPosition, &raw)) return false;
-    auto p = domain::geo_point(raw.lat, raw.lon);
-    if (!p) return r.fail_here(std::string(kInvalidPosition));
-    out = *p;
+bool parse_position(std::optional<RawPosition> raw, std::optional<domain::GeoPoint>& out, std::string& message) {
+  if (!raw) {
+    out.reset();
     return true;
   }
-  static bool read(const json::Value& v, std::optional<domain::GeoPoint>& out, json::TreeReader& t) {
-    if (v.is_null()) {
-      out.reset();
-      return true;
-    }
-    RawPosition raw;
-    if (!json::read_record(v, kRawPosition, &raw, t)) return false;
-    auto p = domain::geo_point(raw.lat, raw.lon);
-    if (!p) return t.fail(std::string(kInvalidPosition));
-    out = *p;
-    return true;
+  auto p = domain::geo_point(raw->lat, raw->lon);
+  if (!p) {
+    message = std::string(kInvalidPosition);
+    return false;
   }
-  static void write(json::Writer& w, const std::optional<domain::GeoPoint>& p) {
-    if (!p) return w.null();
-    const RawPosition raw{p->latitude, p->longitude};
-    json::write_record(w, kRawPosition, &raw);
-  }
-};
+  out = *p;
+  return true;
+}
+
+std::optional<RawPosition> print_position(const std::optional<domain::GeoPoint>& p) {
+  if (!p) return std::nullopt;
+  return RawPosition{p->latitude, p->longitude};
+}
+
+using PositionCodec =
+    json::ConvertedCodec<std::optional<domain::GeoPoint>, std::optional<RawPosition>, parse_position, print_position>;
 
 using T = case_marks::Termin;
 constexpr json::Field kTerminFields[] = {

@@ -1,31 +1,31 @@
 #pragma once
 // A three-way change in JSON: the key left out keeps the stored value, null
 // clears it, a text sets it. Declare such fields defaulted and skip_if_empty.
+#include <optional>
+#include <string>
+
 #include "store/codec/action.hpp"
 #include "support/json/codec.hpp"
+#include "support/json/converted_codec.hpp"
+
+namespace pelora::store::detail {
+
+inline bool parse_text_change(std::optional<std::string> text, TextChange& out, std::string&) {
+  out = text ? TextChange::set(std::move(*text)) : TextChange::clear();
+  return true;
+}
+
+inline std::optional<std::string> print_text_change(const TextChange& c) {
+  if (c.kind == TextChange::Kind::set) return c.text;
+  return std::nullopt;
+}
+
+}  // namespace pelora::store::detail
 
 namespace pelora::json {
 
 template <>
-struct Codec<store::TextChange> {
-  static bool read(TextReader& r, store::TextChange& out) {
-    std::optional<std::string> v;
-    if (!Codec<std::optional<std::string>>::read(r, v)) return false;
-    out = v ? store::TextChange::set(std::move(*v)) : store::TextChange::clear();
-    return true;
-  }
-  static bool read(const Value& v, store::TextChange& out, TreeReader& t) {
-    std::optional<std::string> s;
-    if (!Codec<std::optional<std::string>>::read(v, s, t)) return false;
-    out = s ? store::TextChange::set(std::move(*s)) : store::TextChange::clear();
-    return true;
-  }
-  static void write(Writer& w, const store::TextChange& c) {
-    if (c.kind == store::TextChange::Kind::set)
-      w.string(c.text);
-    else
-      w.null();
-  }
-};
+struct Codec<store::TextChange> : ConvertedCodec<store::TextChange, std::optional<std::string>,
+                                                 store::detail::parse_text_change, store::detail::print_text_change> {};
 
 }  // namespace pelora::json
