@@ -29,13 +29,8 @@ struct Payment {
 };
 using PaymentsById = std::unordered_map<std::string, std::vector<Payment>>;
 
-// The payment columns in the order every payment query selects them.
-extern const std::string_view kPaymentColumns;
-
 // A method other than the four words, or a payment date that does not read,
-// fails the row as a conversion failure of its column.
-Result<Payment> map_row(const Row& r);
-
+// fails the read as a conversion failure of its column.
 Result<std::vector<Payment>> of_invoice(Connection& c, std::string_view tenant_id, std::string_view invoice_id);
 // The payments of every invoice that `condition` (on `invoice_payments`,
 // joined to the tenant `?1`) admits, grouped by invoice; an invoice without

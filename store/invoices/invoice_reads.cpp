@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store::invoices {
 
 Result<std::optional<std::int64_t>> last_number(Connection& c, std::string_view tenant_id, std::string_view company_id,
@@ -18,22 +20,12 @@ Result<bool> has_sequence(Connection& c, std::string_view tenant_id, std::string
                    {tenant_id, company_id}, col_flag);
 }
 
+constexpr auto kCounterRow = column_table(column<&Counter::company_id>("company_id"), column<&Counter::year>("year"),
+                                          column<&Counter::last_number>("last_number"));
+
 Result<std::vector<Counter>> counters(Connection& c, std::string_view tenant_id) {
-  return query_rows(
-      c,
-      "SELECT company_id, year, last_number FROM invoice_sequence WHERE tenant_id = ?1 "
-      "ORDER BY company_id, year",
-      {tenant_id}, [](const Row& r) -> Result<Counter> {
-        Columns k(r);
-        Counter out{k.text(0), 0, k.integer(2)};
-        const std::int64_t year = k.integer(1);
-        if (auto e = k.error()) return std::unexpected(*e);
-        if (year < std::numeric_limits<std::int32_t>::min() || year > std::numeric_limits<std::int32_t>::max())
-          return std::unexpected(
-              runner_error(SqliteFailure::Kind::OutOfRange, fmt::format("integer {} out of range at index 1", year)));
-        out.year = static_cast<std::int32_t>(year);
-        return out;
-      });
+  return query_rows(c, kCounterRow.select("FROM invoice_sequence WHERE tenant_id = ?1 ORDER BY company_id, year"),
+                    {tenant_id}, kCounterRow);
 }
 
 Result<std::int64_t> next_counter(Connection& c, std::string_view tenant_id, std::string_view company_id,

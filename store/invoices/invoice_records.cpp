@@ -3,24 +3,12 @@
 #include <fmt/format.h>
 
 #include "store/codec/column_errors.hpp"
+#include "store/db/column_table.hpp"
 #include "store/db/tenant_guard.hpp"
 #include "support/json/json.hpp"
 #include "support/time/iso_text.hpp"
 
 namespace pelora::store::invoices {
-
-const std::string_view kInvoiceColumns =
-    "id, case_id, kind, status, number, issued_at, service_date, recipient_name, recipient_address_extra, "
-    "recipient_street, recipient_postcode, recipient_city, recipient_email, customer_id, intro_text, totals_json, "
-    "cancels_id, cancelled_by_id, pdf_sha256, rendered_with, render_error, sent_at, version, created_at, "
-    "created_by, print_json, e_invoice, buyer_reference, xml, xml IS NOT NULL, company_id, recipient_country, "
-    "currency, payment_reference, deposit";
-const std::string_view kInvoiceColumnsWithoutXml =
-    "id, case_id, kind, status, number, issued_at, service_date, recipient_name, recipient_address_extra, "
-    "recipient_street, recipient_postcode, recipient_city, recipient_email, customer_id, intro_text, totals_json, "
-    "cancels_id, cancelled_by_id, pdf_sha256, rendered_with, render_error, sent_at, version, created_at, "
-    "created_by, print_json, e_invoice, buyer_reference, NULL, xml IS NOT NULL, company_id, recipient_country, "
-    "currency, payment_reference, deposit";
 
 namespace {
 
@@ -30,76 +18,106 @@ Result<time::Date> date_of(std::string_view text) {
   return *d;
 }
 
-Result<InvoiceLine> map_line(const Row& r, std::string& owner) {
-  Columns k(r);
-  owner = k.text(0);
-  const std::string kind = k.text(1);
-  InvoiceLine l;
-  l.product_id = k.optional_text(2);
-  l.number = k.optional_text(3);
-  l.name = k.text(4);
-  l.quantity_hundredths = k.integer(5);
-  l.unit_price_cents = k.integer(6);
-  l.vat_rate_bp = k.u32(7);
-  l.price_missing = k.flag(8);
-  l.price_note = k.text(9);
-  l.combined = combined_invoice_of(k.text(10));
-  if (k.error()) return std::unexpected(*k.error());
-  if (kind == "goods") {
-    l.kind = domain::LineKind::Goods;
-  } else if (kind == "service") {
-    l.kind = domain::LineKind::Service;
-  } else if (kind == "outlay") {
-    l.kind = domain::LineKind::Outlay;
-  } else {
-    return std::unexpected(Error::encoding(fmt::format("unknown line kind `{}`", kind)));
-  }
-  return l;
+// An invoice row; the XML text is given as its SQL, "NULL" where a list goes
+// without it.
+constexpr auto invoice_row(std::string_view xml) {
+  return column_table(
+      column<nested<&InvoiceRow::invoice, &Invoice::id>>("id"),
+      column<nested<&InvoiceRow::invoice, &Invoice::case_id>>("case_id"),
+      column<nested<&InvoiceRow::invoice, &Invoice::kind>>("kind"),
+      column<nested<&InvoiceRow::invoice, &Invoice::status>>("status"),
+      column<nested<&InvoiceRow::invoice, &Invoice::number>>("number"), column<&InvoiceRow::issued_at>("issued_at"),
+      column<&InvoiceRow::service_date>("service_date"),
+      column<nested<&InvoiceRow::invoice, &Invoice::recipient_name>>("recipient_name"),
+      column<nested<&InvoiceRow::invoice, &Invoice::recipient_address_extra>>("recipient_address_extra"),
+      column<nested<&InvoiceRow::invoice, &Invoice::recipient_street>>("recipient_street"),
+      column<nested<&InvoiceRow::invoice, &Invoice::recipient_postcode>>("recipient_postcode"),
+      column<nested<&InvoiceRow::invoice, &Invoice::recipient_city>>("recipient_city"),
+      column<nested<&InvoiceRow::invoice, &Invoice::recipient_email>>("recipient_email"),
+      column<nested<&InvoiceRow::invoice, &Invoice::customer_id>>("customer_id"),
+      column<nested<&InvoiceRow::invoice, &Invoice::intro_text>>("intro_text"),
+      column<&InvoiceRow::totals_json>("totals_json"),
+      column<nested<&InvoiceRow::invoice, &Invoice::cancels_id>>("cancels_id"),
+      column<nested<&InvoiceRow::invoice, &Invoice::cancelled_by_id>>("cancelled_by_id"),
+      column<nested<&InvoiceRow::invoice, &Invoice::pdf_sha256>>("pdf_sha256"),
+      column<nested<&InvoiceRow::invoice, &Invoice::rendered_with>>("rendered_with"),
+      column<nested<&InvoiceRow::invoice, &Invoice::render_error>>("render_error"),
+      column<nested<&InvoiceRow::invoice, &Invoice::sent_at>>("sent_at"),
+      column<nested<&InvoiceRow::invoice, &Invoice::version>>("version"),
+      column<nested<&InvoiceRow::invoice, &Invoice::created_at>>("created_at"),
+      column<nested<&InvoiceRow::invoice, &Invoice::created_by>>("created_by"),
+      column<&InvoiceRow::print_json>("print_json"),
+      column<nested<&InvoiceRow::invoice, &Invoice::e_invoice>>("e_invoice"),
+      column<nested<&InvoiceRow::invoice, &Invoice::buyer_reference>>("buyer_reference"),
+      column<nested<&InvoiceRow::invoice, &Invoice::xml>>(xml),
+      column<nested<&InvoiceRow::invoice, &Invoice::has_xml>>("xml IS NOT NULL"),
+      column<nested<&InvoiceRow::invoice, &Invoice::company_id>>("company_id"),
+      column<nested<&InvoiceRow::invoice, &Invoice::recipient_country>>("recipient_country"),
+      column<nested<&InvoiceRow::invoice, &Invoice::currency>>("currency"),
+      column<nested<&InvoiceRow::invoice, &Invoice::payment_reference>>("payment_reference"),
+      column<nested<&InvoiceRow::invoice, &Invoice::deposit>>("deposit"));
 }
+constexpr auto kInvoiceRow = invoice_row("xml");
+// The visible lists add the tenant of each invoice.
+constexpr auto kVisibleInvoiceRow = kInvoiceRow.followed_by(column<&InvoiceRow::tenant_id>("tenant_id"));
+constexpr auto kVisibleInvoiceRowWithoutXml =
+    invoice_row("NULL").followed_by(column<&InvoiceRow::tenant_id>("tenant_id"));
+
+Result<domain::LineKind> line_kind_of(std::string_view kind) {
+  if (kind == "goods") return domain::LineKind::Goods;
+  if (kind == "service") return domain::LineKind::Service;
+  if (kind == "outlay") return domain::LineKind::Outlay;
+  return std::unexpected(Error::encoding(fmt::format("unknown line kind `{}`", kind)));
+}
+
+// A line and the invoice or offer it belongs to, named by `owner`.
+struct OwnedLine {
+  std::string owner;
+  InvoiceLine line;
+};
+constexpr auto owned_line_row(std::string_view owner) {
+  using L = InvoiceLine;
+  return column_table(
+      column<&OwnedLine::owner>(owner), column<nested<&OwnedLine::line, &L::kind>, line_kind_of>("kind"),
+      column<nested<&OwnedLine::line, &L::product_id>>("product_id"),
+      column<nested<&OwnedLine::line, &L::number>>("number"), column<nested<&OwnedLine::line, &L::name>>("name"),
+      column<nested<&OwnedLine::line, &L::quantity_hundredths>>("quantity_hundredths"),
+      column<nested<&OwnedLine::line, &L::unit_price_cents>>("unit_price_cents"),
+      column<nested<&OwnedLine::line, &L::vat_rate_bp>>("vat_rate_bp"),
+      column<nested<&OwnedLine::line, &L::price_missing>>("price_missing"),
+      column<nested<&OwnedLine::line, &L::price_note>>("price_note"),
+      column<nested<&OwnedLine::line, &L::combined>, combined_invoice_of>("combined"));
+}
+constexpr auto kInvoiceLineRow = owned_line_row("invoice_id");
+constexpr auto kOfferLineRow = owned_line_row("offer_id");
+
+Result<domain::Totals> totals_of(std::string_view text) {
+  auto totals = json::from_text<domain::Totals>(text);
+  if (!totals) return std::unexpected(encoding_error(totals.error()));
+  return std::move(*totals);
+}
+
+std::string or_empty(std::optional<std::string> text) {
+  return text.value_or("");
+}
+
+struct OwnedDeduction {
+  std::string owner;
+  domain::Deduction deduction;
+};
+constexpr auto kOwnedDeductionRow =
+    column_table(column<&OwnedDeduction::owner>("invoice_id"),
+                 column<nested<&OwnedDeduction::deduction, &domain::Deduction::deposit_id>>("deposit_id"),
+                 column<nested<&OwnedDeduction::deduction, &domain::Deduction::number>>("deposit_number"),
+                 column<nested<&OwnedDeduction::deduction, &domain::Deduction::issued_at>>("deposit_issued_at"),
+                 column<nested<&OwnedDeduction::deduction, &domain::Deduction::totals>, totals_of>("totals_json"));
+
+constexpr auto kOpenDepositRow = column_table(column<&domain::Deduction::deposit_id>("d.id"),
+                                              column<&domain::Deduction::number, or_empty>("d.number"),
+                                              column<&domain::Deduction::issued_at, or_empty>("d.issued_at"),
+                                              column<&domain::Deduction::totals, totals_of>("d.totals_json"));
 
 }  // namespace
-
-Result<InvoiceRow> map_row(const Row& r) {
-  Columns k(r);
-  InvoiceRow row;
-  Invoice& i = row.invoice;
-  i.id = k.text(0);
-  i.case_id = k.optional_text(1);
-  i.kind = k.text(2);
-  i.status = k.text(3);
-  i.number = k.optional_text(4);
-  row.issued_at = k.optional_text(5);
-  row.service_date = k.text(6);
-  i.recipient_name = k.text(7);
-  i.recipient_address_extra = k.text(8);
-  i.recipient_street = k.text(9);
-  i.recipient_postcode = k.text(10);
-  i.recipient_city = k.text(11);
-  i.recipient_email = k.text(12);
-  i.customer_id = k.optional_text(13);
-  i.intro_text = k.text(14);
-  row.totals_json = k.text(15);
-  i.cancels_id = k.optional_text(16);
-  i.cancelled_by_id = k.optional_text(17);
-  i.pdf_sha256 = k.optional_text(18);
-  i.rendered_with = k.optional_text(19);
-  i.render_error = k.optional_text(20);
-  i.sent_at = k.optional_text(21);
-  i.version = k.integer(22);
-  i.created_at = k.text(23);
-  i.created_by = k.text(24);
-  row.print_json = k.optional_text(25);
-  i.e_invoice = k.flag(26);
-  i.buyer_reference = k.text(27);
-  i.xml = k.optional_text(28);
-  i.has_xml = k.flag(29);
-  i.company_id = k.text(30);
-  i.recipient_country = k.text(31);
-  i.currency = k.text(32);
-  i.payment_reference = k.text(33);
-  i.deposit = k.flag(34);
-  return k.done(std::move(row));
-}
 
 Result<Invoice> finish_row(InvoiceRow row) {
   Invoice& i = row.invoice;
@@ -130,46 +148,31 @@ Result<Filter> bound_to_tenant(std::string_view tenant, const Filter& filter) {
 
 Result<LinesById> lines_where(Connection& c, LineTable table, const Filter& filter) {
   const bool offers = table == LineTable::offers;
-  const std::string sql = fmt::format(
-      "SELECT {0}, kind, product_id, number, name, quantity_hundredths, unit_price_cents, vat_rate_bp, "
-      "price_missing, price_note, combined FROM {1} WHERE tenant_id = ?1 AND {0} IN (SELECT id FROM {2} WHERE {3}) "
-      "ORDER BY {0}, position",
-      offers ? "offer_id" : "invoice_id", offers ? "offer_lines" : "invoice_lines", offers ? "offers" : "invoices",
-      filter.condition);
+  const auto& columns = offers ? kOfferLineRow : kInvoiceLineRow;
+  const std::string sql = columns.select(
+      fmt::format("FROM {1} WHERE tenant_id = ?1 AND {0} IN (SELECT id FROM {2} WHERE {3}) ORDER BY {0}, position",
+                  offers ? "offer_id" : "invoice_id", offers ? "offer_lines" : "invoice_lines",
+                  offers ? "offers" : "invoices", filter.condition));
   auto s = prepare_statement(c, sql);
   if (!s) return std::unexpected(std::move(s.error()));
   LinesById out;
-  std::string owner;
-  auto rows = read_rows(*s, filter.params, [&](const Row& r) -> Result<bool> {
-    auto line = map_line(r, owner);
-    if (!line) return std::unexpected(std::move(line.error()));
-    out[owner].push_back(std::move(*line));
-    return true;
-  });
+  auto rows = read_rows(*s, filter.params, columns);
+  if (rows)
+    for (OwnedLine& l : *rows) out[l.owner].push_back(std::move(l.line));
   if (!rows) return std::unexpected(std::move(rows.error()));
   return out;
 }
 
 Result<DeductionsById> deductions_where(Connection& c, const Filter& filter) {
-  auto s = prepare_statement(c, fmt::format("SELECT invoice_id, deposit_id, deposit_number, deposit_issued_at, "
-                                            "totals_json FROM invoice_deductions WHERE tenant_id = ?1 AND "
-                                            "invoice_id IN (SELECT id FROM invoices WHERE {}) "
-                                            "ORDER BY invoice_id, position",
-                                            filter.condition));
+  auto s = prepare_statement(
+      c, kOwnedDeductionRow.select(fmt::format("FROM invoice_deductions WHERE tenant_id = ?1 AND invoice_id IN "
+                                               "(SELECT id FROM invoices WHERE {}) ORDER BY invoice_id, position",
+                                               filter.condition)));
   if (!s) return std::unexpected(std::move(s.error()));
   DeductionsById out;
-  auto rows = read_rows(*s, filter.params, [&](const Row& r) -> Result<bool> {
-    Columns k(r);
-    std::string owner = k.text(0);
-    domain::Deduction d{k.text(1), k.text(2), k.text(3), {}};
-    std::string totals_json = k.text(4);
-    if (k.error()) return std::unexpected(*k.error());
-    auto totals = json::from_text<domain::Totals>(totals_json);
-    if (!totals) return std::unexpected(encoding_error(totals.error()));
-    d.totals = std::move(*totals);
-    out[owner].push_back(std::move(d));
-    return true;
-  });
+  auto rows = read_rows(*s, filter.params, kOwnedDeductionRow);
+  if (rows)
+    for (OwnedDeduction& d : *rows) out[d.owner].push_back(std::move(d.deduction));
   if (!rows) return std::unexpected(std::move(rows.error()));
   return out;
 }
@@ -178,29 +181,19 @@ Result<std::vector<domain::Deduction>> open_deposits(Connection& c, std::string_
   if (!draft.case_id) return std::vector<domain::Deduction>{};
   return query_rows(
       c,
-      "SELECT d.id, d.number, d.issued_at, d.totals_json FROM invoices d WHERE d.tenant_id = ?1 AND d.case_id = ?2 "
-      "AND d.kind = 'invoice' AND d.deposit = 1 AND d.status = 'issued' AND d.company_id = ?3 AND d.currency = ?4 "
-      "AND d.id != ?5 AND NOT EXISTS (SELECT 1 FROM invoice_deductions x JOIN invoices f "
-      "ON f.tenant_id = x.tenant_id AND f.id = x.invoice_id WHERE x.tenant_id = d.tenant_id "
-      "AND x.deposit_id = d.id AND f.kind = 'invoice' AND f.status = 'issued') "
-      "ORDER BY d.issued_at, length(d.number), d.number",
-      {tenant_id, *draft.case_id, draft.company_id, draft.currency, draft.id},
-      [](const Row& r) -> Result<domain::Deduction> {
-        Columns k(r);
-        domain::Deduction d{k.text(0), k.optional_text(1).value_or(""), k.optional_text(2).value_or(""), {}};
-        std::string totals_json = k.text(3);
-        if (k.error()) return std::unexpected(*k.error());
-        auto totals = json::from_text<domain::Totals>(totals_json);
-        if (!totals) return std::unexpected(encoding_error(totals.error()));
-        d.totals = std::move(*totals);
-        return d;
-      });
+      kOpenDepositRow.select(
+          "FROM invoices d WHERE d.tenant_id = ?1 AND d.case_id = ?2 "
+          "AND d.kind = 'invoice' AND d.deposit = 1 AND d.status = 'issued' AND d.company_id = ?3 AND d.currency = ?4 "
+          "AND d.id != ?5 AND NOT EXISTS (SELECT 1 FROM invoice_deductions x JOIN invoices f "
+          "ON f.tenant_id = x.tenant_id AND f.id = x.invoice_id WHERE x.tenant_id = d.tenant_id "
+          "AND x.deposit_id = d.id AND f.kind = 'invoice' AND f.status = 'issued') "
+          "ORDER BY d.issued_at, length(d.number), d.number"),
+      {tenant_id, *draft.case_id, draft.company_id, draft.currency, draft.id}, kOpenDepositRow);
 }
 
 Result<Invoice> load(Connection& c, std::string_view tenant_id, std::string_view id) {
-  auto row =
-      query_optional_row(c, fmt::format("SELECT {} FROM invoices WHERE tenant_id = ?1 AND id = ?2", kInvoiceColumns),
-                         {tenant_id, id}, map_row);
+  auto row = query_optional_row(c, kInvoiceRow.select("FROM invoices WHERE tenant_id = ?1 AND id = ?2"),
+                                {tenant_id, id}, kInvoiceRow);
   if (!row) return std::unexpected(std::move(row.error()));
   if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownInvoice>(std::string(id)));
   auto invoice = finish_row(std::move(**row));
@@ -239,18 +232,16 @@ Result<std::vector<VisibleInvoice>> visible(Store& store, std::string_view tenan
   Connection& c = g->connection();
   auto lines = lines_where(c, LineTable::invoices, bound);
   if (!lines) return std::unexpected(std::move(lines.error()));
+  const auto& columns = with_xml ? kVisibleInvoiceRow : kVisibleInvoiceRowWithoutXml;
   auto rows =
-      query_rows(c,
-                 fmt::format("SELECT {} , tenant_id FROM invoices WHERE {} ORDER BY {}",
-                             with_xml ? kInvoiceColumns : kInvoiceColumnsWithoutXml, bound.condition, bound.order),
-                 bound.params, [](const Row& r) -> Result<VisibleInvoice> {
-                   auto row = map_row(r);
+      query_rows(c, columns.select(fmt::format("FROM invoices WHERE {} ORDER BY {}", bound.condition, bound.order)),
+                 bound.params, [&](const Row& r) -> Result<VisibleInvoice> {
+                   auto row = columns(r);
                    if (!row) return std::unexpected(std::move(row.error()));
-                   auto t = r.text(35);
-                   if (!t) return std::unexpected(std::move(t.error()));
+                   std::string tenant_id = std::move(row->tenant_id);
                    auto invoice = finish_row(std::move(*row));
                    if (!invoice) return std::unexpected(std::move(invoice.error()));
-                   return VisibleInvoice{std::move(*invoice), std::move(*t)};
+                   return VisibleInvoice{std::move(*invoice), std::move(tenant_id)};
                  });
   if (!rows) return std::unexpected(std::move(rows.error()));
   for (VisibleInvoice& v : *rows) {

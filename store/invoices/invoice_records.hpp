@@ -73,14 +73,9 @@ struct InvoiceRow {
   std::string service_date;
   std::string totals_json;
   std::optional<std::string> print_json;
+  std::string tenant_id;  // read only by the lists that ask for it
 };
 
-// The invoice columns in the order every invoice query selects them; the
-// variant without the XML text selects NULL in its place.
-extern const std::string_view kInvoiceColumns;
-extern const std::string_view kInvoiceColumnsWithoutXml;
-
-Result<InvoiceRow> map_row(const Row& r);
 // Parses the dates and JSON columns; `Encoding` when one does not read.
 Result<Invoice> finish_row(InvoiceRow row);
 

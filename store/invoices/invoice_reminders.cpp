@@ -4,50 +4,29 @@
 
 #include <limits>
 
+#include "store/db/column_table.hpp"
 #include "support/time/iso_text.hpp"
 
 namespace pelora::store::invoice_reminders {
 
-const std::string_view kReminderColumns =
-    "id, invoice_id, level, way, sent_at, deadline, open_cents, recipient, with_copy, pdf_sha256, created_at, "
-    "created_by, removed_at, removed_by";
+namespace {
 
-Result<Reminder> map_row(const Row& r) {
-  Columns k(r);
-  Reminder m;
-  m.id = k.text(0);
-  m.invoice_id = k.text(1);
-  const std::int64_t level = k.integer(2);
-  m.sent_at = k.text(4);
-  const std::string deadline = k.text(5);
-  m.open_cents = k.integer(6);
-  m.recipient = k.text(7);
-  m.with_copy = k.flag(8);
-  m.pdf_sha256 = k.text(9);
-  m.created_at = k.text(10);
-  m.created_by = k.text(11);
-  m.removed_at = k.optional_text(12);
-  m.removed_by = k.optional_text(13);
-  if (k.error()) return std::unexpected(*k.error());
-  if (level < 0 || level > std::numeric_limits<std::uint8_t>::max())
-    return std::unexpected(
-        runner_error(SqliteFailure::Kind::OutOfRange, fmt::format("integer {} out of range at index 2", level)));
-  m.level = static_cast<std::uint8_t>(level);
-  auto way = reminder_way_at(r, 3);
-  if (!way) return std::unexpected(std::move(way.error()));
-  m.way = *way;
-  auto date = time::parse_date(deadline);
-  if (!date) return std::unexpected(conversion_failure(5, date.error().message));
-  m.deadline = *date;
-  return m;
-}
+constexpr auto kReminderRow =
+    column_table(column<&Reminder::id>("id"), column<&Reminder::invoice_id>("invoice_id"),
+                 column<&Reminder::level>("level"), column<&Reminder::way, reminder_way_at>("way"),
+                 column<&Reminder::sent_at>("sent_at"), column<&Reminder::deadline, date_at>("deadline"),
+                 column<&Reminder::open_cents>("open_cents"), column<&Reminder::recipient>("recipient"),
+                 column<&Reminder::with_copy>("with_copy"), column<&Reminder::pdf_sha256>("pdf_sha256"),
+                 column<&Reminder::created_at>("created_at"), column<&Reminder::created_by>("created_by"),
+                 column<&Reminder::removed_at>("removed_at"), column<&Reminder::removed_by>("removed_by"));
+
+}  // namespace
 
 Result<RemindersById> by_invoice(Connection& c, std::string_view condition, const Params& params) {
   auto rows = query_rows(c,
-                         std::string("SELECT ") + std::string(kReminderColumns) +
-                             " FROM invoice_reminders WHERE tenant_id = ?1 AND (" + std::string(condition) +
-                             ") ORDER BY sent_at, level, id",
-                         params, map_row);
+                         kReminderRow.select("FROM invoice_reminders WHERE tenant_id = ?1 AND (" +
+                                             std::string(condition) + ") ORDER BY sent_at, level, id"),
+                         params, kReminderRow);
   if (!rows) return std::unexpected(std::move(rows.error()));
   RemindersById out;
   for (Reminder& r : *rows) {
@@ -58,10 +37,8 @@ Result<RemindersById> by_invoice(Connection& c, std::string_view condition, cons
 }
 
 Result<Reminder> get(Connection& c, std::string_view tenant_id, std::string_view id) {
-  auto row = query_optional_row(c,
-                                std::string("SELECT ") + std::string(kReminderColumns) +
-                                    " FROM invoice_reminders WHERE tenant_id = ?1 AND id = ?2",
-                                {tenant_id, id}, map_row);
+  auto row = query_optional_row(c, kReminderRow.select("FROM invoice_reminders WHERE tenant_id = ?1 AND id = ?2"),
+                                {tenant_id, id}, kReminderRow);
   if (!row) return std::unexpected(std::move(row.error()));
   if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownReminder>(std::string(id)));
   return std::move(**row);

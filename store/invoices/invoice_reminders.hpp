@@ -30,13 +30,8 @@ struct Reminder {
   bool operator==(const Reminder&) const = default;
 };
 
-// The reminder columns in the order every reminder query selects them.
-extern const std::string_view kReminderColumns;
-
 // A level outside 0 to 255, a way other than "email" and "letter" or a
-// deadline that does not read fails the row as a conversion failure.
-Result<Reminder> map_row(const Row& r);
-
+// deadline that does not read fails a reminder's read as a conversion failure.
 using RemindersById = std::unordered_map<std::string, std::vector<Reminder>>;
 // The reminders of every invoice that `condition` (on `invoice_reminders`,
 // joined to the tenant `?1`) admits, grouped by invoice in the order sent,

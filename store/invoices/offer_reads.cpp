@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "store/db/column_table.hpp"
 #include "store/invoices/invoice_reads.hpp"
 
 namespace pelora::store::offers {
@@ -17,17 +18,17 @@ Result<std::vector<std::string>> offers_under_other_firm(Connection& c, std::str
 
 }  // namespace
 
+using InvoiceNumber = std::pair<std::string, std::string>;
+constexpr auto kInvoiceNumber =
+    column_table(column<&InvoiceNumber::first>("invoice_id"), column<&InvoiceNumber::second>("number"));
+
 Result<std::unordered_map<std::string, std::string>> numbers_by_invoice(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  auto rows = query_rows(g->connection(),
-                         "SELECT invoice_id, number FROM offers WHERE tenant_id = ?1 AND invoice_id IS NOT NULL "
-                         "ORDER BY rowid",
-                         {tenant}, [](const Row& r) {
-                           Columns k(r);
-                           std::pair<std::string, std::string> p{k.text(0), k.text(1)};
-                           return k.done(std::move(p));
-                         });
+  auto rows =
+      query_rows(g->connection(),
+                 kInvoiceNumber.select("FROM offers WHERE tenant_id = ?1 AND invoice_id IS NOT NULL ORDER BY rowid"),
+                 {tenant}, kInvoiceNumber);
   if (!rows) return std::unexpected(std::move(rows.error()));
   std::unordered_map<std::string, std::string> out;
   for (auto& [invoice, number] : *rows) out.insert_or_assign(std::move(invoice), std::move(number));

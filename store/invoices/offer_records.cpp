@@ -3,48 +3,40 @@
 #include <fmt/format.h>
 
 #include "store/codec/column_errors.hpp"
+#include "store/db/column_table.hpp"
 #include "store/db/tenant_guard.hpp"
 #include "support/json/json.hpp"
 #include "support/time/iso_text.hpp"
 
 namespace pelora::store::offers {
 
-const std::string_view kOfferColumns =
-    "id, company_id, case_id, number, status, valid_until, recipient_name, recipient_address_extra, "
-    "recipient_street, recipient_postcode, recipient_city, recipient_country, recipient_email, customer_id, "
-    "intro_text, closing_text, currency, totals_json, invoice_id, varies_from_id, sent_at, version, created_at, "
-    "created_by";
+namespace {
 
-Result<OfferRow> map_row(const Row& r) {
-  Columns k(r);
-  OfferRow row;
-  Offer& o = row.offer;
-  o.id = k.text(0);
-  o.company_id = k.text(1);
-  o.case_id = k.optional_text(2);
-  o.number = k.text(3);
-  o.status = k.text(4);
-  row.valid_until = k.text(5);
-  o.recipient_name = k.text(6);
-  o.recipient_address_extra = k.text(7);
-  o.recipient_street = k.text(8);
-  o.recipient_postcode = k.text(9);
-  o.recipient_city = k.text(10);
-  o.recipient_country = k.text(11);
-  o.recipient_email = k.text(12);
-  o.customer_id = k.optional_text(13);
-  o.intro_text = k.text(14);
-  o.closing_text = k.text(15);
-  o.currency = k.text(16);
-  row.totals_json = k.text(17);
-  o.invoice_id = k.optional_text(18);
-  o.varies_from_id = k.optional_text(19);
-  o.sent_at = k.optional_text(20);
-  o.version = k.integer(21);
-  o.created_at = k.text(22);
-  o.created_by = k.text(23);
-  return k.done(std::move(row));
-}
+constexpr auto kOfferRow = column_table(
+    column<nested<&OfferRow::offer, &Offer::id>>("id"),
+    column<nested<&OfferRow::offer, &Offer::company_id>>("company_id"),
+    column<nested<&OfferRow::offer, &Offer::case_id>>("case_id"),
+    column<nested<&OfferRow::offer, &Offer::number>>("number"),
+    column<nested<&OfferRow::offer, &Offer::status>>("status"), column<&OfferRow::valid_until>("valid_until"),
+    column<nested<&OfferRow::offer, &Offer::recipient_name>>("recipient_name"),
+    column<nested<&OfferRow::offer, &Offer::recipient_address_extra>>("recipient_address_extra"),
+    column<nested<&OfferRow::offer, &Offer::recipient_street>>("recipient_street"),
+    column<nested<&OfferRow::offer, &Offer::recipient_postcode>>("recipient_postcode"),
+    column<nested<&OfferRow::offer, &Offer::recipient_city>>("recipient_city"),
+    column<nested<&OfferRow::offer, &Offer::recipient_country>>("recipient_country"),
+    column<nested<&OfferRow::offer, &Offer::recipient_email>>("recipient_email"),
+    column<nested<&OfferRow::offer, &Offer::customer_id>>("customer_id"),
+    column<nested<&OfferRow::offer, &Offer::intro_text>>("intro_text"),
+    column<nested<&OfferRow::offer, &Offer::closing_text>>("closing_text"),
+    column<nested<&OfferRow::offer, &Offer::currency>>("currency"), column<&OfferRow::totals_json>("totals_json"),
+    column<nested<&OfferRow::offer, &Offer::invoice_id>>("invoice_id"),
+    column<nested<&OfferRow::offer, &Offer::varies_from_id>>("varies_from_id"),
+    column<nested<&OfferRow::offer, &Offer::sent_at>>("sent_at"),
+    column<nested<&OfferRow::offer, &Offer::version>>("version"),
+    column<nested<&OfferRow::offer, &Offer::created_at>>("created_at"),
+    column<nested<&OfferRow::offer, &Offer::created_by>>("created_by"));
+
+}  // namespace
 
 Result<Offer> finish_row(OfferRow row) {
   auto valid = time::parse_date(row.valid_until);
@@ -57,8 +49,8 @@ Result<Offer> finish_row(OfferRow row) {
 }
 
 Result<Offer> load(Connection& c, std::string_view tenant_id, std::string_view id) {
-  auto row = query_optional_row(c, fmt::format("SELECT {} FROM offers WHERE tenant_id = ?1 AND id = ?2", kOfferColumns),
-                                {tenant_id, id}, map_row);
+  auto row = query_optional_row(c, kOfferRow.select("FROM offers WHERE tenant_id = ?1 AND id = ?2"), {tenant_id, id},
+                                kOfferRow);
   if (!row) return std::unexpected(std::move(row.error()));
   if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownOffer>(std::string(id)));
   auto offer = finish_row(std::move(**row));
@@ -83,13 +75,13 @@ Result<std::vector<Offer>> visible(Store& store, std::string_view tenant, const 
   Connection& c = g->connection();
   auto lines = invoices::lines_where(c, invoices::LineTable::offers, bound);
   if (!lines) return std::unexpected(std::move(lines.error()));
-  auto rows = query_rows(
-      c, fmt::format("SELECT {} FROM offers WHERE {} ORDER BY {}", kOfferColumns, bound.condition, bound.order),
-      bound.params, [](const Row& r) -> Result<Offer> {
-        auto row = map_row(r);
-        if (!row) return std::unexpected(std::move(row.error()));
-        return finish_row(std::move(*row));
-      });
+  auto rows =
+      query_rows(c, kOfferRow.select(fmt::format("FROM offers WHERE {} ORDER BY {}", bound.condition, bound.order)),
+                 bound.params, [](const Row& r) -> Result<Offer> {
+                   auto row = kOfferRow(r);
+                   if (!row) return std::unexpected(std::move(row.error()));
+                   return finish_row(std::move(*row));
+                 });
   if (!rows) return std::unexpected(std::move(rows.error()));
   for (Offer& o : *rows) {
     if (auto it = lines->find(o.id); it != lines->end()) o.lines = std::move(it->second);

@@ -38,10 +38,6 @@ struct OfferRow {
   std::string totals_json;
 };
 
-// The offer columns in the order every offer query selects them.
-extern const std::string_view kOfferColumns;
-
-Result<OfferRow> map_row(const Row& r);
 // Parses the date and the totals; `Encoding` when one does not read.
 Result<Offer> finish_row(OfferRow row);
 

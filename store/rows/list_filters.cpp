@@ -1,5 +1,7 @@
 #include "store/rows/list_filters.hpp"
 
+#include "store/db/column_table.hpp"
+
 namespace pelora::store {
 
 bool recipients_mode_replaces(std::optional<std::string_view> mode) {
@@ -15,16 +17,15 @@ Result<bool> signature_exists(Connection& c, std::string_view tenant_id, std::st
   return read_row(*s, {tenant_id, document_row_id, role}, col_flag);
 }
 
+using ChoiceStep = std::pair<std::string, std::string>;
+constexpr auto kChoiceStep =
+    column_table(column<&ChoiceStep::first>("choice_id"), column<&ChoiceStep::second>("step_id"));
+
 Result<std::map<std::string, std::string>> choice_steps(Connection& c, std::string_view tenant_id,
                                                         std::string_view case_id) {
-  auto s =
-      prepare_cached_statement(c, "SELECT choice_id, step_id FROM case_choices WHERE tenant_id = ?1 AND case_id = ?2");
+  auto s = prepare_cached_statement(c, kChoiceStep.select("FROM case_choices WHERE tenant_id = ?1 AND case_id = ?2"));
   if (!s) return std::unexpected(std::move(s.error()));
-  auto rows = read_rows(*s, {tenant_id, case_id}, [](const Row& r) -> Result<std::pair<std::string, std::string>> {
-    Columns col(r);
-    std::pair<std::string, std::string> p{col.text(0), col.text(1)};
-    return col.done(std::move(p));
-  });
+  auto rows = read_rows(*s, {tenant_id, case_id}, kChoiceStep);
   if (!rows) return std::unexpected(std::move(rows.error()));
   return std::map<std::string, std::string>(std::make_move_iterator(rows->begin()),
                                             std::make_move_iterator(rows->end()));

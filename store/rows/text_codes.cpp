@@ -5,6 +5,7 @@
 #include <array>
 
 #include "domain/cases/field_value_json.hpp"
+#include "support/time/iso_text.hpp"
 
 namespace pelora::store {
 
@@ -71,6 +72,14 @@ Result<Rhythm> rhythm_at(const Row& row, int i) {
   if (*text == "weekly") return Rhythm::weekly;
   if (*text == "monthly") return Rhythm::monthly;
   return Rhythm::daily;
+}
+
+Result<time::Date> date_at(const Row& row, int i) {
+  auto text = row.text(i);
+  if (!text) return std::unexpected(std::move(text.error()));
+  auto date = time::parse_date(*text);
+  if (!date) return std::unexpected(conversion_failure(i, date.error().message));
+  return *date;
 }
 
 Value conflict_value_column(ConflictKind kind, const std::optional<domain::FieldValue>& value) {

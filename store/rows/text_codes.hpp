@@ -10,6 +10,7 @@
 #include "domain/cases/field_value.hpp"
 #include "store/codec/action.hpp"
 #include "store/db/statement.hpp"
+#include "support/time/date.hpp"
 
 namespace pelora::store {
 
@@ -40,6 +41,9 @@ Result<ConflictKind> conflict_kind_at(const Row& row, int i);
 Result<std::optional<Resolution>> resolution_at(const Row& row, int i);  // NULL: still open
 Result<ReminderWay> reminder_way_at(const Row& row, int i);
 Result<Rhythm> rhythm_at(const Row& row, int i);  // never fails on the text
+// Column `i` as a date ("2025-03-01"); a text that is no date is a
+// conversion failure of the column.
+Result<time::Date> date_at(const Row& row, int i);
 
 // What a conflict's `server_value_json` or `device_value_json` holds: SQL
 // NULL for conflicts that are not about a field, the text null for a side
