@@ -102,15 +102,13 @@ Result<std::optional<domain::Place>> case_branch(Connection& c, std::string_view
   return std::optional<domain::Place>(std::move(*place));
 }
 
+constexpr auto kScopeRow =
+    column_table(column<&StaffScope::branch_id>("branch_id"), column<&StaffScope::company_id>("company_id"));
+
 Result<domain::Place> scope_of_row(Connection& c, std::string_view tenant, PlacedTable table, std::string_view id) {
-  const std::string_view sql = table == PlacedTable::Tasks
-                                   ? "SELECT branch_id, company_id FROM tasks WHERE tenant_id = ?1 AND id = ?2"
-                                   : "SELECT branch_id, company_id FROM appointments WHERE tenant_id = ?1 AND id = ?2";
-  auto row = query_optional_row(c, sql, {tenant, id}, [](const Row& r) {
-    Columns cols(r);
-    StaffScope s{cols.optional_text(0), cols.optional_text(1)};
-    return cols.done(std::move(s));
-  });
+  const std::string_view from = table == PlacedTable::Tasks ? "FROM tasks WHERE tenant_id = ?1 AND id = ?2"
+                                                            : "FROM appointments WHERE tenant_id = ?1 AND id = ?2";
+  auto row = query_optional_row(c, kScopeRow.select(from), {tenant, id}, kScopeRow);
   if (!row) return std::unexpected(std::move(row.error()));
   if (!*row) return domain::Place{};
   return place_of_ids(c, tenant, (*row)->branch_id, (*row)->company_id);

@@ -94,13 +94,11 @@ Result<std::optional<bool>> person_is_helper(Connection& c, std::string_view ten
                             col_flag);
 }
 
+using BranchFirm = std::pair<std::string, std::string>;
+constexpr auto kBranchFirm = column_table(column<&BranchFirm::first>("id"), column<&BranchFirm::second>("company_id"));
+
 Result<std::vector<std::pair<std::string, std::string>>> branch_firms(Connection& c, std::string_view tenant_id) {
-  return query_rows(c, "SELECT id, company_id FROM branches WHERE tenant_id = ?1 ORDER BY id", {tenant_id},
-                    [](const Row& r) -> Result<std::pair<std::string, std::string>> {
-                      Columns k(r);
-                      std::pair<std::string, std::string> p{k.text(0), k.text(1)};
-                      return k.done(std::move(p));
-                    });
+  return query_rows(c, kBranchFirm.select("FROM branches WHERE tenant_id = ?1 ORDER BY id"), {tenant_id}, kBranchFirm);
 }
 
 Result<std::vector<std::string>> firm_ids(Connection& c, std::string_view tenant_id) {

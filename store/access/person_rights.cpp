@@ -7,6 +7,7 @@
 #include "domain/rights/rights_json.hpp"
 #include "store/access/access_checks.hpp"
 #include "store/codec/text_list.hpp"
+#include "store/db/column_table.hpp"
 #include "support/json/json.hpp"
 #include "support/time/iso_text.hpp"
 
@@ -41,13 +42,38 @@ Result<std::set<std::string>> helper_cases(Connection& c, std::string_view tenan
   return std::set<std::string>(ids->begin(), ids->end());
 }
 
-Result<PersonRoles> map_person(const Row& r) {
-  Columns k(r);
-  PersonRoles p{k.text(0), text_list_of(k.text(1)), k.text(2), text_list_of(k.text(3)), k.flag(4)};
-  return k.done(std::move(p));
+constexpr auto kPersonRow =
+    column_table(column<&PersonRoles::id>("id"), column<&PersonRoles::roles, text_list_of>("roles"),
+                 column<&PersonRoles::company_id>("company_id"),
+                 column<&PersonRoles::branch_ids, text_list_of>("branch_ids"), column<&PersonRoles::helper>("helper"));
+
+// A role's rights are made of its five columns "levels, rights, reach,
+// right_reach, create_kinds" together.
+Result<domain::Rights> role_rights_at(const Row& r, int first) {
+  std::string_view texts[5];
+  for (int i = 0; i < 5; ++i) {
+    auto text = r.text_view(first + i);
+    if (!text) return std::unexpected(std::move(text.error()));
+    texts[i] = *text;
+  }
+  return role_rights(texts[0], texts[1], texts[2], texts[3], texts[4]);
 }
 
-constexpr std::string_view kPersonColumns = "SELECT id, roles, company_id, branch_ids, helper FROM staff";
+struct RoleRow {
+  std::string id;
+  std::optional<std::string> key;
+  domain::Rights rights;
+};
+constexpr auto kRoleRow =
+    column_table(column<&RoleRow::id>("id"), column<&RoleRow::key>("key"),
+                 column_group<&RoleRow::rights, role_rights_at>("levels, rights, reach, right_reach, create_kinds"));
+
+struct BranchOfFirm {
+  std::string id;
+  std::optional<std::string> company;
+};
+constexpr auto kBranchOfFirm =
+    column_table(column<&BranchOfFirm::id>("id"), column<&BranchOfFirm::company>("company_id"));
 
 }  // namespace
 
@@ -58,32 +84,17 @@ std::string helper_since(time::Instant now) {
 }
 
 Result<std::vector<PersonRoles>> people_roles(Connection& c, std::string_view tenant) {
-  return query_rows(c, std::string(kPersonColumns) + " WHERE tenant_id = ?1 ORDER BY id", {tenant}, map_person);
+  return query_rows(c, kPersonRow.select("FROM staff WHERE tenant_id = ?1 ORDER BY id"), {tenant}, kPersonRow);
 }
 
 Result<RoleBook> RoleBook::load(Connection& c, std::string_view tenant) {
   RoleBook book;
-  struct Read {
-    std::string id;
-    Role role;
-  };
-  auto roles = query_rows(c,
-                          "SELECT id, key, levels, rights, reach, right_reach, create_kinds FROM roles"
-                          " WHERE tenant_id = ?1 ORDER BY name COLLATE NOCASE, id",
-                          {tenant}, [](const Row& r) -> Result<Read> {
-                            Columns k(r);
-                            Read read{k.text(0), {k.optional_text(1), {}}};
-                            read.role.rights = role_rights(k.text(2), k.text(3), k.text(4), k.text(5), k.text(6));
-                            return k.done(std::move(read));
-                          });
+  auto roles = query_rows(c, kRoleRow.select("FROM roles WHERE tenant_id = ?1 ORDER BY name COLLATE NOCASE, id"),
+                          {tenant}, kRoleRow);
   if (!roles) return std::unexpected(std::move(roles.error()));
-  for (Read& r : *roles) book.roles_.emplace(std::move(r.id), std::move(r.role));
-  auto branches = query_rows(c, "SELECT id, company_id FROM branches WHERE tenant_id = ?1 ORDER BY id", {tenant},
-                             [](const Row& r) -> Result<std::pair<std::string, std::optional<std::string>>> {
-                               Columns k(r);
-                               std::pair<std::string, std::optional<std::string>> b{k.text(0), k.optional_text(1)};
-                               return k.done(std::move(b));
-                             });
+  for (RoleRow& r : *roles) book.roles_.emplace(std::move(r.id), Role{std::move(r.key), std::move(r.rights)});
+  auto branches =
+      query_rows(c, kBranchOfFirm.select("FROM branches WHERE tenant_id = ?1 ORDER BY id"), {tenant}, kBranchOfFirm);
   if (!branches) return std::unexpected(std::move(branches.error()));
   for (auto& [id, company] : *branches)
     if (company) book.firm_branches_[*company].push_back(std::move(id));
@@ -115,8 +126,8 @@ Result<domain::Access> RoleBook::access_of(Connection& c, std::string_view tenan
 
 Result<std::optional<domain::Access>> person_access(Connection& c, std::string_view tenant,
                                                     std::string_view person_id, time::Instant now) {
-  auto person = query_optional_row(c, std::string(kPersonColumns) + " WHERE tenant_id = ?1 AND id = ?2",
-                                   {tenant, person_id}, map_person);
+  auto person = query_optional_row(c, kPersonRow.select("FROM staff WHERE tenant_id = ?1 AND id = ?2"),
+                                   {tenant, person_id}, kPersonRow);
   if (!person) return std::unexpected(std::move(person.error()));
   if (!*person) return std::nullopt;
   auto book = RoleBook::load(c, tenant);

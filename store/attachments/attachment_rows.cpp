@@ -98,20 +98,22 @@ Result<bool> hint_confirmed(Store& store, std::string_view tenant, std::string_v
                     {tenant, case_id, "attachment_hint_confirmed", field, option});
 }
 
+constexpr auto kTrashedRow = column_table(
+    column<&TrashedAttachment::id>("a.id"), column<&TrashedAttachment::field>("a.field"),
+    column<&TrashedAttachment::art>("a.art"), column<&TrashedAttachment::title>("a.title"),
+    column<&TrashedAttachment::name>("a.name"), column<&TrashedAttachment::mime>("a.mime"),
+    column<&TrashedAttachment::removed_at>("a.removed_at"),
+    column<&TrashedAttachment::removed_by_name>("COALESCE(a.removed_by_name, '')"),
+    column<&TrashedAttachment::bytes_present>(
+        "EXISTS (SELECT 1 FROM attachment_files f WHERE f.tenant_id = a.tenant_id AND f.sha256 = a.sha256)"));
+
 Result<std::vector<TrashedAttachment>> papierkorb(Store& store, std::string_view tenant, std::string_view case_id) {
   return guarded(store, tenant, [&](Connection& c) {
     return query_rows(c,
-                      "SELECT a.id, a.field, a.art, a.title, a.name, a.mime, a.removed_at, "
-                      "COALESCE(a.removed_by_name, ''), EXISTS (SELECT 1 FROM attachment_files f "
-                      "WHERE f.tenant_id = a.tenant_id AND f.sha256 = a.sha256) FROM attachments a "
-                      "WHERE a.tenant_id = ?1 AND a.case_id = ?2 AND a.removed_at IS NOT NULL "
-                      "AND a.purged_at IS NULL ORDER BY a.removed_at DESC, a.rowid DESC",
-                      {tenant, case_id}, [](const Row& r) -> Result<TrashedAttachment> {
-                        Columns k(r);
-                        TrashedAttachment a{k.text(0), k.optional_text(1), k.text(2), k.optional_text(3), k.text(4),
-                                            k.text(5), k.text(6),          k.text(7), k.flag(8)};
-                        return k.done(std::move(a));
-                      });
+                      kTrashedRow.select("FROM attachments a WHERE a.tenant_id = ?1 AND a.case_id = ?2 AND "
+                                         "a.removed_at IS NOT NULL AND a.purged_at IS NULL "
+                                         "ORDER BY a.removed_at DESC, a.rowid DESC"),
+                      {tenant, case_id}, kTrashedRow);
   });
 }
 

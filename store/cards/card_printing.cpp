@@ -70,16 +70,6 @@ Result<std::optional<std::string>> default_print_shop(Store& store, std::string_
                             {tenant}, col_text);
 }
 
-constexpr auto kPrintOrderRow = column_table(
-    column<&PrintOrder::id>("id"), column<&PrintOrder::case_id>("case_id"), column<&PrintOrder::card_id>("card_id"),
-    column<&PrintOrder::card_title>("card_title"), column<&PrintOrder::shop_id>("shop_id"),
-    column<&PrintOrder::shop_name>("shop_name"), column<&PrintOrder::email>("email"),
-    column<&PrintOrder::quantity>("quantity"), column<&PrintOrder::paper>("paper"),
-    column<&PrintOrder::address>("address"), column<&PrintOrder::delivery_on>("delivery_on"),
-    column<&PrintOrder::price_cents>("price_cents"), column<&PrintOrder::note>("note"),
-    column<&PrintOrder::attachment_id>("attachment_id"), column<&PrintOrder::task_id>("task_id"),
-    column<&PrintOrder::ordered_by>("ordered_by"), column<&PrintOrder::ordered_at>("ordered_at"));
-
 Result<std::vector<PrintOrder>> case_print_orders(Store& store, std::string_view tenant, std::string_view case_id) {
   auto g = detail::server_only(store, tenant);
   if (!g) return std::unexpected(std::move(g.error()));

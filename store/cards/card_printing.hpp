@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/db/column_table.hpp"
 #include "store/db/store.hpp"
 
 namespace pelora::store::cards {
@@ -62,6 +63,15 @@ struct PrintOrder {
   std::string ordered_at;
   bool operator==(const PrintOrder&) const = default;
 };
+inline constexpr auto kPrintOrderRow = column_table(
+    column<&PrintOrder::id>("id"), column<&PrintOrder::case_id>("case_id"), column<&PrintOrder::card_id>("card_id"),
+    column<&PrintOrder::card_title>("card_title"), column<&PrintOrder::shop_id>("shop_id"),
+    column<&PrintOrder::shop_name>("shop_name"), column<&PrintOrder::email>("email"),
+    column<&PrintOrder::quantity>("quantity"), column<&PrintOrder::paper>("paper"),
+    column<&PrintOrder::address>("address"), column<&PrintOrder::delivery_on>("delivery_on"),
+    column<&PrintOrder::price_cents>("price_cents"), column<&PrintOrder::note>("note"),
+    column<&PrintOrder::attachment_id>("attachment_id"), column<&PrintOrder::task_id>("task_id"),
+    column<&PrintOrder::ordered_by>("ordered_by"), column<&PrintOrder::ordered_at>("ordered_at"));
 // A case's orders as they were placed, by order time, then id.
 Result<std::vector<PrintOrder>> case_print_orders(Store& store, std::string_view tenant, std::string_view case_id);
 

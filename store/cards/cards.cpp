@@ -91,24 +91,25 @@ Status delete_card(Store& store, std::string_view tenant, std::string_view card_
   });
 }
 
+constexpr auto kSharedLinkRow =
+    column_table(column<&SharedLink::id>("s.id"), column<&SharedLink::card_id>("s.card_id"),
+                 column<&SharedLink::docs_json>("s.docs_json"), column<&SharedLink::values_json>("s.values_json"),
+                 column<&SharedLink::expires_at>("s.expires_at"), column<&SharedLink::released_at>("s.released_at"),
+                 column<&SharedLink::released_variant>("s.released_variant"),
+                 column<&SharedLink::closed>(
+                     "EXISTS (SELECT 1 FROM card_versions v WHERE v.tenant_id = s.tenant_id AND v.card_id = s.card_id "
+                     "AND v.milestone IN ('freigegeben', 'gedruckt') AND v.version > COALESCE(s.sent_version, 0))"));
+
 Result<SharedLink> shared_link(Store& store, std::string_view tenant, std::string_view token_hash,
                                std::string_view now) {
   auto g = detail::server_only(store, tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   auto link = query_optional_row(
       g->connection(),
-      "SELECT s.id, s.card_id, s.docs_json, s.values_json, s.expires_at, s.released_at, s.released_variant, "
-      "EXISTS (SELECT 1 FROM card_versions v WHERE v.tenant_id = s.tenant_id AND v.card_id = s.card_id "
-      "AND v.milestone IN ('freigegeben', 'gedruckt') AND v.version > COALESCE(s.sent_version, 0)) "
-      "FROM card_shares s JOIN cards c ON c.tenant_id = s.tenant_id AND c.id = s.card_id "
-      "WHERE s.tenant_id = ?1 AND s.token_hash = ?2 AND s.revoked_at IS NULL AND c.deleted_at IS NULL "
-      "AND julianday(s.expires_at) > julianday(?3)",
-      {tenant, token_hash, now}, [](const Row& r) -> Result<SharedLink> {
-        Columns k(r);
-        SharedLink l{k.text(0), k.text(1), k.text(2), k.text(3), k.text(4), k.optional_text(5), k.optional_integer(6),
-                     k.flag(7)};
-        return k.done(std::move(l));
-      });
+      kSharedLinkRow.select("FROM card_shares s JOIN cards c ON c.tenant_id = s.tenant_id AND c.id = s.card_id "
+                            "WHERE s.tenant_id = ?1 AND s.token_hash = ?2 AND s.revoked_at IS NULL AND c.deleted_at "
+                            "IS NULL AND julianday(s.expires_at) > julianday(?3)"),
+      {tenant, token_hash, now}, kSharedLinkRow);
   if (!link) return std::unexpected(std::move(link.error()));
   if (!*link) return std::unexpected(Error::make<ErrorCode::UnknownCardShare>(std::string(token_hash)));
   return std::move(**link);

@@ -4,6 +4,7 @@
 
 #include "store/access/row_filter.hpp"
 #include "store/cases/field_json.hpp"
+#include "store/db/column_table.hpp"
 
 namespace pelora::store {
 namespace {
@@ -26,48 +27,47 @@ void keep_admitted(Rows& rows, const RowFilter& f) {
   std::erase_if(rows, [&](const CaseRow& r) { return !f.admits(r.id); });
 }
 
+// A case of the list; the three counts are given as their SQL, 0 where the
+// list goes without them.
+constexpr auto case_row(std::string_view open_step_tasks, std::string_view open_conflicts, std::string_view refused) {
+  return column_table(column<&CaseRow::id>("c.id"), column<&CaseRow::created_at>("c.created_at"),
+                      column<&CaseRow::definition_id>("c.definition_id"),
+                      column<&CaseRow::definition_version>("c.definition_version"),
+                      column<&CaseRow::number>("c.number"), column<&CaseRow::fixed_company_id>("c.fixed_company_id"),
+                      column<&CaseRow::open_step_tasks>(open_step_tasks),
+                      column<&CaseRow::open_conflicts>(open_conflicts), column<&CaseRow::refused>(refused));
+}
+constexpr auto kCountedCaseRow = case_row(
+    "(SELECT COUNT(*) FROM tasks t WHERE t.tenant_id = c.tenant_id AND t.case_id = c.id AND t.status = 'open' AND "
+    "t.step_id IS NOT NULL)",
+    "(SELECT COUNT(*) FROM conflicts k WHERE k.tenant_id = c.tenant_id AND k.case_id = c.id AND k.resolution IS NULL)",
+    "EXISTS (SELECT 1 FROM refused_cases r WHERE r.tenant_id = c.tenant_id AND r.case_id = c.id)");
+constexpr auto kPlainCaseRow = case_row("0", "0", "0");
+
 }  // namespace
 
 Result<std::vector<CaseRow>> case_table_rows(Connection& c, std::string_view tenant, CaseFilter filter,
                                              bool with_counts) {
-  std::string sql = "SELECT c.id, c.created_at, c.definition_id, c.definition_version, c.number, c.fixed_company_id, ";
-  if (with_counts) {
-    sql +=
-        "(SELECT COUNT(*) FROM tasks t"
-        " WHERE t.tenant_id = c.tenant_id AND t.case_id = c.id AND t.status = 'open' AND t.step_id IS NOT NULL),"
-        " (SELECT COUNT(*) FROM conflicts k"
-        " WHERE k.tenant_id = c.tenant_id AND k.case_id = c.id AND k.resolution IS NULL),"
-        " EXISTS (SELECT 1 FROM refused_cases r WHERE r.tenant_id = c.tenant_id AND r.case_id = c.id)";
-  } else {
-    sql += "0, 0, 0";
-  }
-  // The lists but the trash read nearly every case of the tenant: one pass
-  // over the table reads each page once, where a walk of an index would look
-  // up every row. The few trashed cases come through their own index.
-  sql += filter == CaseFilter::Trashed ? " FROM cases c WHERE c.tenant_id = ?1"
-                                       : " FROM cases c NOT INDEXED WHERE c.tenant_id = ?1";
+  const auto& columns = with_counts ? kCountedCaseRow : kPlainCaseRow;
+  std::string sql = columns.select("");
+  sql += filter == CaseFilter::Trashed ? "FROM cases c WHERE c.tenant_id = ?1"
+                                       : "FROM cases c NOT INDEXED WHERE c.tenant_id = ?1";
   sql += kFilterSql[static_cast<int>(filter)];
   sql += " ORDER BY c.created_at DESC, c.id DESC";
-  return query_rows(c, sql, {tenant}, [](const Row& r) {
-    Columns k(r);
-    CaseRow row;
-    row.id = k.text(0);
-    row.created_at = k.text(1);
-    row.definition_id = k.text(2);
-    row.definition_version = k.u32(3);
-    row.number = k.optional_text(4);
-    row.fixed_company_id = k.optional_text(5);
-    row.open_step_tasks = k.integer(6);
-    row.open_conflicts = k.integer(7);
-    row.refused = k.flag(8);
-    return k.done(std::move(row));
-  });
+  return query_rows(c, sql, {tenant}, columns);
 }
 
 namespace {
 
+struct CaseFieldText {
+  std::string case_id, key, json;
+};
+constexpr auto kCaseFieldText =
+    column_table(column<&CaseFieldText::case_id>("case_id"), column<&CaseFieldText::key>("key"),
+                 column<&CaseFieldText::json>("value_json"));
+
 Result<CaseFieldMap> fields_by_keys(Connection& c, std::string_view tenant, const std::vector<std::string>& keys) {
-  std::string sql = "SELECT case_id, key, value_json FROM case_fields WHERE tenant_id = ? AND key IN (";
+  std::string sql = kCaseFieldText.select("FROM case_fields WHERE tenant_id = ? AND key IN (");
   Params params{tenant};
   for (std::size_t i = 0; i < keys.size(); ++i) {
     sql += i ? ", ?" : "?";
@@ -77,19 +77,14 @@ Result<CaseFieldMap> fields_by_keys(Connection& c, std::string_view tenant, cons
   CaseFieldMap out;
   // Rows of one case come together: the last case's entry is reused.
   CaseFieldMap::iterator last = out.end();
-  auto rows = query_rows(c, sql, params, [&](const Row& r) -> Result<bool> {
-    Columns k(r);
-    std::string case_id = k.text(0);
-    std::string key = k.text(1);
-    std::string json = k.text(2);
-    if (k.error()) return std::unexpected(*k.error());
-    auto v = decode_case_field(json);
-    if (!v) return true;
-    if (last == out.end() || last->first != case_id) last = out.try_emplace(std::move(case_id)).first;
-    last->second.insert_or_assign(std::move(key), std::move(*v));
-    return true;
-  });
+  auto rows = query_rows(c, sql, params, kCaseFieldText);
   if (!rows) return std::unexpected(std::move(rows.error()));
+  for (CaseFieldText& f : *rows) {
+    auto v = decode_case_field(f.json);
+    if (!v) continue;
+    if (last == out.end() || last->first != f.case_id) last = out.try_emplace(std::move(f.case_id)).first;
+    last->second.insert_or_assign(std::move(f.key), std::move(*v));
+  }
   return out;
 }
 
@@ -99,28 +94,52 @@ Result<CaseFieldMap> case_fields_by_keys(Connection& c, std::string_view tenant,
   return fields_by_keys(c, tenant, keys);
 }
 
+namespace {
+
+struct CaseStepState {
+  std::string case_id, step, state;
+};
+constexpr auto kCaseStepState =
+    column_table(column<&CaseStepState::case_id>("case_id"), column<&CaseStepState::step>("step_id"),
+                 column<&CaseStepState::state>("state"));
+
+}  // namespace
+
 Result<std::map<std::string, std::map<std::string, std::string>, std::less<>>> all_step_states(
     Connection& c, std::string_view tenant) {
   std::map<std::string, std::map<std::string, std::string>, std::less<>> out;
   auto last = out.end();
   // Every row of the tenant: one pass over the table.
-  auto rows = query_rows(c, "SELECT case_id, step_id, state FROM case_step_states NOT INDEXED WHERE tenant_id = ?1",
-                         {tenant}, [&](const Row& r) -> Result<bool> {
-                           Columns k(r);
-                           std::string case_id = k.text(0);
-                           std::string step = k.text(1);
-                           std::string state = k.text(2);
-                           if (k.error()) return std::unexpected(*k.error());
-                           if (last == out.end() || last->first != case_id)
-                             last = out.try_emplace(std::move(case_id)).first;
-                           last->second.insert_or_assign(std::move(step), std::move(state));
-                           return true;
-                         });
+  auto rows = query_rows(c, kCaseStepState.select("FROM case_step_states NOT INDEXED WHERE tenant_id = ?1"), {tenant},
+                         kCaseStepState);
   if (!rows) return std::unexpected(std::move(rows.error()));
+  for (CaseStepState& s : *rows) {
+    if (last == out.end() || last->first != s.case_id) last = out.try_emplace(std::move(s.case_id)).first;
+    last->second.insert_or_assign(std::move(s.step), std::move(s.state));
+  }
   return out;
 }
 
 namespace {
+
+// A row's text views hold until the statement steps on: they are used for
+// the row at hand only.
+struct SummaryField {
+  std::string_view case_id;
+  std::string key;
+  std::string_view json;
+};
+constexpr auto kSummaryField =
+    column_table(column<&SummaryField::case_id>("case_id"), column<&SummaryField::key>("key"),
+                 column<&SummaryField::json>("value_json"));
+
+struct StepStateOfRow {
+  std::string_view case_id;
+  std::string step, state;
+};
+constexpr auto kStepStateOfRow =
+    column_table(column<&StepStateOfRow::case_id>("case_id"), column<&StepStateOfRow::step>("step_id"),
+                 column<&StepStateOfRow::state>("state"));
 
 // Where each case of a list stands in it, by case id; the ids are views of the
 // rows' own ids and hold while the rows are not moved.
@@ -146,7 +165,7 @@ CaseRow* row_of(std::vector<CaseRow>& rows, const RowIndex& index, std::string_v
 // into the rows of the list; fields of cases not listed are not decoded.
 Status fill_summaries(Connection& c, std::string_view tenant, std::vector<CaseRow>& rows) {
   const RowIndex index = index_rows(rows);
-  std::string sql = "SELECT case_id, key, value_json FROM case_fields NOT INDEXED WHERE tenant_id = ? AND key IN (";
+  std::string sql = kSummaryField.select("FROM case_fields NOT INDEXED WHERE tenant_id = ? AND key IN (");
   Params params{tenant};
   for (std::size_t i = 0; i < summary_keys().size(); ++i) {
     sql += i ? ", ?" : "?";
@@ -155,15 +174,11 @@ Status fill_summaries(Connection& c, std::string_view tenant, std::vector<CaseRo
   sql += ")";
   CaseRow* last = nullptr;
   auto read = query_rows(c, sql, params, [&](const Row& r) -> Result<bool> {
-    auto case_id = r.text_view(0);
-    if (!case_id) return std::unexpected(std::move(case_id.error()));
-    CaseRow* row = row_of(rows, index, *case_id, last);
+    auto field = kSummaryField(r);
+    if (!field) return std::unexpected(std::move(field.error()));
+    CaseRow* row = row_of(rows, index, field->case_id, last);
     if (!row) return false;
-    auto key = r.text(1);
-    if (!key) return std::unexpected(std::move(key.error()));
-    auto json = r.text_view(2);
-    if (!json) return std::unexpected(std::move(json.error()));
-    if (auto v = decode_field_value(*json)) row->summary.insert_or_assign(std::move(*key), std::move(*v));
+    if (auto v = decode_field_value(field->json)) row->summary.insert_or_assign(std::move(field->key), std::move(*v));
     return false;
   });
   if (!read) return std::unexpected(std::move(read.error()));
@@ -175,17 +190,13 @@ Status fill_summaries(Connection& c, std::string_view tenant, std::vector<CaseRo
 Status fill_step_states(Connection& c, std::string_view tenant, std::vector<CaseRow>& rows) {
   const RowIndex index = index_rows(rows);
   CaseRow* last = nullptr;
-  auto read = query_rows(c, "SELECT case_id, step_id, state FROM case_step_states NOT INDEXED WHERE tenant_id = ?1",
-                         {tenant}, [&](const Row& r) -> Result<bool> {
-                           auto case_id = r.text_view(0);
-                           if (!case_id) return std::unexpected(std::move(case_id.error()));
-                           CaseRow* row = row_of(rows, index, *case_id, last);
+  auto read = query_rows(c, kStepStateOfRow.select("FROM case_step_states NOT INDEXED WHERE tenant_id = ?1"), {tenant},
+                         [&](const Row& r) -> Result<bool> {
+                           auto state = kStepStateOfRow(r);
+                           if (!state) return std::unexpected(std::move(state.error()));
+                           CaseRow* row = row_of(rows, index, state->case_id, last);
                            if (!row) return false;
-                           Columns k(r);
-                           std::string step = k.text(1);
-                           std::string state = k.text(2);
-                           if (k.error()) return std::unexpected(*k.error());
-                           row->step_states.insert_or_assign(std::move(step), std::move(state));
+                           row->step_states.insert_or_assign(std::move(state->step), std::move(state->state));
                            return false;
                          });
   if (!read) return std::unexpected(std::move(read.error()));

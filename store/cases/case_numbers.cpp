@@ -122,21 +122,24 @@ Result<bool> has_single_number_block(Connection& c, std::string_view tenant_id, 
                    {tenant_id, series, year}, col_flag);
 }
 
+namespace {
+
+Result<std::int32_t> block_year_at(const Row& r, int i) {
+  auto year = r.integer(i);
+  if (!year) return std::unexpected(std::move(year.error()));
+  if (!std::in_range<std::int32_t>(*year))
+    return std::unexpected(runner_error(SqliteFailure::Kind::OutOfRange, fmt::format("year {} out of range", *year)));
+  return static_cast<std::int32_t>(*year);
+}
+
+constexpr auto kBlockRow = column_table(column<&Block::series>("series"), column<&Block::year, block_year_at>("year"),
+                                        column<&Block::first>("first"), column<&Block::last>("last"));
+
+}  // namespace
+
 Result<std::vector<Block>> blocks(Connection& c, std::string_view tenant_id) {
-  return query_rows(c,
-                    "SELECT series, year, first, last FROM number_blocks WHERE tenant_id = ?1 "
-                    "ORDER BY series, year, first",
-                    {tenant_id}, [](const Row& r) -> Result<Block> {
-                      auto year = r.integer(1);
-                      if (!year) return std::unexpected(std::move(year.error()));
-                      if (*year < std::numeric_limits<std::int32_t>::min() ||
-                          *year > std::numeric_limits<std::int32_t>::max())
-                        return std::unexpected(
-                            runner_error(SqliteFailure::Kind::OutOfRange, fmt::format("year {} out of range", *year)));
-                      Columns k(r);
-                      Block b{k.text(0), static_cast<std::int32_t>(*year), k.u32(2), k.u32(3)};
-                      return k.done(std::move(b));
-                    });
+  return query_rows(c, kBlockRow.select("FROM number_blocks WHERE tenant_id = ?1 ORDER BY series, year, first"),
+                    {tenant_id}, kBlockRow);
 }
 
 }  // namespace pelora::store::numbers

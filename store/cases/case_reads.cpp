@@ -109,21 +109,28 @@ Result<std::optional<std::string>> case_field_filled_text(Connection& c, std::st
   return text;
 }
 
+namespace {
+
+struct StoredField {
+  std::string key;
+  domain::FieldValue value;
+  bool copied = false;
+};
+constexpr auto kStoredField =
+    column_table(column<&StoredField::key>("key"), column<&StoredField::value, decode_case_field>("value_json"),
+                 column<&StoredField::copied>("copied"));
+
+}  // namespace
+
 Result<CaseFields> read_case_fields(Connection& c, std::string_view tenant, std::string_view case_id) {
   CaseFields out;
-  auto rows = query_rows(c, "SELECT key, value_json, copied FROM case_fields WHERE tenant_id = ?1 AND case_id = ?2",
-                         {tenant, case_id}, [&](const Row& r) -> Result<bool> {
-                           Columns cols(r);
-                           std::string key = cols.text(0);
-                           std::string json = cols.text(1);
-                           bool copied = cols.flag(2);
-                           if (cols.error()) return std::unexpected(*cols.error());
-                           auto value = decode_case_field(json);
-                           if (!value) return std::unexpected(std::move(value.error()));
-                           if (copied) out.copied.push_back(key);
-                           out.values.insert_or_assign(std::move(key), std::move(*value));
-                           return true;
-                         });
+  auto rows = query_rows(c, kStoredField.select("FROM case_fields WHERE tenant_id = ?1 AND case_id = ?2"),
+                         {tenant, case_id}, kStoredField);
+  if (rows)
+    for (auto& field : *rows) {
+      if (field.copied) out.copied.push_back(field.key);
+      out.values.insert_or_assign(std::move(field.key), std::move(field.value));
+    }
   if (!rows) return std::unexpected(std::move(rows.error()));
   return out;
 }
@@ -228,23 +235,13 @@ Result<std::vector<AttachmentMailing>> attachment_mailings(Store& store, std::st
       {tenant, case_id}, kAttachmentMailingRow);
 }
 
-constexpr auto kPrintOrderRow = column_table(
-    column<&PrintOrder::id>("id"), column<&PrintOrder::case_id>("case_id"), column<&PrintOrder::card_id>("card_id"),
-    column<&PrintOrder::card_title>("card_title"), column<&PrintOrder::shop_id>("shop_id"),
-    column<&PrintOrder::shop_name>("shop_name"), column<&PrintOrder::email>("email"),
-    column<&PrintOrder::quantity>("quantity"), column<&PrintOrder::paper>("paper"),
-    column<&PrintOrder::address>("address"), column<&PrintOrder::delivery_on>("delivery_on"),
-    column<&PrintOrder::price_cents>("price_cents"), column<&PrintOrder::note>("note"),
-    column<&PrintOrder::attachment_id>("attachment_id"), column<&PrintOrder::task_id>("task_id"),
-    column<&PrintOrder::ordered_by>("ordered_by"), column<&PrintOrder::ordered_at>("ordered_at"));
-
 Result<std::vector<PrintOrder>> case_print_orders(Store& store, std::string_view tenant, std::string_view case_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(
-      g->connection(),
-      kPrintOrderRow.select("FROM card_print_orders WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY ordered_at, id"),
-      {tenant, case_id}, kPrintOrderRow);
+  return query_rows(g->connection(),
+                    cards::kPrintOrderRow.select(
+                        "FROM card_print_orders WHERE tenant_id = ?1 AND case_id = ?2 ORDER BY ordered_at, id"),
+                    {tenant, case_id}, cards::kPrintOrderRow);
 }
 
 Result<std::optional<domain::Visibility>> sight_visibility_of(Connection& c) {

@@ -12,6 +12,7 @@
 
 #include "domain/cases/field_value.hpp"
 #include "domain/rights/visibility.hpp"
+#include "store/cards/card_printing.hpp"
 #include "store/cases/case_records.hpp"
 #include "store/codec/task_ref.hpp"
 #include "store/db/store.hpp"
@@ -74,16 +75,7 @@ struct AttachmentMailing {
 Result<std::vector<AttachmentMailing>> attachment_mailings(Store& store, std::string_view tenant,
                                                            std::string_view case_id);
 
-struct PrintOrder {
-  std::string id, case_id, card_id, card_title, shop_id, shop_name, email;
-  std::int64_t quantity = 0;
-  std::string paper, address, delivery_on;
-  std::optional<std::int64_t> price_cents;
-  std::string note;
-  std::optional<std::string> attachment_id, task_id;
-  std::string ordered_by, ordered_at;
-  bool operator==(const PrintOrder&) const = default;
-};
+using PrintOrder = cards::PrintOrder;
 Result<std::vector<PrintOrder>> case_print_orders(Store& store, std::string_view tenant, std::string_view case_id);
 
 // The device's recorded sight (meta "sight_visibility"); a value that does

@@ -15,24 +15,27 @@ Result<std::shared_ptr<const ProcessDefinition>> read_definition(const Definitio
   return std::move(*parsed);
 }
 
+namespace {
+
+// The version's document and the active version of the definition, in one
+// statement.
+struct StoredDefinition {
+  std::string json;
+  std::optional<std::uint32_t> active;
+};
+constexpr auto kStoredDefinition = column_table(
+    column<&StoredDefinition::json>("w.json"),
+    column<&StoredDefinition::active>("(SELECT a.definition_version FROM active_definition a WHERE a.tenant_id = "
+                                      "w.tenant_id AND a.definition_id = w.id ORDER BY a.process LIMIT 1)"));
+
+}  // namespace
+
 Result<CaseDefinition> load_for_case(Connection& c, const DefinitionReader& reader, std::string_view tenant,
                                      std::string_view definition_id, std::uint32_t version) {
-  struct Stored {
-    std::string json;
-    std::optional<std::uint32_t> active;
-  };
-  // The version's document and the active version of the definition, in one
-  // statement.
-  auto stored =
-      query_optional_row(c,
-                         "SELECT w.json, (SELECT a.definition_version FROM active_definition a"
-                         " WHERE a.tenant_id = w.tenant_id AND a.definition_id = w.id ORDER BY a.process LIMIT 1)"
-                         " FROM workflow_definitions w WHERE w.tenant_id = ?1 AND w.id = ?2 AND w.version = ?3",
-                         {tenant, definition_id, static_cast<std::int64_t>(version)}, [](const Row& r) {
-                           Columns k(r);
-                           Stored s{k.text(0), k.optional_u32(1)};
-                           return k.done(std::move(s));
-                         });
+  auto stored = query_optional_row(
+      c,
+      kStoredDefinition.select("FROM workflow_definitions w WHERE w.tenant_id = ?1 AND w.id = ?2 AND w.version = ?3"),
+      {tenant, definition_id, static_cast<std::int64_t>(version)}, kStoredDefinition);
   if (!stored) return std::unexpected(std::move(stored.error()));
   if (!*stored)
     return std::unexpected(

@@ -149,45 +149,6 @@ class Row {
   sqlite3_stmt* stmt_;
 };
 
-// Reads many columns of one row and keeps the first failure, so that a row
-// mapping can read its columns in one expression and report at the end:
-//   Columns c(row); Rec r{c.text(0), c.u32(1)}; return c.done(std::move(r));
-class Columns {
- public:
-  explicit Columns(const Row& r) : row_(r) {}
-  std::string text(int i) { return take(row_.text(i)); }
-  std::optional<std::string> optional_text(int i) { return take(row_.optional_text(i)); }
-  std::int64_t integer(int i) { return take(row_.integer(i)); }
-  std::optional<std::int64_t> optional_integer(int i) { return take(row_.optional_integer(i)); }
-  std::uint32_t u32(int i) { return take(row_.u32(i)); }
-  std::optional<std::uint32_t> optional_u32(int i) { return take(row_.optional_u32(i)); }
-  std::uint64_t u64(int i) { return take(row_.u64(i)); }
-  bool flag(int i) { return take(row_.flag(i)); }
-  std::optional<bool> optional_flag(int i) { return take(row_.optional_flag(i)); }
-  double real(int i) { return take(row_.real(i)); }
-  std::optional<double> optional_real(int i) { return take(row_.optional_real(i)); }
-  Bytes bytes(int i) { return take(row_.bytes(i)); }
-  std::optional<Bytes> optional_bytes(int i) { return take(row_.optional_bytes(i)); }
-  Value value(int i) { return take(row_.value(i)); }
-
-  template <class T>
-  Result<T> done(T&& value) {
-    if (error_) return std::unexpected(std::move(*error_));
-    return std::forward<T>(value);
-  }
-  const std::optional<Error>& error() const { return error_; }
-
- private:
-  template <class T>
-  T take(Result<T>&& r) {
-    if (r) return std::move(*r);
-    if (!error_) error_ = std::move(r.error());
-    return T{};
-  }
-  const Row& row_;
-  std::optional<Error> error_;
-};
-
 template <class T>
 using RowMapping = std::function<Result<T>(const Row&)>;
 

@@ -7,11 +7,9 @@
 namespace pelora::store::definitions {
 namespace {
 
-Result<Active> map_active(const Row& r) {
-  Columns k(r);
-  Active a{k.text(0), k.text(1), k.u32(2)};
-  return k.done(std::move(a));
-}
+constexpr auto kActiveRow =
+    column_table(column<&Active::process>("process"), column<&Active::definition_id>("definition_id"),
+                 column<&Active::definition_version>("definition_version"));
 
 }  // namespace
 
@@ -32,10 +30,8 @@ Result<std::vector<std::uint32_t>> versions(Connection& c, std::string_view tena
 }
 
 Result<std::optional<Active>> active_of_process(Connection& c, std::string_view tenant_id, std::string_view process) {
-  return query_optional_row(c,
-                            "SELECT process, definition_id, definition_version FROM active_definition "
-                            "WHERE tenant_id = ?1 AND process = ?2",
-                            {tenant_id, process}, map_active);
+  return query_optional_row(c, kActiveRow.select("FROM active_definition WHERE tenant_id = ?1 AND process = ?2"),
+                            {tenant_id, process}, kActiveRow);
 }
 
 Result<std::optional<std::uint32_t>> active_version(Connection& c, std::string_view tenant_id,
@@ -47,10 +43,8 @@ Result<std::optional<std::uint32_t>> active_version(Connection& c, std::string_v
 }
 
 Result<std::vector<Active>> all_active(Connection& c, std::string_view tenant_id) {
-  return query_rows(c,
-                    "SELECT process, definition_id, definition_version FROM active_definition "
-                    "WHERE tenant_id = ?1 ORDER BY process != ?2, process",
-                    {tenant_id, "sterbefall"}, map_active);
+  return query_rows(c, kActiveRow.select("FROM active_definition WHERE tenant_id = ?1 ORDER BY process != ?2, process"),
+                    {tenant_id, "sterbefall"}, kActiveRow);
 }
 
 Result<std::optional<std::uint32_t>> whats_new_seen(Connection& c, std::string_view tenant_id,

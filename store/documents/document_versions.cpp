@@ -1,5 +1,6 @@
 #include "store/documents/document_versions.hpp"
 
+#include "store/db/column_table.hpp"
 #include "store/rows/file_checks.hpp"
 #include "support/crypto/hash.hpp"
 #include "support/text/hex.hpp"
@@ -66,30 +67,33 @@ Result<std::optional<Bytes>> pdf_bytes(Store& store, std::string_view tenant, st
   return stored_blob(g->connection(), FileTable::Pdfs, tenant, sha256);
 }
 
+// The kind of owner is the source's, set after the row is read.
+constexpr auto kOwnerRow = column_table(column<&PdfOwner::row_id>("id"), column<&PdfOwner::case_id>("case_id"));
+constexpr auto kReminderOwnerRow =
+    column_table(column<&PdfOwner::row_id>("r.id"), column<&PdfOwner::case_id>("i.case_id"));
+
 Result<std::optional<PdfOwner>> pdf_owner(Store& store, std::string_view tenant, std::string_view sha256) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   struct Source {
     PdfOwnerKind kind;
-    std::string_view sql;
+    const decltype(kOwnerRow)& row;
+    std::string_view from;
   };
-  static constexpr Source kSources[] = {
-      {PdfOwnerKind::Document,
-       "SELECT id, case_id FROM documents WHERE tenant_id = ?1 AND pdf_sha256 = ?2 ORDER BY rowid LIMIT 1"},
-      {PdfOwnerKind::Deregistration,
-       "SELECT id, case_id FROM deregistrations WHERE tenant_id = ?1 AND letter_sha256 = ?2 ORDER BY rowid LIMIT 1"},
-      {PdfOwnerKind::Invoice,
-       "SELECT id, case_id FROM invoices WHERE tenant_id = ?1 AND pdf_sha256 = ?2 ORDER BY rowid LIMIT 1"},
-      {PdfOwnerKind::Reminder,
-       "SELECT r.id, i.case_id FROM invoice_reminders r LEFT JOIN invoices i ON i.tenant_id = r.tenant_id "
+  const Source sources[] = {
+      {PdfOwnerKind::Document, kOwnerRow,
+       "FROM documents WHERE tenant_id = ?1 AND pdf_sha256 = ?2 ORDER BY rowid LIMIT 1"},
+      {PdfOwnerKind::Deregistration, kOwnerRow,
+       "FROM deregistrations WHERE tenant_id = ?1 AND letter_sha256 = ?2 ORDER BY rowid LIMIT 1"},
+      {PdfOwnerKind::Invoice, kOwnerRow,
+       "FROM invoices WHERE tenant_id = ?1 AND pdf_sha256 = ?2 ORDER BY rowid LIMIT 1"},
+      {PdfOwnerKind::Reminder, kReminderOwnerRow,
+       "FROM invoice_reminders r LEFT JOIN invoices i ON i.tenant_id = r.tenant_id "
        "AND i.id = r.invoice_id WHERE r.tenant_id = ?1 AND r.pdf_sha256 = ?2 ORDER BY r.rowid LIMIT 1"},
   };
-  for (const Source& s : kSources) {
-    auto found = query_optional_row(g->connection(), s.sql, {tenant, sha256}, [&](const Row& r) -> Result<PdfOwner> {
-      Columns k(r);
-      PdfOwner o{s.kind, k.text(0), k.optional_text(1)};
-      return k.done(std::move(o));
-    });
+  for (const Source& s : sources) {
+    auto found = query_optional_row(g->connection(), s.row.select(s.from), {tenant, sha256}, s.row);
+    if (found && *found) (*found)->kind = s.kind;
     if (!found || *found) return found;
   }
   return std::nullopt;

@@ -6,21 +6,19 @@
 #include "support/json/json.hpp"
 
 namespace pelora::store::documents {
+
+constexpr auto kLayoutRow = column_table(
+    column<&LayoutRow::id>("id"), column<&LayoutRow::name>("name"), column<&LayoutRow::origin>("origin"),
+    column<&LayoutRow::based_on>("based_on"), column<&LayoutRow::draft_json>("draft_json"),
+    column<&LayoutRow::published_version>("published_version"), column<&LayoutRow::retired>("retired"),
+    column<&LayoutRow::updated_at>("updated_at"), column<&LayoutRow::offered>("offered"),
+    column<&LayoutRow::rule_json>("rule_json"), column<&LayoutRow::company_ids, text_list_of>("company_ids"));
+
 Result<LayoutRow> layout(Store& store, std::string_view tenant, std::string_view layout_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  auto row = query_optional_row(
-      g->connection(),
-      "SELECT id, name, origin, based_on, draft_json, published_version, retired, updated_at, "
-      "offered, rule_json, company_ids FROM layouts WHERE tenant_id = ?1 AND id = ?2",
-      {tenant, layout_id}, [](const Row& r) -> Result<LayoutRow> {
-        Columns k(r);
-        LayoutRow l{k.text(0), k.text(1), k.text(2), k.optional_text(3), k.text(4), k.optional_u32(5),
-                    k.flag(6), k.text(7), k.flag(8), k.optional_text(9), {}};
-        std::string firms = k.text(10);
-        l.company_ids = text_list_of(firms);
-        return k.done(std::move(l));
-      });
+  auto row = query_optional_row(g->connection(), kLayoutRow.select("FROM layouts WHERE tenant_id = ?1 AND id = ?2"),
+                                {tenant, layout_id}, kLayoutRow);
   if (!row) return std::unexpected(std::move(row.error()));
   if (!*row) return std::unexpected(Error::make<ErrorCode::UnknownLayout>(std::string(layout_id)));
   return std::move(**row);

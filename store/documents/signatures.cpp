@@ -1,5 +1,6 @@
 #include "store/documents/signatures.hpp"
 
+#include "store/db/column_table.hpp"
 #include "store/rows/file_checks.hpp"
 
 namespace pelora::store::documents {
@@ -13,21 +14,23 @@ Result<bool> flag_query(Store& store, std::string_view tenant, std::string_view 
 
 }  // namespace
 
+constexpr auto kSignatureRow =
+    column_table(column<&SignatureRow::id>("s.id"), column<&SignatureRow::document_row_id>("s.document_row_id"),
+                 column<&SignatureRow::role>("s.role"), column<&SignatureRow::signer>("s.signer"),
+                 column<&SignatureRow::png_sha256>("s.png_sha256"), column<&SignatureRow::pdf_sha256>("s.pdf_sha256"),
+                 column<&SignatureRow::signed_at>("s.signed_at"), column<&SignatureRow::actor>("s.actor"),
+                 column<&SignatureRow::actor_name>("s.actor_name"), column<&SignatureRow::device_name>("s.device_name"),
+                 column<&SignatureRow::device_time>("s.device_time"),
+                 column<&SignatureRow::not_yet_on_server>("EXISTS (SELECT 1 FROM pending_actions p WHERE p.tenant_id = "
+                                                          "s.tenant_id AND p.op_id = s.op_id AND p.acked_at IS NULL)"));
+
 Result<std::vector<SignatureRow>> case_signatures(Store& store, std::string_view tenant, std::string_view case_id) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT s.id, s.document_row_id, s.role, s.signer, s.png_sha256, s.pdf_sha256, s.signed_at, "
-                    "s.actor, s.actor_name, s.device_name, s.device_time, EXISTS (SELECT 1 FROM pending_actions p "
-                    "WHERE p.tenant_id = s.tenant_id AND p.op_id = s.op_id AND p.acked_at IS NULL) "
-                    "FROM document_signatures s WHERE s.tenant_id = ?1 AND s.case_id = ?2 ORDER BY s.rowid",
-                    {tenant, case_id}, [](const Row& r) -> Result<SignatureRow> {
-                      Columns k(r);
-                      SignatureRow s{k.text(0), k.text(1),          k.text(2),           k.text(3),
-                                     k.text(4), k.text(5),          k.text(6),           k.text(7),
-                                     k.text(8), k.optional_text(9), k.optional_text(10), k.flag(11)};
-                      return k.done(std::move(s));
-                    });
+  return query_rows(
+      g->connection(),
+      kSignatureRow.select("FROM document_signatures s WHERE s.tenant_id = ?1 AND s.case_id = ?2 ORDER BY s.rowid"),
+      {tenant, case_id}, kSignatureRow);
 }
 
 Result<std::optional<std::string>> signed_pdf(Store& store, std::string_view tenant, std::string_view version_id) {

@@ -1,5 +1,6 @@
 #include "store/mail/outbox.hpp"
 
+#include "store/db/column_table.hpp"
 #include "store/db/tenant_guard.hpp"
 
 namespace pelora::store::mail {
@@ -53,6 +54,12 @@ Result<bool> send_in_progress(Store& store, std::string_view tenant, std::string
   });
 }
 
+constexpr auto kHeldSendsRow = column_table(
+    column<&HeldSends::count>("COUNT(*)"),
+    column<&HeldSends::pushed_by_device>("COALESCE(SUM(EXISTS (SELECT 1 FROM sync_ops s WHERE s.tenant_id = "
+                                         "o.tenant_id AND s.op_id = substr(o.idempotency_key, 4) AND s.device_id = "
+                                         "?3)), 0)"));
+
 Result<HeldSends> held_confirmed_sends(Store& store, std::string_view tenant, std::string_view now,
                                        std::string_view device_id) {
   // Times are compared as instants, so that a stored fraction of a second
@@ -60,15 +67,9 @@ Result<HeldSends> held_confirmed_sends(Store& store, std::string_view tenant, st
   // even when several devices pushed one of that id.
   return guarded(store, tenant, [&](Connection& c) {
     return query_row(c,
-                     "SELECT COUNT(*), COALESCE(SUM(EXISTS (SELECT 1 FROM sync_ops s WHERE s.tenant_id = o.tenant_id "
-                     "AND s.op_id = substr(o.idempotency_key, 4) AND s.device_id = ?3)), 0) FROM outbox o "
-                     "WHERE o.tenant_id = ?1 AND o.state = 'held' AND o.requested_by IS NOT NULL "
-                     "AND julianday(o.created_at) > julianday(?2) - 1",
-                     {tenant, now, device_id}, [](const Row& r) -> Result<HeldSends> {
-                       Columns k(r);
-                       HeldSends h{k.integer(0), k.integer(1)};
-                       return k.done(std::move(h));
-                     });
+                     kHeldSendsRow.select("FROM outbox o WHERE o.tenant_id = ?1 AND o.state = 'held' AND "
+                                          "o.requested_by IS NOT NULL AND julianday(o.created_at) > julianday(?2) - 1"),
+                     {tenant, now, device_id}, kHeldSendsRow);
   });
 }
 

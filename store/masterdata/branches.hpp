@@ -23,10 +23,6 @@ struct BranchRecord {
   bool operator==(const BranchRecord&) const = default;
 };
 
-// The branch columns in the order every branch query selects them.
-extern const std::string_view kBranchColumns;
-
-Result<BranchRecord> read_branch_row(const Row& r);
 Result<std::optional<BranchRecord>> branch_by_id(Connection& c, std::string_view tenant_id, std::string_view id);
 // Every branch by name, then id; the first row that does not read fails the list.
 Result<std::vector<BranchRecord>> list_branches(Connection& c, std::string_view tenant_id);

@@ -6,34 +6,22 @@
 namespace pelora::store::parish {
 namespace {
 
-constexpr std::string_view kOfficeColumns =
-    "SELECT id, name, confession, email, phone, note, towns, active, address, fax, website FROM parish_offices ";
-
-Result<Office> map_office(const Row& r) {
-  Columns k(r);
-  Office o{k.text(0),
-           k.text(1),
-           k.text(2),
-           k.optional_text(3),
-           k.optional_text(4),
-           k.optional_text(5),
-           text_list_of(k.text(6)),
-           k.flag(7),
-           k.optional_text(8),
-           k.optional_text(9),
-           k.optional_text(10)};
-  return k.done(std::move(o));
-}
+constexpr auto kOfficeRow =
+    column_table(column<&Office::id>("id"), column<&Office::name>("name"), column<&Office::confession>("confession"),
+                 column<&Office::email>("email"), column<&Office::phone>("phone"), column<&Office::note>("note"),
+                 column<&Office::towns, text_list_of>("towns"), column<&Office::active>("active"),
+                 column<&Office::address>("address"), column<&Office::fax>("fax"), column<&Office::website>("website"));
 
 }  // namespace
 
 Result<std::optional<Office>> office(Connection& c, std::string_view tenant_id, std::string_view id) {
-  return query_optional_row(c, std::string(kOfficeColumns) + "WHERE tenant_id = ?1 AND id = ?2", {tenant_id, id},
-                            map_office);
+  return query_optional_row(c, kOfficeRow.select("FROM parish_offices WHERE tenant_id = ?1 AND id = ?2"),
+                            {tenant_id, id}, kOfficeRow);
 }
 
 Result<std::vector<Office>> offices(Connection& c, std::string_view tenant_id) {
-  return query_rows(c, std::string(kOfficeColumns) + "WHERE tenant_id = ?1 ORDER BY id", {tenant_id}, map_office);
+  return query_rows(c, kOfficeRow.select("FROM parish_offices WHERE tenant_id = ?1 ORDER BY id"), {tenant_id},
+                    kOfficeRow);
 }
 
 constexpr auto kOfficeClergyRow = column_table(column<&OfficeClergy::clergy_id>("clergy_id"),

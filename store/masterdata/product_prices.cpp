@@ -1,5 +1,6 @@
 #include "store/masterdata/product_prices.hpp"
 
+#include "store/db/column_table.hpp"
 #include "support/json/json.hpp"
 
 namespace pelora::store {
@@ -11,17 +12,15 @@ std::vector<domain::PayerPrice> payer_prices_of(std::string_view column) {
   return read ? std::move(*read) : std::vector<domain::PayerPrice>{};
 }
 
+constexpr auto kPayerPricesRow = column_table(column<&ProductPayerPrices::product_id>("id"),
+                                              column<&ProductPayerPrices::prices, payer_prices_of>("payer_prices"));
+
 Result<std::vector<ProductPayerPrices>> payer_prices(Store& store, std::string_view tenant) {
   auto g = store.guard(tenant);
   if (!g) return std::unexpected(std::move(g.error()));
   return query_rows(g->connection(),
-                    "SELECT id, payer_prices FROM products WHERE tenant_id = ?1 AND payer_prices != '[]' ORDER BY id",
-                    {tenant}, [](const Row& r) {
-                      Columns k(r);
-                      ProductPayerPrices p{k.text(0), {}};
-                      p.prices = payer_prices_of(k.text(1));
-                      return k.done(std::move(p));
-                    });
+                    kPayerPricesRow.select("FROM products WHERE tenant_id = ?1 AND payer_prices != '[]' ORDER BY id"),
+                    {tenant}, kPayerPricesRow);
 }
 
 }  // namespace pelora::store

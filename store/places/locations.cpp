@@ -20,47 +20,46 @@ double rounded(double degrees) {
   return std::round(degrees * 1e6) / 1e6 + 0.0;
 }
 
-Result<Location> map_location(const Row& r) {
-  Columns k(r);
-  Location l;
-  l.id = k.text(0);
-  l.name = k.text(1);
-  l.kind = k.text(2);
-  l.address = k.optional_text(3);
-  l.phones = contacts_of(k.text(4));
-  l.active = k.flag(5);
-  l.osm_ref = k.optional_text(6);
-  auto map_name = k.optional_text(7);
-  auto map_kind = k.optional_text(8);
-  if (map_name && map_kind) {
-    // The rest of the link is read only for a linked place.
-    l.map_link = MapLink{std::move(*map_name), std::move(*map_kind), k.optional_text(9), k.optional_text(10),
-                         k.optional_text(11)};
+// The rest of the link is read only for a linked place: one with both a
+// name and a kind.
+Result<std::optional<MapLink>> map_link_at(const Row& r, int i) {
+  auto name = r.optional_text(i);
+  if (!name) return std::unexpected(std::move(name.error()));
+  auto kind = r.optional_text(i + 1);
+  if (!kind) return std::unexpected(std::move(kind.error()));
+  if (!*name || !*kind) return std::nullopt;
+  MapLink link{std::move(**name), std::move(**kind), {}, {}, {}};
+  for (auto [member, at] :
+       {std::pair{&MapLink::address, i + 2}, {&MapLink::phone, i + 3}, {&MapLink::category, i + 4}}) {
+    auto text = r.optional_text(at);
+    if (!text) return std::unexpected(std::move(text.error()));
+    link.*member = std::move(*text);
   }
-  l.emails = contacts_of(k.text(12));
-  l.contact_name = k.optional_text(13);
-  l.phone_note = k.optional_text(14);
-  l.pickup_note = k.optional_text(15);
-  auto lat = k.optional_real(16);
-  auto lon = k.optional_real(17);
-  l.position = position_of(lat, lon, k.text(18));
-  l.features = own_field_values_of(k.text(19));
-  l.grave_kinds = grave_kinds_of(k.text(20));
-  l.works = place_works_of(k.text(21));
-  l.jurisdiction = text_list_of(k.text(22));
-  l.times = place_times_of(k.text(23));
-  l.trips = place_trips_of(k.text(24));
-  l.rota = place_rota_of(k.text(25));
-  l.areas = place_areas_of(k.text(26));
-  l.cemetery_rules = cemetery_rules_of(k.text(27));
-  l.ceremony_rules = ceremony_rules_of(k.text(28));
-  l.crematorium_rules = crematorium_rules_of(k.text(29)).value_or(domain::CrematoriumRules{});
-  l.town = k.text(30);
-  l.website = k.optional_text(31);
-  l.fax = k.optional_text(32);
-  l.note = k.optional_text(33);
-  return k.done(std::move(l));
+  return link;
 }
+
+domain::CrematoriumRules crematorium_rules_or_none(std::string_view column) {
+  return crematorium_rules_of(column).value_or(domain::CrematoriumRules{});
+}
+
+constexpr auto kLocationRow = column_table(
+    column<&Location::id>("id"), column<&Location::name>("name"), column<&Location::kind>("kind"),
+    column<&Location::address>("address"), column<&Location::phones, contacts_of>("phones"),
+    column<&Location::active>("active"), column<&Location::osm_ref>("osm_ref"),
+    column_group<&Location::map_link, map_link_at>("map_name, map_kind, map_address, map_phone, map_category"),
+    column<&Location::emails, contacts_of>("emails"), column<&Location::contact_name>("contact_name"),
+    column<&Location::phone_note>("phone_note"), column<&Location::pickup_note>("pickup_note"),
+    column_group<&Location::position, position_at>("lat, lon, position_source"),
+    column<&Location::features, own_field_values_of>("features"),
+    column<&Location::grave_kinds, grave_kinds_of>("grave_kinds"), column<&Location::works, place_works_of>("works"),
+    column<&Location::jurisdiction, text_list_of>("jurisdiction"), column<&Location::times, place_times_of>("times"),
+    column<&Location::trips, place_trips_of>("trips"), column<&Location::rota, place_rota_of>("rota"),
+    column<&Location::areas, place_areas_of>("areas"),
+    column<&Location::cemetery_rules, cemetery_rules_of>("cemetery_rules"),
+    column<&Location::ceremony_rules, ceremony_rules_of>("ceremony_rules"),
+    column<&Location::crematorium_rules, crematorium_rules_or_none>("crematorium_rules"),
+    column<&Location::town>("town"), column<&Location::website>("website"), column<&Location::fax>("fax"),
+    column<&Location::note>("note"));
 
 }  // namespace
 
@@ -79,16 +78,21 @@ std::optional<Position> position_of(std::optional<double> lat, std::optional<dou
   return Position{rounded(*lat), rounded(*lon), *from};
 }
 
+Result<std::optional<Position>> position_at(const Row& r, int first) {
+  auto lat = r.optional_real(first);
+  if (!lat) return std::unexpected(std::move(lat.error()));
+  auto lon = r.optional_real(first + 1);
+  if (!lon) return std::unexpected(std::move(lon.error()));
+  auto source = r.text_view(first + 2);
+  if (!source) return std::unexpected(std::move(source.error()));
+  return position_of(*lat, *lon, *source);
+}
+
 Result<std::vector<Location>> locations(Store& store, std::string_view tenant_id) {
   auto g = store.guard(tenant_id);
   if (!g) return std::unexpected(std::move(g.error()));
-  return query_rows(g->connection(),
-                    "SELECT id, name, kind, address, phones, active, osm_ref, map_name, map_kind, map_address, "
-                    "map_phone, map_category, emails, contact_name, phone_note, pickup_note, lat, lon, "
-                    "position_source, features, grave_kinds, works, jurisdiction, times, trips, rota, areas, "
-                    "cemetery_rules, ceremony_rules, crematorium_rules, town, website, fax, note "
-                    "FROM locations WHERE tenant_id = ?1 ORDER BY name, id",
-                    {tenant_id}, map_location);
+  return query_rows(g->connection(), kLocationRow.select("FROM locations WHERE tenant_id = ?1 ORDER BY name, id"),
+                    {tenant_id}, kLocationRow);
 }
 
 constexpr auto kLocationKindRow = column_table(

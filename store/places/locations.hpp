@@ -48,6 +48,9 @@ struct Position {
 // ±90, longitude within ±180 degrees) and the source is known; each number
 // rounded to 6 decimal places, a rounded zero always positive.
 std::optional<Position> position_of(std::optional<double> lat, std::optional<double> lon, std::string_view source);
+// The columns "lat, lon, position_source" from index `first` on, as
+// `position_of` reads them.
+Result<std::optional<Position>> position_at(const Row& r, int first);
 
 struct Location {
   std::string id;

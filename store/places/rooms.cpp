@@ -15,34 +15,33 @@ RoomKind room_kind_of(std::string_view stored) {
   return RoomKind::Kuehlraum;
 }
 
+namespace {
+
+// A room sits on a cell of the cooling page only when both row and column are set.
+Result<std::optional<PageCell>> page_cell_at(const Row& r, int first) {
+  auto row = r.optional_u32(first);
+  if (!row) return std::unexpected(std::move(row.error()));
+  auto column = r.optional_u32(first + 1);
+  if (!column) return std::unexpected(std::move(column.error()));
+  if (!*row || !*column) return std::nullopt;
+  return PageCell{**row, **column};
+}
+
+constexpr auto kRoomRow = column_table(
+    column<&Room::id>("id"), column<&Room::kind, room_kind_of>("kind"), column<&Room::branch_id>("branch_id"),
+    column<&Room::location_id>("location_id"), column<&Room::name>("name"), column<&Room::places>("places"),
+    column<&Room::active>("active"), column<&Room::layout, room_layout_of>("layout"),
+    column<&Room::first_number>("first_number"), column<&Room::position>("position"), column<&Room::tab>("tab"),
+    column<&Room::company_ids, text_list_of>("company_ids"),
+    column_group<&Room::page_cell, page_cell_at>("page_row, page_column"),
+    column<&Room::after_coffining>("after_coffining"));
+
+}  // namespace
+
 Result<std::vector<Room>> rooms(Store& store, std::string_view tenant_id) {
   auto g = store.guard(tenant_id);
   if (!g) return std::unexpected(std::move(g.error()));
-  auto list = query_rows(g->connection(),
-                         "SELECT id, kind, branch_id, location_id, name, places, active, layout, first_number, "
-                         "position, tab, company_ids, page_row, page_column, after_coffining FROM rooms "
-                         "WHERE tenant_id = ?1",
-                         {tenant_id}, [](const Row& r) -> Result<Room> {
-                           Columns k(r);
-                           Room room;
-                           room.id = k.text(0);
-                           room.kind = room_kind_of(k.text(1));
-                           room.branch_id = k.optional_text(2);
-                           room.location_id = k.optional_text(3);
-                           room.name = k.text(4);
-                           room.places = k.u32(5);
-                           room.active = k.flag(6);
-                           room.layout = room_layout_of(k.optional_text(7));
-                           room.first_number = k.u32(8);
-                           room.position = k.optional_integer(9);
-                           room.tab = k.optional_text(10);
-                           room.company_ids = text_list_of(k.text(11));
-                           auto page_row = k.optional_u32(12);
-                           auto page_column = k.optional_u32(13);
-                           if (page_row && page_column) room.page_cell = PageCell{*page_row, *page_column};
-                           room.after_coffining = k.optional_text(14);
-                           return k.done(std::move(room));
-                         });
+  auto list = query_rows(g->connection(), kRoomRow.select("FROM rooms WHERE tenant_id = ?1"), {tenant_id}, kRoomRow);
   if (!list) return std::unexpected(std::move(list.error()));
   sort_rooms(*list, [](const Room& r) { return RoomSortKey{r.branch_id, r.location_id, r.position, r.name, r.id}; });
   return list;

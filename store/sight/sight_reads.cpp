@@ -17,29 +17,47 @@ std::vector<std::string> assignees_of(std::string_view stored, std::string_view 
   return {};
 }
 
-Result<IdAndFirm> map_id_and_firm(const Row& r) {
-  Columns k(r);
-  IdAndFirm x{k.text(0), k.text(1)};
-  return k.done(std::move(x));
-}
+constexpr auto kIdAndFirm = column_table(column<&IdAndFirm::id>("id"), column<&IdAndFirm::company_id>("company_ids"));
+
+// A task without a case, its assignees as stored: they are read here rather
+// than by json_each, so that one damaged list counts as nobody (logged with
+// its task) instead of failing the read.
+struct StoredFreeTask {
+  std::string id, subject_kind;
+  std::optional<std::string> subject_id, branch_id, company_id;
+  std::string assignees;
+  bool has_request_person = false;
+};
+constexpr auto kStoredFreeTask =
+    column_table(column<&StoredFreeTask::id>("id"), column<&StoredFreeTask::subject_kind>("subject_kind"),
+                 column<&StoredFreeTask::subject_id>("subject_id"), column<&StoredFreeTask::branch_id>("branch_id"),
+                 column<&StoredFreeTask::company_id>("company_id"), column<&StoredFreeTask::assignees>("assignee_ids"),
+                 column<&StoredFreeTask::has_request_person>("request_person IS NOT NULL"));
+
+struct AssignedTask {
+  std::string id;
+  std::optional<std::string> branch_id, company_id;
+  std::string assignees;
+};
+constexpr auto kAssignedTask =
+    column_table(column<&AssignedTask::id>("id"), column<&AssignedTask::branch_id>("branch_id"),
+                 column<&AssignedTask::company_id>("company_id"), column<&AssignedTask::assignees>("assignee_ids"));
 
 }  // namespace
 
 Result<std::vector<FreeTask>> free_tasks(Store& store, std::string_view tenant) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_rows(c,
-                      "SELECT id, subject_kind, subject_id, branch_id, company_id, assignee_ids, "
-                      "request_person IS NOT NULL FROM tasks WHERE tenant_id = ?1 AND case_id IS NULL "
-                      "ORDER BY id",
-                      {tenant}, [](const Row& r) -> Result<FreeTask> {
-                        Columns k(r);
-                        FreeTask t{k.text(0), k.text(1), k.optional_text(2), k.optional_text(3), k.optional_text(4),
-                                   {},        false};
-                        std::string assignees = k.text(5);
-                        t.has_request_person = k.flag(6);
-                        if (!k.error()) t.assignee_ids = assignees_of(assignees, t.id);
-                        return k.done(std::move(t));
-                      });
+    auto rows = query_rows(c, kStoredFreeTask.select("FROM tasks WHERE tenant_id = ?1 AND case_id IS NULL ORDER BY id"),
+                           {tenant}, kStoredFreeTask);
+    if (!rows) return Result<std::vector<FreeTask>>(std::unexpected(std::move(rows.error())));
+    std::vector<FreeTask> out;
+    for (StoredFreeTask& t : *rows) {
+      auto assignees = assignees_of(t.assignees, t.id);
+      out.push_back(FreeTask{std::move(t.id), std::move(t.subject_kind), std::move(t.subject_id),
+                             std::move(t.branch_id), std::move(t.company_id), std::move(assignees),
+                             t.has_request_person});
+    }
+    return Result<std::vector<FreeTask>>(std::move(out));
   });
 }
 
@@ -89,8 +107,7 @@ Result<bool> any_deregistration(Store& store, std::string_view tenant) {
 
 Result<std::vector<IdAndFirm>> customers_by_firms(Store& store, std::string_view tenant) {
   return guarded(store, tenant, [&](Connection& c) {
-    return query_rows(c, "SELECT id, company_ids FROM customers WHERE tenant_id = ?1 ORDER BY id", {tenant},
-                      map_id_and_firm);
+    return query_rows(c, kIdAndFirm.select("FROM customers WHERE tenant_id = ?1 ORDER BY id"), {tenant}, kIdAndFirm);
   });
 }
 
@@ -109,22 +126,17 @@ Result<std::vector<BranchAndFirm>> own_free_tasks(Store& store, std::string_view
     // The assignee lists are read here rather than by json_each, so that one
     // damaged list counts as nobody instead of failing the check.
     auto rows = query_rows(c,
-                           "SELECT id, branch_id, company_id, assignee_ids FROM tasks WHERE tenant_id = ?1 "
-                           "AND case_id IS NULL AND subject_kind != 'invoice' ORDER BY id",
-                           {tenant}, [&](const Row& r) -> Result<std::optional<BranchAndFirm>> {
-                             Columns k(r);
-                             std::string id = k.text(0);
-                             BranchAndFirm b{k.optional_text(1), k.optional_text(2)};
-                             std::string assignees = k.text(3);
-                             if (k.error()) return std::unexpected(*k.error());
-                             for (const std::string& a : assignees_of(assignees, id))
-                               if (a == person_id) return std::optional(std::move(b));
-                             return std::optional<BranchAndFirm>();
-                           });
+                           kAssignedTask.select("FROM tasks WHERE tenant_id = ?1 AND case_id IS NULL AND "
+                                                "subject_kind != 'invoice' ORDER BY id"),
+                           {tenant}, kAssignedTask);
     if (!rows) return std::unexpected(std::move(rows.error()));
     std::vector<BranchAndFirm> out;
-    for (auto& r : *rows)
-      if (r) out.push_back(std::move(*r));
+    for (AssignedTask& t : *rows)
+      for (const std::string& a : assignees_of(t.assignees, t.id))
+        if (a == person_id) {
+          out.push_back(BranchAndFirm{std::move(t.branch_id), std::move(t.company_id)});
+          break;
+        }
     return out;
   });
 }

@@ -34,10 +34,6 @@ struct TaskSeriesRow {
   bool operator==(const TaskSeriesRow&) const = default;
 };
 
-// The series columns in the order every series query selects them.
-extern const std::string_view kSeriesColumns;
-
-Result<TaskSeriesRow> from_row(const Row& r);
 // One series by id; `UnknownTaskSeries` with the id when there is none.
 Result<TaskSeriesRow> get(Connection& c, std::string_view tenant_id, std::string_view id);
 // Every series of the tenant by creation time, then id.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/activity/activity_log_link.hpp"
+#include "store/db/column_table.hpp"
 #include "tests/store/cases/case_fixture.hpp"
 
 namespace pelora::store {
@@ -54,17 +55,16 @@ TEST_F(AccessNotesTest, RepeatsWithinTenMinutesAreLeftOut) {
   EXPECT_TRUE(access_notes(store(), kTenant, "c2").value().empty());
 }
 
+using HashedLine = std::pair<std::string, std::string>;
+constexpr auto kHashedLine = column_table(
+    column<&HashedLine::first>("hash"),
+    column<&HashedLine::second>("json_array(tenant_id, at, device_time, actor_id, actor_name, device_name, kind, area, "
+                                "target_id, target_label, case_id, summary, details_json)"));
+
 TEST_F(AccessNotesTest, LinesJoinTheHashChain) {
   ASSERT_TRUE(note({"anna", "Anna"}, "2026-03-01T10:00:00Z", way("geöffnet"), "a"));
   ASSERT_TRUE(note({"anna", "Anna"}, "2026-03-01T10:00:00Z", way("geöffnet"), "b"));
-  auto rows = query_rows(c(),
-                         "SELECT hash, json_array(tenant_id, at, device_time, actor_id, actor_name, device_name, kind,"
-                         " area, target_id, target_label, case_id, summary, details_json) FROM activity_log ORDER BY seq",
-                         {}, [](const Row& r) {
-                           Columns k(r);
-                           std::pair<std::string, std::string> p{k.text(0), k.text(1)};
-                           return k.done(std::move(p));
-                         });
+  auto rows = query_rows(c(), kHashedLine.select("FROM activity_log ORDER BY seq"), {}, kHashedLine);
   ASSERT_TRUE(rows);
   ASSERT_EQ(rows->size(), 2u);
   EXPECT_EQ((*rows)[0].first, activity_log::link_hash(std::nullopt, (*rows)[0].second));

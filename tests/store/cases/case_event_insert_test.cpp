@@ -3,10 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "store/db/column_table.hpp"
 #include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
+
+struct StoredEvent {
+  std::string kind, payload;
+  std::optional<std::string> device_name, device_time;
+};
+constexpr auto kStoredEvent =
+    column_table(column<&StoredEvent::kind>("kind"), column<&StoredEvent::payload>("payload_json"),
+                 column<&StoredEvent::device_name>("device_name"), column<&StoredEvent::device_time>("device_time"));
 
 TEST(CaseEventInsert, WritesKindAndPayloadOfTheEvent) {
   testing::TempStore db;
@@ -19,17 +28,7 @@ TEST(CaseEventInsert, WritesKindAndPayloadOfTheEvent) {
   const CaseEventPayload skipped{case_events::TaskSkipped{"abholung", "schon da"}};
   ASSERT_TRUE(insert_case_event(db.c(), case_event_row("t1", "c1", 7, skipped, "anna", "2026-03-01T10:00:00Z",
                                                        "PC 1", std::nullopt)));
-  struct Stored {
-    std::string kind, payload;
-    std::optional<std::string> device_name, device_time;
-  };
-  auto row = query_row(db.c(),
-                       "SELECT kind, payload_json, device_name, device_time FROM case_events WHERE case_id = 'c1'", {},
-                       [](const Row& r) {
-                         Columns k(r);
-                         Stored s{k.text(0), k.text(1), k.optional_text(2), k.optional_text(3)};
-                         return k.done(std::move(s));
-                       });
+  auto row = query_row(db.c(), kStoredEvent.select("FROM case_events WHERE case_id = 'c1'"), {}, kStoredEvent);
   ASSERT_TRUE(row) << row.error().message();
   EXPECT_EQ(row->kind, "task_skipped");
   EXPECT_EQ(row->payload, write_case_event(skipped));

@@ -5,9 +5,10 @@
 #include "store/activity/activity_log_link.hpp"
 #include "store/cases/case_list.hpp"
 #include "store/cases/case_records.hpp"
-#include "store/mail/mail_accounts.hpp"
 #include "store/cases/case_trash.hpp"
+#include "store/db/column_table.hpp"
 #include "store/db/store.hpp"
+#include "store/mail/mail_accounts.hpp"
 #include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
@@ -154,6 +155,15 @@ TEST_F(CaseTables, PlaceNamesPreferBranches) {
   EXPECT_EQ(cases::entity_exists(c(), cases::EntityTable::Staff, "t1", "p2").value(), false);
 }
 
+struct LoggedLine {
+  std::string tenant, entry, hash;
+};
+constexpr auto kLoggedLine = column_table(
+    column<&LoggedLine::tenant>("tenant_id"),
+    column<&LoggedLine::entry>("json_array(tenant_id, at, device_time, actor_id, actor_name, device_name, kind, area, "
+                               "target_id, target_label, case_id, summary, details_json)"),
+    column<&LoggedLine::hash>("hash"));
+
 TEST_F(CaseTables, ActivityLogChainsPerTenant) {
   activity_log::Line line{.tenant_id = "t1", .at = "a1", .actor_id = "p", .actor_name = "P", .kind = "change",
                           .summary = "Eins"};
@@ -163,19 +173,7 @@ TEST_F(CaseTables, ActivityLogChainsPerTenant) {
   ASSERT_TRUE(activity_log::insert_line(c(), line));
   line.tenant_id = "t9";
   ASSERT_TRUE(activity_log::insert_line(c(), line));
-  struct L {
-    std::string tenant, entry, hash;
-  };
-  auto lines = query_rows(c(),
-                          "SELECT tenant_id, json_array(tenant_id, at, device_time, actor_id, actor_name, "
-                          "device_name, kind, area, target_id, target_label, case_id, summary, details_json), hash "
-                          "FROM activity_log ORDER BY seq",
-                          {}, [](const Row& r) -> Result<L> {
-                            Columns k(r);
-                            L l{k.text(0), k.text(1), k.text(2)};
-                            return k.done(std::move(l));
-                          })
-                   .value();
+  auto lines = query_rows(c(), kLoggedLine.select("FROM activity_log ORDER BY seq"), {}, kLoggedLine).value();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_NE(lines[0].entry.find("null"), std::string::npos);
   EXPECT_EQ(lines[0].hash, activity_log::link_hash(std::nullopt, lines[0].entry));

@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 
+#include "store/db/column_table.hpp"
 #include "store/db/store.hpp"
 #include "tests/store/sql_text.hpp"
 #include "tests/store/store_fixture.hpp"
@@ -49,6 +50,45 @@ std::vector<T> rows(Connection& c, const std::string& sql, const Params& p, std:
   return r.value_or(std::vector<T>{});
 }
 
+struct TableColumn {
+  std::string name, type;
+  bool notnull = false;
+  std::optional<std::string> default_value;
+  std::int64_t pk = 0;
+};
+constexpr auto kTableColumn =
+    column_table(column<&TableColumn::name>("name"), column<&TableColumn::type>("type"),
+                 column<&TableColumn::notnull>("\"notnull\""), column<&TableColumn::default_value>("dflt_value"),
+                 column<&TableColumn::pk>("pk"));
+
+struct Index {
+  std::string name, origin;
+  bool unique, partial;
+};
+constexpr auto kIndex = column_table(column<&Index::name>("name"), column<&Index::origin>("origin"),
+                                     column<&Index::unique>("\"unique\""), column<&Index::partial>("partial"));
+
+struct IndexKey {
+  std::optional<std::string> name, collation;
+};
+constexpr auto kIndexKey = column_table(column<&IndexKey::name>("name"), column<&IndexKey::collation>("coll"));
+
+struct Fk {
+  std::int64_t id;
+  std::string table, from;
+  std::optional<std::string> to;
+  std::string on_delete, on_update;
+};
+constexpr auto kFk =
+    column_table(column<&Fk::id>("id"), column<&Fk::table>("\"table\""), column<&Fk::from>("\"from\""),
+                 column<&Fk::to>("\"to\""), column<&Fk::on_delete>("on_delete"), column<&Fk::on_update>("on_update"));
+
+struct Trigger {
+  std::string name, table, sql;
+};
+constexpr auto kTrigger =
+    column_table(column<&Trigger::name>("name"), column<&Trigger::table>("tbl_name"), column<&Trigger::sql>("sql"));
+
 std::string join(const std::vector<std::string>& v) {
   std::string s;
   for (const auto& x : v) s += (s.empty() ? "" : ", ") + x;
@@ -74,40 +114,24 @@ std::vector<std::string> describe_table(Connection& c, const std::string& table)
     return " <not in CREATE TABLE>";
   };
   for (const auto& col :
-       rows<std::string>(c, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1) ORDER BY cid",
-                         {table}, [](const Row& r) -> Result<std::string> {
-                           Columns k(r);
-                           std::string s = fmt::format("  column {} {}", k.text(0), k.text(1));
-                           if (k.flag(2)) s += " notnull";
-                           if (auto d = k.optional_text(3)) s += " default=" + *d;
-                           if (auto pk = k.integer(4)) s += fmt::format(" pk={}", pk);
-                           return k.done(std::move(s));
-                         })) {
-    const std::string name = col.substr(9, col.find(' ', 9) - 9);  // after "  column "
-    out.push_back(col + extras_of(name));
+       rows<TableColumn>(c, kTableColumn.select("FROM pragma_table_info(?1) ORDER BY cid"), {table}, kTableColumn)) {
+    std::string s = fmt::format("  column {} {}", col.name, col.type);
+    if (col.notnull) s += " notnull";
+    if (col.default_value) s += " default=" + *col.default_value;
+    if (col.pk) s += fmt::format(" pk={}", col.pk);
+    out.push_back(s + extras_of(col.name));
   }
 
-  struct Index {
-    std::string name, origin;
-    bool unique, partial;
-  };
   std::vector<std::string> indexes, uniques, fks;
-  for (const auto& ix : rows<Index>(c, "SELECT name, origin, \"unique\", partial FROM pragma_index_list(?1)", {table},
-                                    [](const Row& r) -> Result<Index> {
-                                      Columns k(r);
-                                      Index i{k.text(0), k.text(1), k.flag(2), k.flag(3)};
-                                      return k.done(std::move(i));
-                                    })) {
+  for (const auto& ix : rows<Index>(c, kIndex.select("FROM pragma_index_list(?1)"), {table}, kIndex)) {
     if (ix.origin == "pk") continue;
-    auto cols = rows<std::string>(c, "SELECT name, coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno",
-                                  {ix.name}, [](const Row& r) -> Result<std::string> {
-                                    Columns k(r);
-                                    auto name = k.optional_text(0);
-                                    auto coll = k.optional_text(1);
-                                    std::string s = name ? *name : "<expr>";
-                                    if (coll && *coll == "NOCASE") s += " nocase";
-                                    return k.done(std::move(s));
-                                  });
+    std::vector<std::string> cols;
+    for (const auto& key : rows<IndexKey>(
+             c, kIndexKey.select("FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno"), {ix.name}, kIndexKey)) {
+      std::string s = key.name ? *key.name : "<expr>";
+      if (key.collation && *key.collation == "NOCASE") s += " nocase";
+      cols.push_back(std::move(s));
+    }
     if (ix.origin == "u") {
       uniques.push_back(fmt::format("  unique ({})", join(cols)));
     } else {
@@ -120,22 +144,8 @@ std::vector<std::string> describe_table(Connection& c, const std::string& table)
       indexes.push_back(fmt::format("  index {}{} ({}){}", ix.name, ix.unique ? " unique" : "", join(cols), where));
     }
   }
-  struct Fk {
-    std::int64_t id;
-    std::string table, from;
-    std::optional<std::string> to;
-    std::string on_delete, on_update;
-  };
   std::map<std::int64_t, std::vector<Fk>> by_id;
-  for (auto& fk :
-       rows<Fk>(c,
-                "SELECT id, \"table\", \"from\", \"to\", on_delete, on_update FROM pragma_foreign_key_list(?1) "
-                "ORDER BY id, seq",
-                {table}, [](const Row& r) -> Result<Fk> {
-                  Columns k(r);
-                  Fk f{k.integer(0), k.text(1), k.text(2), k.optional_text(3), k.text(4), k.text(5)};
-                  return k.done(std::move(f));
-                }))
+  for (auto& fk : rows<Fk>(c, kFk.select("FROM pragma_foreign_key_list(?1) ORDER BY id, seq"), {table}, kFk))
     by_id[fk.id].push_back(fk);
   for (const auto& [id, parts] : by_id) {
     std::vector<std::string> from, to;
@@ -172,15 +182,7 @@ Blocks describe(Connection& c) {
                                          "('schema_migrations', 'sqlite_sequence') ORDER BY name",
                                          {}, col_text))
     out["table " + t] = describe_table(c, t);
-  struct Trigger {
-    std::string name, table, sql;
-  };
-  for (const auto& t : rows<Trigger>(c, "SELECT name, tbl_name, sql FROM sqlite_master WHERE type = 'trigger'", {},
-                                     [](const Row& r) -> Result<Trigger> {
-                                       Columns k(r);
-                                       Trigger t{k.text(0), k.text(1), k.text(2)};
-                                       return k.done(std::move(t));
-                                     })) {
+  for (const auto& t : rows<Trigger>(c, kTrigger.select("FROM sqlite_master WHERE type = 'trigger'"), {}, kTrigger)) {
     const testing::TriggerText text = testing::read_create_trigger(t.sql);
     auto& lines = out["trigger " + t.name + " on " + t.table];
     lines.push_back("  " + text.event);
