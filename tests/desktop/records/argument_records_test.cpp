@@ -24,8 +24,11 @@
 #include "desktop/records/master/place_import_args.hpp"
 #include "desktop/records/reports/stats_filter.hpp"
 #include "domain/calendar/work_calendar.hpp"
+#include "domain/places/place_rules.hpp"
 #include "domain/rights/rights_json.hpp"
 #include "domain/staffing/staffing_need.hpp"
+#include "domain/staffing/transfer_pricing.hpp"
+#include "store/codec/columns/place_columns.hpp"
 #include "store/codec/master_records.hpp"
 #include "store/codec/own_field_value.hpp"
 #include "store/codec/request_change_json.hpp"
@@ -86,6 +89,12 @@ TEST(ArgumentRecords, ReportCardPlaceCaptureAndStaffingArguments) {
        value_reader<LocationRefresh>("LocationRefresh"), value_reader<BranchLocationView>("BranchLocationView"),
        value_reader<DocumentFile>("DocumentFile"), value_reader<IdCardScope>("IdCardScope"),
        value_reader<StaffingGroupInput>("StaffingGroupInput"), value_reader<WorkWeekChange>("WorkWeekChange")});
+}
+
+TEST(ArgumentRecords, PlaceArguments) {
+  json::test::run_case_file(data("place_args.cases"), {value_reader<domain::CemeteryRules>("CemeteryRules"),
+                                                       value_reader<domain::TransferPricing>("TransferPricing"),
+                                                       value_reader<store::ContactEntry>("ContactEntry")});
 }
 
 TEST(ArgumentRecords, CalendarArguments) {
