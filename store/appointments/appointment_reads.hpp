@@ -59,7 +59,7 @@ Result<std::vector<Appointment>> seated_appointments_from(Store& store, std::str
 
 struct AppointmentType {
   std::string key, name;
-  std::int64_t minutes = 0, before = 0, after = 0;
+  std::uint32_t minutes = 0, before = 0, after = 0;
   std::string color;
   bool needs_case = false;
   bool active = true;
@@ -71,7 +71,7 @@ Result<std::vector<AppointmentType>> appointment_types(Store& store, std::string
 struct FlowAppointmentType {
   std::string field;
   std::optional<std::string> title, color;
-  std::optional<std::int64_t> minutes, before, after;
+  std::optional<std::uint32_t> minutes, before, after;  // absent: as in the process
   bool operator==(const FlowAppointmentType&) const = default;
 };
 Result<std::vector<FlowAppointmentType>> flow_appointment_types(Store& store, std::string_view tenant);

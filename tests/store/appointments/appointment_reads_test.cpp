@@ -107,5 +107,33 @@ TEST_F(AppointmentReadsTest, TypesAndBusyBlocks) {
             (std::vector<BusyBlocks>{{"b", {{1, 2}, {3, 4}}, 0}}));
 }
 
+TEST_F(AppointmentReadsTest, TypeAndProcessLengthsReadInRange) {
+  exec("INSERT INTO appointment_types (tenant_id, key, name, minutes, before, after) VALUES"
+       " ('t1', 'a', 'Abholung', 30, 0, 480)");
+  exec("INSERT INTO flow_appointment_types (tenant_id, field, title, minutes, before, after) VALUES"
+       " ('t1', 'ceremony.at', 'Feier', 45, NULL, 10), ('t1', 'burial.at', NULL, NULL, NULL, NULL)");
+  EXPECT_EQ(appointment_types(store(), kTenant).value(),
+            (std::vector<AppointmentType>{{"a", "Abholung", 30, 0, 480, "", false, true}}));
+  EXPECT_EQ(flow_appointment_types(store(), kTenant).value(),
+            (std::vector<FlowAppointmentType>{{"burial.at", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                               std::nullopt},
+                                              {"ceremony.at", "Feier", std::nullopt, 45u, std::nullopt, 10u}}));
+
+  const auto out_of_range = [](const auto& read) {
+    return !read && read.error().sqlite_failure() &&
+           read.error().sqlite_failure()->kind == SqliteFailure::Kind::OutOfRange;
+  };
+  for (const char* column : {"minutes", "before", "after"}) {
+    for (const char* bad : {"-1", "4294967296"}) {
+      exec(std::string("UPDATE appointment_types SET ") + column + " = " + bad);
+      exec(std::string("UPDATE flow_appointment_types SET ") + column + " = " + bad + " WHERE field = 'burial.at'");
+      EXPECT_TRUE(out_of_range(appointment_types(store(), kTenant))) << column << " " << bad;
+      EXPECT_TRUE(out_of_range(flow_appointment_types(store(), kTenant))) << column << " " << bad;
+    }
+    exec(std::string("UPDATE appointment_types SET ") + column + " = 30");
+    exec(std::string("UPDATE flow_appointment_types SET ") + column + " = NULL WHERE field = 'burial.at'");
+  }
+}
+
 }  // namespace
 }  // namespace pelora::store
