@@ -124,26 +124,29 @@ Result<domain::Access> RoleBook::access_of(Connection& c, std::string_view tenan
   return access;
 }
 
-Result<std::optional<domain::Access>> person_access(Connection& c, std::string_view tenant,
-                                                    std::string_view person_id, time::Instant now) {
+Result<std::optional<domain::Access>> person_access(const Tenant& t, std::string_view person_id) {
+  Connection& c = t.connection();
+  const std::string_view tenant = t.id();
   auto person = query_optional_row(c, kPersonRow.select("FROM staff WHERE tenant_id = ?1 AND id = ?2"),
                                    {tenant, person_id}, kPersonRow);
   if (!person) return std::unexpected(std::move(person.error()));
   if (!*person) return std::nullopt;
   auto book = RoleBook::load(c, tenant);
   if (!book) return std::unexpected(std::move(book.error()));
-  auto access = book->access_of(c, tenant, **person, helper_since(now));
+  auto access = book->access_of(c, tenant, **person, helper_since(t.store().clock().now()));
   if (!access) return std::unexpected(std::move(access.error()));
   return std::optional(std::move(*access));
 }
 
-Result<std::vector<std::string>> people_seeing_case(Connection& c, std::string_view tenant, std::string_view case_id,
-                                                    const domain::Place& place, time::Instant now) {
+Result<std::vector<std::string>> people_seeing_case(const Tenant& t, std::string_view case_id,
+                                                    const domain::Place& place) {
+  Connection& c = t.connection();
+  const std::string_view tenant = t.id();
   auto people = people_roles(c, tenant);
   if (!people) return std::unexpected(std::move(people.error()));
   auto book = RoleBook::load(c, tenant);
   if (!book) return std::unexpected(std::move(book.error()));
-  const std::string since = helper_since(now);
+  const std::string since = helper_since(t.store().clock().now());
   const domain::Requirement requirement = seeing(domain::Area::Faelle);
   std::vector<std::string> out;
   for (const PersonRoles& person : *people) {

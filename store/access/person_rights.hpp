@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "domain/rights/rights.hpp"
-#include "store/db/statement.hpp"
+#include "store/db/store.hpp"
 #include "support/time/date_time.hpp"
 
 namespace pelora::store {
@@ -57,13 +57,13 @@ class RoleBook {
   std::map<std::string, std::vector<std::string>, std::less<>> firm_branches_;  // firm id to its branch ids
 };
 
-// The grants of one person; absent when there is no such person.
-Result<std::optional<domain::Access>> person_access(Connection& c, std::string_view tenant,
-                                                    std::string_view person_id, time::Instant now);
+// The grants of one person; absent when there is no such person. An
+// Aushilfe's recent work is dated by the store's clock.
+Result<std::optional<domain::Access>> person_access(const Tenant& t, std::string_view person_id);
 
 // The ids of the people who may see the case at `place` (`faelle` at its
 // lowest level there; an Aushilfe only when it is one of their cases).
-Result<std::vector<std::string>> people_seeing_case(Connection& c, std::string_view tenant, std::string_view case_id,
-                                                    const domain::Place& place, time::Instant now);
+Result<std::vector<std::string>> people_seeing_case(const Tenant& t, std::string_view case_id,
+                                                    const domain::Place& place);
 
 }  // namespace pelora::store

@@ -4,7 +4,6 @@
 
 #include "store/access/access_checks.hpp"
 #include "store/access/person_rights.hpp"
-#include "support/time/clock.hpp"
 
 namespace pelora::store {
 
@@ -17,10 +16,10 @@ Result<std::string> company_of_case(Connection& c, std::string_view tenant, std:
 }
 
 Result<std::map<std::string, std::vector<std::string>>> step_candidates_seeing(
-    Connection& c, std::string_view tenant, const ProcessDefinition& definition, const CaseRecord& record,
+    const Tenant& t, const ProcessDefinition& definition, const CaseRecord& record,
     const std::map<std::string, std::vector<std::string>>& step_assignees, std::vector<StaffCandidate> staff,
-    const domain::Place& place, time::Instant now) {
-  auto seeing = people_seeing_case(c, tenant, record.id, place, now);
+    const domain::Place& place) {
+  auto seeing = people_seeing_case(t, record.id, place);
   if (!seeing) return std::unexpected(std::move(seeing.error()));
   const std::set<std::string, std::less<>> ids(seeing->begin(), seeing->end());
   std::erase_if(staff, [&](const StaffCandidate& s) { return !ids.contains(s.id); });
@@ -31,8 +30,9 @@ Result<std::map<std::string, std::vector<std::string>>> step_candidates_seeing(
 constexpr auto kUsedLayoutRow =
     column_table(column<&UsedLayout::name>("l.name"), column<&UsedLayout::bound_paths>("v.bound_paths"));
 
-Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, std::string_view tenant,
-                                std::string_view case_id, time::Instant now) {
+Result<CaseView> load_case_view(const Tenant& t, const DefinitionReader& reader, std::string_view case_id) {
+  Connection& c = t.connection();
+  const std::string_view tenant = t.id();
   CaseView v;
   auto record = read_case(c, tenant, case_id);
   if (!record) return std::unexpected(std::move(record.error()));
@@ -66,7 +66,7 @@ Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, s
   auto staff = staff_candidates(c, tenant);
   if (!staff) return std::unexpected(std::move(staff.error()));
   auto candidates =
-      step_candidates_seeing(c, tenant, def, v.record, v.step_assignees, std::move(*staff), *place, now);
+      step_candidates_seeing(t, def, v.record, v.step_assignees, std::move(*staff), *place);
   if (!candidates) return std::unexpected(std::move(candidates.error()));
   v.step_candidates = std::move(*candidates);
 
@@ -130,7 +130,7 @@ Result<CaseView> case_view(Store& store, const DefinitionReader& reader, std::st
   if (!g) return std::unexpected(std::move(g.error()));
   if (auto a = check_case_access(*g, case_id, {domain::Area::Faelle}); !a)
     return std::unexpected(std::move(a.error()));
-  return load_case_view(g->connection(), reader, tenant, case_id, time::system_clock().now());
+  return load_case_view(*g, reader, case_id);
 }
 
 Result<CaseView> case_view_with_cooling(Store& store, const DefinitionReader& reader, std::string_view tenant,
@@ -139,7 +139,7 @@ Result<CaseView> case_view_with_cooling(Store& store, const DefinitionReader& re
   if (!g) return std::unexpected(std::move(g.error()));
   if (auto a = check_case_access(*g, case_id, {domain::Area::Faelle, domain::Area::Kuehlung}); !a)
     return std::unexpected(std::move(a.error()));
-  return load_case_view(g->connection(), reader, tenant, case_id, time::system_clock().now());
+  return load_case_view(*g, reader, case_id);
 }
 
 }  // namespace pelora::store

@@ -54,17 +54,15 @@ Result<CaseView> case_view(Store& store, const DefinitionReader& reader, std::st
 // As `case_view`, but a case seen only through `kuehlung` loads too.
 Result<CaseView> case_view_with_cooling(Store& store, const DefinitionReader& reader, std::string_view tenant,
                                         std::string_view case_id);
-// The loading steps alone, without guard and access check; `now` dates the
-// recent work through which an Aushilfe sees a case.
-Result<CaseView> load_case_view(Connection& c, const DefinitionReader& reader, std::string_view tenant,
-                                std::string_view case_id, time::Instant now);
+// The loading steps alone, without the access check.
+Result<CaseView> load_case_view(const Tenant& t, const DefinitionReader& reader, std::string_view case_id);
 
 // The people the definition offers for each step, among the staff who may
 // see the case at `place`: nobody is offered a case they may not see.
 Result<std::map<std::string, std::vector<std::string>>> step_candidates_seeing(
-    Connection& c, std::string_view tenant, const ProcessDefinition& definition, const CaseRecord& record,
+    const Tenant& t, const ProcessDefinition& definition, const CaseRecord& record,
     const std::map<std::string, std::vector<std::string>>& step_assignees, std::vector<StaffCandidate> staff,
-    const domain::Place& place, time::Instant now);
+    const domain::Place& place);
 
 // The firm of a case: its fixed firm, else the firm of its branch, else the
 // first active firm; `UnknownCompany` with an empty id when there is none.

@@ -6,7 +6,6 @@
 #include "store/cases/process_definition.hpp"
 #include "store/codec/text_list.hpp"
 #include "store/db/column_table.hpp"
-#include "support/time/clock.hpp"
 
 namespace pelora::store {
 
@@ -55,8 +54,8 @@ Result<std::vector<CaseSnapshot>> cremation_candidates(Store& store, const Defin
     if (!assignees) return std::unexpected(std::move(assignees.error()));
     auto branch = case_branch(c, tenant, id);
     if (!branch) return std::unexpected(std::move(branch.error()));
-    auto candidates = step_candidates_seeing(c, tenant, *def->second.definition, snap.record, *assignees, *staff,
-                                             branch->value_or(domain::Place{}), time::system_clock().now());
+    auto candidates = step_candidates_seeing(*g, *def->second.definition, snap.record, *assignees, *staff,
+                                             branch->value_or(domain::Place{}));
     if (!candidates) return std::unexpected(std::move(candidates.error()));
     snap.step_candidates = std::move(*candidates);
     auto states = read_step_states(c, tenant, id);

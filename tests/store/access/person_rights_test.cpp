@@ -23,6 +23,10 @@ TEST(HelperSince, TheUtcDateOneDayBefore) {
 
 class PersonRightsTest : public CaseStoreTest {
  protected:
+  void SetUp() override {
+    CaseStoreTest::SetUp();
+    clock().set_now(kNow);
+  }
   void add_role(const std::string& id, const std::optional<std::string>& key, const std::string& levels,
                 const std::string& reach = "{}", const std::string& rights = "[]") {
     exec("INSERT INTO roles (tenant_id, id, key, name, levels, rights, created_at, updated_at, reach)"
@@ -35,7 +39,7 @@ class PersonRightsTest : public CaseStoreTest {
     exec("UPDATE staff SET roles = ?2, helper = ?3 WHERE id = ?1", {id, roles, helper});
   }
   domain::Access access(const std::string& id) {
-    auto a = person_access(c(), kTenant, id, kNow);
+    auto a = person_access(t1(), id);
     EXPECT_TRUE(a && *a) << id;
     return a && *a ? **a : domain::Access{};
   }
@@ -71,7 +75,7 @@ TEST_F(PersonRightsTest, GrantsComeFromTheRolesOfThePerson) {
   domain::Access owner = domain::Access::full();
   owner.own = {"f1", {}, {"b1"}};
   EXPECT_EQ(access("olga"), owner);
-  EXPECT_EQ(person_access(c(), kTenant, "nobody", kNow).value(), std::nullopt);
+  EXPECT_EQ(person_access(t1(), "nobody").value(), std::nullopt);
 }
 
 TEST_F(PersonRightsTest, AnAushilfeSeesTheCasesOfRecentWork) {
@@ -104,9 +108,9 @@ TEST_F(PersonRightsTest, PeopleSeeingACase) {
   add_person("hans", "[]", "[]", true);
   add_task("t", "c1", R"(["hans"])", std::nullopt);
   const domain::Place b1{std::string("f1"), std::string("b1")};
-  EXPECT_EQ(people_seeing_case(c(), kTenant, "c1", b1, kNow).value(),
+  EXPECT_EQ(people_seeing_case(t1(), "c1", b1).value(),
             (std::vector<std::string>{"anna", "cora", "hans"}));
-  EXPECT_EQ(people_seeing_case(c(), kTenant, "c2", b1, kNow).value(), (std::vector<std::string>{"anna", "cora"}));
+  EXPECT_EQ(people_seeing_case(t1(), "c2", b1).value(), (std::vector<std::string>{"anna", "cora"}));
 }
 
 }  // namespace

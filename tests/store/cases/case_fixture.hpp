@@ -104,6 +104,7 @@ class CaseStoreTest : public ::testing::Test {
   Store& store() { return store_.store(); }
   Tenant t1() { return store_.t1(); }
   Connection& c() { return store_.c(); }
+  time::ManualClock& clock() { return store_.clock(); }
   const DefinitionReader& reader() const { return reader_; }
 
   void exec(const std::string& sql, const Params& params = {}) {

@@ -88,6 +88,20 @@ TEST_F(CaseViewTest, OnlyPeopleWhoSeeTheCaseAreOffered) {
   EXPECT_EQ(v->step_candidates, (People{{"s1", {"anna"}}, {"s2", {"anna"}}}));
 }
 
+TEST_F(CaseViewTest, AnAushilfeIsOfferedWhileTheStoreClockDatesTheirWorkRecent) {
+  add_staff("hans", "f1");
+  exec("UPDATE staff SET helper = 1 WHERE id = 'hans'");
+  add_case("c1", "2026-03-01T10:00:00Z", {{"case.branch", ref_value("b1")}});
+  exec("INSERT INTO appointments (tenant_id, id, case_id, at, minutes, staff, created_at)"
+       " VALUES ('t1', 'a1', 'c1', '2026-03-01T10:00:00Z', 30, '[\"hans\"]', 'x')");
+  using People = std::map<std::string, std::vector<std::string>>;
+  clock().set_now(time::Instant::from_unix(1'772'442'000));  // 2026-03-02T09:00:00Z
+  EXPECT_EQ(case_view(store(), reader(), kTenant, "c1").value().step_candidates,
+            (People{{"s1", {"hans"}}, {"s2", {"hans"}}}));
+  clock().set_now(time::Instant::from_unix(1'772'701'200));  // 2026-03-05T09:00:00Z
+  EXPECT_EQ(case_view(store(), reader(), kTenant, "c1").value().step_candidates, People{});
+}
+
 TEST_F(CaseViewTest, DefinitionThatCannotBeRead) {
   add_case("c1");
   exec("UPDATE workflow_definitions SET json = 'garbage' WHERE id = 'sterbefall'");

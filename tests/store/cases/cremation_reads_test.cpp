@@ -40,6 +40,25 @@ TEST_F(CremationReadsTest, CandidatesAreCremationsWithoutUrnAndOpenTransfers) {
   EXPECT_EQ(reads, 1) << "one definition version is loaded once";
 }
 
+TEST_F(CremationReadsTest, AnAushilfeIsOfferedWhileTheStoreClockDatesTheirWorkRecent) {
+  add_staff("hans", "f1");
+  exec("UPDATE staff SET helper = 1 WHERE id = 'hans'");
+  add_case("c1", "2026-03-01T10:00:00Z", {{"funeral.kind", text_value("feuer")}});
+  exec("INSERT INTO tasks (tenant_id, id, case_id, name, automation, status, idempotency_key, created_at, closed_at,"
+       " assignee_ids) VALUES ('t1', 'k', 'c1', 'x', 'human_required', 'done', 'k', 'x', '2026-03-01T12:00:00Z',"
+       " '[\"hans\"]')");
+  const auto offered = [&] {
+    auto got = cremation_candidates(store(), reader(), kTenant, "2026-01-01T00:00:00Z");
+    EXPECT_TRUE(got && got->size() == 1);
+    return got && got->size() == 1 ? got->front().step_candidates
+                                   : std::map<std::string, std::vector<std::string>>{};
+  };
+  clock().set_now(time::Instant::from_unix(1'772'442'000));  // 2026-03-02T09:00:00Z
+  EXPECT_EQ(offered().at("s1"), std::vector<std::string>{"hans"});
+  clock().set_now(time::Instant::from_unix(1'772'701'200));  // 2026-03-05T09:00:00Z
+  EXPECT_TRUE(offered().empty());
+}
+
 TEST_F(CremationReadsTest, RuleTasksDriversAndTrips) {
   add_case("c1");
   exec("INSERT INTO tasks (tenant_id, id, case_id, name, automation, status, idempotency_key, created_at, rule_id,"
