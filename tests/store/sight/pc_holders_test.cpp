@@ -1,4 +1,4 @@
-#include "store/access/device_reads.hpp"
+#include "store/sight/pc_holders.hpp"
 
 #include <gtest/gtest.h>
 
