@@ -4,6 +4,7 @@
 
 #include "store/access/access_checks.hpp"
 #include "store/access/person_rights.hpp"
+#include "store/cases/case_history.hpp"
 
 namespace pelora::store {
 
@@ -117,8 +118,7 @@ Result<CaseView> load_case_view(const Tenant& t, const DefinitionReader& reader,
   if (!conflicts) return std::unexpected(std::move(conflicts.error()));
   v.conflicts = std::move(*conflicts);
 
-  auto refused = query_row(c, "SELECT EXISTS (SELECT 1 FROM refused_cases WHERE tenant_id = ?1 AND case_id = ?2)",
-                           {tenant, case_id}, col_flag);
+  auto refused = case_refused(t, case_id);
   if (!refused) return std::unexpected(std::move(refused.error()));
   v.refused = *refused;
   return v;

@@ -2,58 +2,40 @@
 
 #include <gtest/gtest.h>
 
-#include "store/db/store.hpp"
 #include "tests/store/store_fixture.hpp"
 
 namespace pelora::store {
 namespace {
 
-TEST(DeviceReads, HoldersOriginsAndHelperCases) {
+TEST(PcHolders, HoldersSealKeysAndSealedItemsOfTheTenant) {
   testing::TempStore db;
-  ASSERT_TRUE(db.open(8));
-  Connection& c = db.c();
-  auto seeded = execute_script(
-      c,
-      "INSERT INTO workflow_definitions (tenant_id, id, version, name, json, created_at) "
-      "VALUES ('t1', 'd', 1, 'D', '{}', 'x');"
-      "INSERT INTO cases (tenant_id, id, definition_id, definition_version, number, revision, clock, created_at, "
-      "updated_at) VALUES ('t1', 'orig', 'd', 1, '26-0001', 1, 1, 'x', 'x');"
-      "INSERT INTO cases (tenant_id, id, definition_id, definition_version, revision, clock, created_at, "
-      "updated_at) SELECT 't1', value, 'd', 1, 1, 1, 'x', 'x' FROM json_each('[\"c-open\",\"c-old\",\"c-late\",\"c-other\"]');"
-      "INSERT INTO case_savepoints (tenant_id, id, origin_case_id, case_id, name, created_at, created_by, "
-      "image_json) VALUES ('t1', 'sp1', 'orig', 'orig', 'Vor der Feier', 'x', 'p', '{}');"
-      "INSERT INTO case_savepoint_copies (tenant_id, case_id, origin_case_id, savepoint_id) "
-      "VALUES ('t1', 'copy', 'orig', 'sp1');"
-      "INSERT INTO pc_holders (tenant_id, person_id, email, name, visibility_json, last_seen) VALUES "
-      "('t1', 'p2', 'b@x', 'Bert', 'kaputt', 'x'), ('t1', 'p1', 'a@x', 'Anna', '{\"areas\":{}}', 'x');"
-      "INSERT INTO tasks (tenant_id, id, case_id, name, automation, status, idempotency_key, created_at, "
-      "closed_at, assignee_ids) VALUES "
-      "('t1', 'k1', 'c-open', 'n', 'human_required', 'open', 'i1', 'x', NULL, '[\"h\"]'),"
-      "('t1', 'k2', 'c-old', 'n', 'human_required', 'done', 'i2', 'x', '2026-01-01T10:00:00Z', '[\"h\"]'),"
-      "('t1', 'k3', 'c-late', 'n', 'human_required', 'done', 'i3', 'x', '2026-03-02T00:00:00Z', '[\"h\"]'),"
-      "('t1', 'k4', 'c-other', 'n', 'human_required', 'open', 'i4', 'x', NULL, '[\"x\"]');"
-      "INSERT INTO appointments (tenant_id, id, case_id, at, minutes, created_at, staff, removed_at) VALUES "
-      "('t1', 'a1', 'c-appt', '2026-03-05T09:00:00Z', 30, 'x', '[\"h\"]', NULL),"
-      "('t1', 'a2', 'c-gone', '2026-03-05T09:00:00Z', 30, 'x', '[\"h\"]', 'x');");
-  ASSERT_TRUE(seeded) << seeded.error().message();
+  ASSERT_TRUE(db.open(8, true));
+  ASSERT_TRUE(db.run(
+      "INSERT INTO pc_holders (tenant_id, person_id, email, name, visibility_json, last_seen, seal_key) VALUES "
+      "('t1', 'p2', 'b@x', 'Bert', 'kaputt', 'x', 'k2'), ('t1', 'p1', 'a@x', 'Anna', '{\"areas\":{}}', 'x', NULL),"
+      "('t1', 'p3', 'c@x', 'Cora', '[1]', 'x', 'k3'), ('t2', 'p0', 'z@x', 'Anna', NULL, 'x', 'k0');"
+      "INSERT INTO sealed_items (tenant_id, id, kind, owner_id, sealed) VALUES "
+      "('t1', 's2', 'case', 'p2', x'0102'), ('t1', 's1', 'case', 'p3', x''), ('t2', 's0', 'case', 'p0', x'00');"));
+  const Tenant t = db.t1();
 
-  auto origins = access::savepoint_origins(c, "t1").value();
-  ASSERT_EQ(origins.size(), 1u);
-  EXPECT_EQ(origins["copy"].first, "Vor der Feier");
-  EXPECT_EQ(origins["copy"].second, std::optional<std::string>("26-0001"));
-  EXPECT_TRUE(access::savepoint_origins(c, "t2").value().empty());
-
-  auto holders = access::pc_holders(c, "t1").value();
-  ASSERT_EQ(holders.size(), 2u);
+  auto holders = sight::pc_holders(t).value();
+  ASSERT_EQ(holders.size(), 3u);
   EXPECT_EQ(holders[0].name, "Anna");
-  EXPECT_TRUE(holders[0].visibility_json);
-  EXPECT_FALSE(holders[1].visibility_json);  // unreadable: no visibility, no error
+  EXPECT_EQ(holders[0].visibility_json, "{\"areas\":{}}");
+  EXPECT_EQ(holders[1].visibility_json, std::nullopt) << "unreadable: no visibility, no error";
+  EXPECT_EQ(holders[2].visibility_json, std::nullopt) << "a list is no visibility";
   EXPECT_TRUE(holders[1].extras);
 
-  auto cases = access::helper_cases(c, "t1", "h", "2026-03-01").value();
-  std::sort(cases.begin(), cases.end());
-  EXPECT_EQ(cases, (std::vector<std::string>{"c-appt", "c-late", "c-open"}));
-  EXPECT_EQ(access::case_purged(c, "t1", "orig").value(), false);
+  auto keyed = sight::holders_with_seal_key(t).value();
+  ASSERT_EQ(keyed.size(), 2u);
+  EXPECT_EQ(std::tuple(keyed[0].person_id, keyed[0].seal_key), std::tuple("p2", "k2"));
+  EXPECT_EQ(keyed[1].person_id, "p3");
+
+  auto sealed = sight::sealed_items(t).value();
+  ASSERT_EQ(sealed.size(), 2u);
+  EXPECT_EQ(sealed[0].id, "s1");
+  EXPECT_EQ(sealed[1].sealed, (Bytes{1, 2}));
+  EXPECT_EQ(sealed[1].owner_id, "p2");
 }
 
 }  // namespace
