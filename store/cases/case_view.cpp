@@ -8,9 +8,9 @@
 
 namespace pelora::store {
 
-Result<std::string> company_of_case(Connection& c, std::string_view tenant, std::string_view case_id,
+Result<std::string> company_of_case(const Tenant& t, std::string_view case_id,
                                     const std::optional<std::string>& branch_id) {
-  auto place = place_of_case(c, tenant, case_id, branch_id);
+  auto place = place_of_case(t.connection(), t.id(), case_id, branch_id);
   if (!place) return std::unexpected(std::move(place.error()));
   if (!place->company_id) return std::unexpected(Error::make<ErrorCode::UnknownCompany>(""));
   return std::move(*place->company_id);

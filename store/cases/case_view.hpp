@@ -66,7 +66,7 @@ Result<std::map<std::string, std::vector<std::string>>> step_candidates_seeing(
 
 // The firm of a case: its fixed firm, else the firm of its branch, else the
 // first active firm; `UnknownCompany` with an empty id when there is none.
-Result<std::string> company_of_case(Connection& c, std::string_view tenant, std::string_view case_id,
+Result<std::string> company_of_case(const Tenant& t, std::string_view case_id,
                                     const std::optional<std::string>& branch_id);
 
 }  // namespace pelora::store

@@ -22,9 +22,4 @@ Result<domain::FieldValue> decode_case_field(std::string_view json_text);
 // The text the store keeps in `value_json`.
 Result<std::string> encode_field_value(const domain::FieldValue& value);
 
-// The id of a `ref` value, else absent.
-inline const std::string* ref_id(const domain::FieldValue& v) {
-  return v.as_ref();
-}
-
 }  // namespace pelora::store

@@ -58,6 +58,12 @@ TEST_F(CaseListTest, CountsSummaryAndStepStates) {
   ASSERT_TRUE(without);
   EXPECT_EQ((*without)[1].open_step_tasks, 0);
   EXPECT_TRUE((*without)[0].step_states.empty());
+
+  exec("INSERT INTO case_step_states (tenant_id, case_id, step_id, state, updated_at)"
+       " VALUES ('t1', 'b', 's2', 'done', 'x'), ('t1', 'a', 's2', 'inactive', 'x')");
+  using States = std::map<std::string, std::map<std::string, std::string>, std::less<>>;
+  EXPECT_EQ(all_step_states(c(), kTenant).value(),
+            (States{{"a", {{"s1", "ready"}, {"s2", "inactive"}}}, {"b", {{"s2", "done"}}}}));
 }
 
 TEST_F(CaseListTest, ThreeStatementsWhateverTheNumberOfCases) {

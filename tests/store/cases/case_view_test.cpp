@@ -102,6 +102,21 @@ TEST_F(CaseViewTest, AnAushilfeIsOfferedWhileTheStoreClockDatesTheirWorkRecent) 
   EXPECT_EQ(case_view(store(), reader(), kTenant, "c1").value().step_candidates, People{});
 }
 
+TEST_F(CaseViewTest, TheFirmOfACase) {
+  add_case("c1");
+  add_company("f3", 2, false);
+  exec("UPDATE companies SET position = 5 WHERE id = 'f1'");
+  const std::optional<std::string> b1("b1"), none;
+  EXPECT_EQ(company_of_case(t1(), "c1", none).value(), "f2") << "the first active firm";
+  EXPECT_EQ(company_of_case(t1(), "c1", b1).value(), "f1") << "the branch's firm";
+  exec("UPDATE cases SET fixed_company_id = 'f3' WHERE id = 'c1'");
+  EXPECT_EQ(company_of_case(t1(), "c1", b1).value(), "f3") << "the fixed firm, even inactive";
+  exec("UPDATE cases SET fixed_company_id = 'gone' WHERE id = 'c1'");
+  EXPECT_EQ(company_of_case(t1(), "c1", std::optional<std::string>("b9")).value(), "f2");
+  exec("DELETE FROM companies");
+  EXPECT_EQ(company_of_case(t1(), "c1", none).error(), Error::make<ErrorCode::UnknownCompany>(""));
+}
+
 TEST_F(CaseViewTest, DefinitionThatCannotBeRead) {
   add_case("c1");
   exec("UPDATE workflow_definitions SET json = 'garbage' WHERE id = 'sterbefall'");

@@ -20,6 +20,9 @@ TEST(TenantSettings, DefaultsWithoutARowAndServerOnlyTables) {
 
   ASSERT_TRUE(execute(c, "INSERT INTO tenant_settings (tenant_id, holiday_region, answer_hours) VALUES ('t1', 'BY', 12)"));
   EXPECT_EQ(settings::holiday_region(c, "t1").value(), "BY");
+  EXPECT_EQ(settings::priority_activity(c, "t1").value(), std::nullopt);
+  ASSERT_TRUE(execute(c, "UPDATE tenant_settings SET priority_activity_id = 'eilig' WHERE tenant_id = 't1'"));
+  EXPECT_EQ(settings::priority_activity(c, "t1").value(), "eilig");
   EXPECT_EQ(settings::answer_times(c, "t1").value().hours, 12u);
   EXPECT_EQ(settings::calendar(c, "t1").value().free_days, std::optional<std::string>("[]"));
   // Blank settings texts read as their built-in defaults.
