@@ -1,5 +1,5 @@
 // Reads arbitrary bytes as a pull page, as each of its row records and as the
-// server's replies and the device's own records.
+// server's replies, its online views and the device's own records.
 // Whatever is read must be written back to a text that reads as the same
 // record and is written the same way.
 #include <cstddef>
@@ -14,6 +14,15 @@
 #include "sync/pull/pull_page.hpp"
 #include "sync/push/operation_replies.hpp"
 #include "sync/push/push_reply.hpp"
+#include "sync/views/absence_views.hpp"
+#include "sync/views/accounting_views.hpp"
+#include "sync/views/card_assistant.hpp"
+#include "sync/views/catalogue_views.hpp"
+#include "sync/views/changed_field.hpp"
+#include "sync/views/layout_views.hpp"
+#include "sync/views/place_views.hpp"
+#include "sync/views/staff_views.hpp"
+#include "sync/views/suggestions.hpp"
 
 using namespace pelora;
 
@@ -41,5 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  sync::TombstoneImage, sync::CompanyImage, sync::BranchImage, sync::LocationImage, sync::PushReply,
                  sync::NumbersReply, sync::PurchaseReply, sync::InvoiceNumbersReply, sync::Vault, sync::Secrets,
                  sync::unlock::Entry, sync::DeviceFile>(text);
+  round_trip_all<sync::StockBookingView, sync::ProductCostsView, sync::DatevPreview, sync::BankAccountView,
+                 sync::DocumentsOverview, sync::Retired, sync::LocationImportPreview, sync::LocationImportResult,
+                 sync::LocationRefreshPreview, sync::LocationRefreshResult, sync::TownSuggestion,
+                 sync::AddressSuggestion, sync::CompanyCandidate, sync::StandesamtCandidate, sync::TeamView,
+                 sync::LeaveAccountRow, sync::AbsenceHints, sync::StaffingGroupsView, sync::LicenceView,
+                 sync::LicencePhotoPage, sync::Present, sync::WrittenText, sync::Finding, sync::CardAiUsage,
+                 sync::BlockBox, sync::ChangedField>(text);
   return 0;
 }

@@ -200,6 +200,8 @@ bool read_adjacent_text(TextReader& r, const Tagged& tg, void* u) {
     int k = r.next_element(first);
     if (k < 0) return false;
     if (k == 0) return r.fail_closing(msg::invalid_length(0, expecting(tg)), ']');
+    // In the array form the tag is a plain string, never a one-key object.
+    if (r.peek() != '"') return r.invalid_type(msg::expected_variant_identifier);
     if (!read_word(r, words_of(tg), i)) return false;
     k = r.next_element(first);
     if (k < 0) return false;
@@ -388,6 +390,7 @@ bool read_tagged(const Value& v, const Tagged& tg, void* u, TreeReader& t) {
       if (v.is_array()) {
         const Array& a = v.as_array();
         if (a.empty()) return t.fail(msg::invalid_length(0, expecting(tg)));
+        if (!a[0].is_string()) return t.invalid_type(a[0], msg::expected_variant_identifier);
         if (!read_word(a[0], words_of(tg), i, b)) return t.fail(b.take_error().message);
         if (a.size() < 2) return t.fail(msg::invalid_length(1, expecting(tg)));
         if (a.size() > 2) return t.fail(msg::invalid_length(a.size(), msg::elements_in_sequence(2)));

@@ -291,6 +291,7 @@ TEST(TaggedTest, AdjacentlyTagged) {
       {R"({"kind":"value","kind":"value"})", "duplicate field `kind` at line 1 column 22"},
       {R"({"kind":"nope"})", "unknown variant `nope`, expected one of `value`, `empty`, `unknown` at line 1 column 14"},
       {"5", "invalid type: integer `5`, expected adjacently tagged enum InputValue at line 1 column 1"},
+      {R"([{"value":null},"x"])", "invalid type: map, expected variant identifier at line 1 column 1"},
   });
   auto parsed = from_value<InputValue>(*parse(R"({"kind":"value","text":"y","other":1})"));
   ASSERT_TRUE(parsed.has_value());
