@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as a pull page, as each of its row records and as the
-// server's replies, its online views and the device's own records.
+// server's replies, its online views, the card service's records and the
+// device's own records.
 // Whatever is read must be written back to a text that reads as the same
 // record and is written the same way.
 #include <cstddef>
@@ -9,20 +10,25 @@
 #include <string_view>
 
 #include "support/json/json.hpp"
+#include "sync/cards/card_reply.hpp"
 #include "sync/device/device_file.hpp"
 #include "sync/device/vault_records.hpp"
 #include "sync/pull/pull_page.hpp"
 #include "sync/push/operation_replies.hpp"
 #include "sync/push/push_reply.hpp"
 #include "sync/views/absence_views.hpp"
+#include "sync/views/capture_replies.hpp"
 #include "sync/views/accounting_views.hpp"
 #include "sync/views/card_assistant.hpp"
 #include "sync/views/catalogue_views.hpp"
 #include "sync/views/changed_field.hpp"
+#include "sync/views/import_report.hpp"
 #include "sync/views/layout_views.hpp"
 #include "sync/views/place_views.hpp"
+#include "sync/views/save_replies.hpp"
 #include "sync/views/staff_views.hpp"
 #include "sync/views/suggestions.hpp"
+#include "sync/views/support_replies.hpp"
 
 using namespace pelora;
 
@@ -57,5 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  sync::LeaveAccountRow, sync::AbsenceHints, sync::StaffingGroupsView, sync::LicenceView,
                  sync::LicencePhotoPage, sync::Present, sync::WrittenText, sync::Finding, sync::CardAiUsage,
                  sync::BlockBox, sync::ChangedField>(text);
+  round_trip_all<sync::cards::CardServiceReply, sync::cards::CardDoc, sync::cards::CatalogueView,
+                 sync::cards::CardView, sync::cards::CardPapersView, sync::cards::ShareView, sync::cards::CommentView,
+                 sync::LayoutEditView, sync::SupportLine, sync::FeedbackView, sync::LayoutReply, sync::BranchReply,
+                 sync::DocumentRead, sync::StockHistoryView, sync::BulkReply, sync::ImportReport>(text);
   return 0;
 }

@@ -91,4 +91,20 @@ const json::Record& json_record(json::Type<Retired>) {
   return record;
 }
 
+const json::Record& json_record(json::Type<LayoutEditView>) {
+  using L = LayoutEditView;
+  static constexpr json::Field fields[] = {
+      json::field<&L::id>("id"),
+      json::field<&L::name>("name"),
+      json::field<&L::origin>("origin"),
+      json::field<&L::based_on>("based_on"),
+      json::field<&L::draft>("draft"),
+      json::field<&L::published_version>("published_version"),
+      json::field<&L::retired>("retired"),
+      json::field<&L::company_ids>("company_ids").defaulted(),
+  };
+  static constexpr json::Record record{"LayoutEditView", fields};
+  return record;
+}
+
 }  // namespace pelora::sync

@@ -1,7 +1,8 @@
 #pragma once
 
 // The server's views of document layouts: the documents overview with its
-// slots and layout summaries, and what retiring a layout touched.
+// slots and layout summaries, a layout opened for editing, and what retiring
+// a layout touched.
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "store/codec/rule.hpp"
 #include "support/json/fwd.hpp"
+#include "sync/views/document_layout.hpp"
 
 namespace pelora::sync {
 
@@ -78,6 +80,19 @@ struct Retired {
   bool operator==(const Retired&) const = default;
 };
 
+// A layout opened for editing, with its draft.
+struct LayoutEditView {
+  std::string id;
+  std::string name;
+  std::string origin;
+  std::optional<std::string> based_on;
+  layouts::Layout draft;
+  std::optional<std::uint32_t> published_version;
+  bool retired = false;
+  std::vector<std::string> company_ids;  // empty: every company
+  bool operator==(const LayoutEditView&) const = default;
+};
+
 const json::Record& json_record(json::Type<StepRef>);
 const json::Record& json_record(json::Type<FirmSlotView>);
 const json::Record& json_record(json::Type<SlotView>);
@@ -85,5 +100,6 @@ const json::Record& json_record(json::Type<LayoutSummary>);
 const json::Record& json_record(json::Type<DocumentsOverview>);
 const json::Record& json_record(json::Type<RetiredSlot>);
 const json::Record& json_record(json::Type<Retired>);
+const json::Record& json_record(json::Type<LayoutEditView>);
 
 }  // namespace pelora::sync
