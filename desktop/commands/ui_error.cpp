@@ -10,22 +10,6 @@ const json::Words& json_words(json::Type<UiErrorKind>) {
   return w;
 }
 
-const json::Record& json_record(json::Type<ChangedField>) {
-  static constexpr json::Field fields[] = {
-      json::field<&ChangedField::at>("at"),
-      json::field<&ChangedField::by>("by"),
-      json::field<&ChangedField::label>("label"),
-      json::field<&ChangedField::mine>("mine"),
-      json::field<&ChangedField::overwrite_input>("overwrite_input").skip_if_none(),
-      json::field<&ChangedField::path>("path"),
-      json::field<&ChangedField::reload_input>("reload_input").skip_if_none(),
-      json::field<&ChangedField::saved>("saved"),
-      json::field<&ChangedField::saved_input>("saved_input"),
-  };
-  static constexpr json::Record record{"ChangedField", fields};
-  return record;
-}
-
 const json::Record& json_record(json::Type<UiError>) {
   static constexpr json::Field fields[] = {
       json::field<&UiError::changed>("changed").defaulted().skip_if_empty(),

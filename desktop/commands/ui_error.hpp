@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/json/fwd.hpp"
-#include "support/json/value.hpp"
+#include "sync/views/changed_field.hpp"
 
 namespace pelora::desktop {
 
@@ -13,18 +13,7 @@ namespace pelora::desktop {
 enum class UiErrorKind { wrong_key, not_found, invalid, internal, unauthenticated, forbidden };
 
 // A field that someone else changed, as the server reports it inside its error records.
-// The input values stay in the interface's tagged form.
-struct ChangedField {
-  std::string path;
-  std::string label;
-  std::string saved;
-  json::Value saved_input;
-  std::string by;
-  std::string at;
-  std::string mine;
-  std::optional<json::Value> reload_input;
-  std::optional<json::Value> overwrite_input;
-};
+using ChangedField = sync::ChangedField;
 
 // The one error record every command answers on failure. `need` and `changed` are only
 // filled in records the server sent; the program's own constructors leave them empty.
@@ -48,7 +37,6 @@ inline constexpr std::string_view kSessionExpired = "Die Sitzung ist abgelaufen.
 // The JSON form: keys in alphabetical order, `unmet`, `need` and `changed` only when set.
 std::string to_json_text(const UiError& error);
 
-const json::Record& json_record(json::Type<ChangedField>);
 const json::Record& json_record(json::Type<UiError>);
 const json::Words& json_words(json::Type<UiErrorKind>);
 

@@ -13,11 +13,11 @@ TEST(UiError, WritesOnlyTheFieldsThatAreSet) {
             R"({"kind":"invalid","message":"Wartet noch auf: A, B.","unmet":["A","B"]})");
 
   UiError server{UiErrorKind::forbidden, "Nein.", {}, std::string("faelle")};
-  server.changed.push_back(ChangedField{"a.b", "Name", "Alt", json::Value(json::Object{{"kind", json::Value("empty")}}),
+  server.changed.push_back(ChangedField{"a.b", "Name", "Alt", sync::InputValue(sync::inputs::Empty{}),
                                         "Eva", "2026-01-01T00:00:00Z", "Neu", std::nullopt, std::nullopt});
   EXPECT_EQ(to_json_text(server),
-            R"({"changed":[{"at":"2026-01-01T00:00:00Z","by":"Eva","label":"Name","mine":"Neu","path":"a.b",)"
-            R"("saved":"Alt","saved_input":{"kind":"empty"}}],"kind":"forbidden","message":"Nein.","need":"faelle"})");
+            R"({"changed":[{"path":"a.b","label":"Name","saved":"Alt","saved_input":{"kind":"empty"},"by":"Eva",)"
+            R"("at":"2026-01-01T00:00:00Z","mine":"Neu"}],"kind":"forbidden","message":"Nein.","need":"faelle"})");
 }
 
 TEST(UiError, EveryKindHasItsName) {
