@@ -3,6 +3,10 @@
 #include <charconv>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pelora::json {
 
 namespace {
@@ -152,6 +156,23 @@ bool TextReader::string_impl(std::string_view* out) {
   bool escaped = false;
   if constexpr (Decode) scratch_.clear();
   for (;;) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, up to the first quote, backslash, control
+    // byte or byte of a multi-byte sequence (those compare below 0x20 as
+    // signed bytes).
+    while (end_ - p_ >= 16) {
+      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+      const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('"')),
+                                                      _mm_cmpeq_epi8(w, _mm_set1_epi8('\\'))),
+                                         _mm_cmplt_epi8(w, _mm_set1_epi8(0x20)));
+      const int mask = _mm_movemask_epi8(stops);
+      if (mask != 0) {
+        p_ += __builtin_ctz(static_cast<unsigned>(mask));
+        break;
+      }
+      p_ += 16;
+    }
+#endif
     // Eight plain bytes at a time: no quote, backslash, control byte or
     // byte of a multi-byte sequence among them.
     constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
