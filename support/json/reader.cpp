@@ -149,6 +149,30 @@ bool TextReader::hex_escape(std::uint32_t& cp) {
   return true;
 }
 
+// Moves to the first byte of a string's rest that needs a look (a quote, a
+// backslash, a control byte or a byte of a multi-byte sequence), sixteen
+// bytes at a time while the text has that many left. False when fewer are
+// left, the caller then goes on byte by byte.
+bool TextReader::skip_plain_bytes() {
+#if defined(__SSE2__)
+  while (end_ - p_ >= 16) {
+    // Control bytes and bytes of multi-byte sequences compare below 0x20 as
+    // signed bytes.
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+    const __m128i stops =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('"')), _mm_cmpeq_epi8(w, _mm_set1_epi8('\\'))),
+                     _mm_cmplt_epi8(w, _mm_set1_epi8(0x20)));
+    const int mask = _mm_movemask_epi8(stops);
+    if (mask != 0) {
+      p_ += __builtin_ctz(static_cast<unsigned>(mask));
+      return true;
+    }
+    p_ += 16;
+  }
+#endif
+  return false;
+}
+
 template <bool Decode>
 bool TextReader::string_impl(std::string_view* out) {
   ++p_;  // the opening quote
@@ -156,35 +180,20 @@ bool TextReader::string_impl(std::string_view* out) {
   bool escaped = false;
   if constexpr (Decode) scratch_.clear();
   for (;;) {
-#if defined(__SSE2__)
-    // Sixteen bytes at a time, up to the first quote, backslash, control
-    // byte or byte of a multi-byte sequence (those compare below 0x20 as
-    // signed bytes).
-    while (end_ - p_ >= 16) {
-      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
-      const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('"')),
-                                                      _mm_cmpeq_epi8(w, _mm_set1_epi8('\\'))),
-                                         _mm_cmplt_epi8(w, _mm_set1_epi8(0x20)));
-      const int mask = _mm_movemask_epi8(stops);
-      if (mask != 0) {
-        p_ += __builtin_ctz(static_cast<unsigned>(mask));
-        break;
+    if (!skip_plain_bytes()) {
+      // Eight plain bytes at a time: no quote, backslash, control byte or
+      // byte of a multi-byte sequence among them.
+      constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+      while (end_ - p_ >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p_, 8);
+        const std::uint64_t q = w ^ (ones * '"'), b = w ^ (ones * '\\');
+        const std::uint64_t stop = (((w - ones * 0x20) & ~w) | ((q - ones) & ~q) | ((b - ones) & ~b) | w) & highs;
+        if (stop != 0) break;
+        p_ += 8;
       }
-      p_ += 16;
+      while (p_ != end_ && !string_stops.stop[static_cast<unsigned char>(*p_)]) ++p_;
     }
-#endif
-    // Eight plain bytes at a time: no quote, backslash, control byte or
-    // byte of a multi-byte sequence among them.
-    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-    while (end_ - p_ >= 8) {
-      std::uint64_t w;
-      std::memcpy(&w, p_, 8);
-      const std::uint64_t q = w ^ (ones * '"'), b = w ^ (ones * '\\');
-      const std::uint64_t stop = (((w - ones * 0x20) & ~w) | ((q - ones) & ~q) | ((b - ones) & ~b) | w) & highs;
-      if (stop != 0) break;
-      p_ += 8;
-    }
-    while (p_ != end_ && !string_stops.stop[static_cast<unsigned char>(*p_)]) ++p_;
     if (p_ == end_) return fail_here(std::string(msg::eof_string));
     const unsigned char c = static_cast<unsigned char>(*p_);
     if (c == '"') {

@@ -154,6 +154,7 @@ class TextReader {
   template <bool Decode>
   bool string_impl(std::string_view* out);
   bool hex_escape(std::uint32_t& cp);
+  bool skip_plain_bytes();
   Error make_error(std::string message, std::size_t offset, bool at_byte) const;
 
   const char* begin_;
